@@ -8,7 +8,16 @@
 
 #include <memory>
 
-AccountStore::~AccountStore() { sqlite3_close(db); }
+AccountStore::~AccountStore() {
+    for (auto [sql, statement] : kept) sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+AccountStore::Statement AccountStore::Kept(const char* sql) {
+    sqlite3_stmt*& statement = kept[sql];
+    if (!statement) sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return Statement(statement);
+}
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file, std::string& error) {
     // The store holds what logs accounts in: its files are the owner's only, a new one from its
@@ -105,7 +114,7 @@ std::optional<int> AccountStore::CreateAccount(const std::string& deviceId, cons
 }
 
 std::optional<AccountStore::Club> AccountStore::FindClub(int userKey) {
-    Statement find(db, "SELECT game_data, card_data, blocked FROM clubs WHERE user_key = ?1");
+    Statement find = Kept("SELECT game_data, card_data, blocked FROM clubs WHERE user_key = ?1");
     if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
     return Club{find.Blob(0), find.Blob(1), find.Int(2) != 0};
 }
@@ -129,7 +138,7 @@ bool AccountStore::SetBlocked(int userKey, bool blocked) {
 }
 
 std::optional<int> AccountStore::FindAccount(const std::string& deviceId) {
-    Statement find(db, "SELECT user_key FROM accounts WHERE device_id = ?1");
+    Statement find = Kept("SELECT user_key FROM accounts WHERE device_id = ?1");
     if (find.Bind(1, deviceId).Step() != SQLITE_ROW) return std::nullopt;
     return find.Int(0);
 }
@@ -138,8 +147,7 @@ std::optional<int> AccountStore::OpenSession(int userKey, int gameToken) {
     Transaction change(db);
     if (!change.ok()) return std::nullopt;
     int token = NewToken();
-    Statement upsert(
-        db,
+    Statement upsert = Kept(
         "INSERT INTO sessions (user_key, login_token, game_token) SELECT user_key, ?2, ?3 FROM accounts"
         " WHERE user_key = ?1 ON CONFLICT(user_key) DO UPDATE SET login_token = ?2, game_token = ?3");
     if (upsert.Bind(1, userKey).Bind(2, token).Bind(3, gameToken).Step() != SQLITE_DONE ||
@@ -152,7 +160,7 @@ std::optional<int> AccountStore::OpenSession(int userKey, int gameToken) {
 }
 
 std::optional<AccountStore::Session> AccountStore::FindSession(int userKey) {
-    Statement find(db, "SELECT login_token, game_token FROM sessions WHERE user_key = ?1");
+    Statement find = Kept("SELECT login_token, game_token FROM sessions WHERE user_key = ?1");
     if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
     return Session{userKey, find.Int(0), find.Int(1)};
 }

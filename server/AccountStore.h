@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,11 +84,20 @@ class AccountStore {
     // Replaces the club's two bodies; inside the caller's transaction when one is open.
     bool WriteClub(int userKey, const Club& club);
 
-    // One prepared statement with bound parameters, finalised with the object.
+    // One prepared statement with bound parameters, finalised with the object; or one the store
+    // keeps (Kept), made ready for its next use instead.
     class Statement {
       public:
         Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-        ~Statement() { sqlite3_finalize(stmt); }
+        explicit Statement(sqlite3_stmt* kept) : stmt(kept), kept(true) {}
+        ~Statement() {
+            if (!kept) {
+                sqlite3_finalize(stmt);
+            } else if (stmt) {
+                sqlite3_reset(stmt);
+                sqlite3_clear_bindings(stmt);
+            }
+        }
         Statement& Bind(int index, int value) {
             sqlite3_bind_int(stmt, index, value);
             return *this;
@@ -120,6 +130,7 @@ class AccountStore {
 
       private:
         sqlite3_stmt* stmt = nullptr;
+        bool kept = false;
     };
 
     // BEGIN IMMEDIATE on construction; rolled back unless Commit succeeds.
@@ -146,7 +157,11 @@ class AccountStore {
   private:
     explicit AccountStore(sqlite3* db) : db(db) {}
     static int NewToken();
+    // The statement of `sql`, prepared once for the store's life: a login runs these, and their
+    // parse cost more than their run. One use of each at a time.
+    Statement Kept(const char* sql);
 
     sqlite3* db;
+    std::map<const char*, sqlite3_stmt*> kept;
     std::string lastError_;
 };

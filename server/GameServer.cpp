@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/rand.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -17,12 +18,14 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
 #include "net/PacketRead.h"
 #include "server/AccountStore.h"
 #include "server/GroupCommit.h"
+#include "server/HandshakePool.h"
 #include "server/ServerCertificate.h"
 #include "server/ServerConnection.h"
 #include "server/SystemHandlers.h"
@@ -93,6 +96,10 @@ void GameServer::OnClose(SERVER_TYPE listener, std::function<void(int connection
     closeHandlers[listener == SERVER_TYPE::ASERVER ? 1 : 0].push_back(std::move(closed));
 }
 
+void GameServer::OnTurn(std::function<void(std::chrono::steady_clock::time_point now)> turn) {
+    turnHandlers.push_back(std::move(turn));
+}
+
 void GameServer::Log(std::string_view line) const {
     if (options.log)
         options.log(line);
@@ -129,8 +136,16 @@ bool GameServer::Start(std::string& error) {
     if (!ServerCertificate::Ensure(options.dataDir, error)) return false;
     tls = engine::TlsContext::Server(certificateFile(), options.dataDir / ServerCertificate::KeyFile, error);
     if (!tls) return false;
+    // The game's client resumes no TLS session: a ticket or a cached session for each login would be
+    // made, kept and swept for nothing.
+    SSL_CTX_set_session_cache_mode(tls->native(), SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(tls->native(), 0);
     store = AccountStore::Open(options.dataDir / kAccountFile, error);
     if (!store) return false;
+    // A few threads: each handshake is a few hundred microseconds of one core.
+    const int handshakeThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+    handshakes =
+        std::make_unique<HandshakePool>(tls, handshakeThreads, options.handshakeTimeout, [this] { Wake(); });
     groupCommit = GroupCommit::Start(
         *store, [this] { Wake(); }, [this](std::string_view line) { Log(line); }, error);
     if (!groupCommit) return false;
@@ -145,8 +160,8 @@ bool GameServer::Start(std::string& error) {
             return false;
         }
     }
-    Log(fmt::format("listening on {0}: lobby {1}, match {2}; data in {3}", options.host, ports[0], ports[1],
-                    options.dataDir.string()));
+    Trace(fmt::format("listening on {0}: lobby {1}, match {2}; data in {3}", options.host, ports[0], ports[1],
+                      options.dataDir.string()));
     thread = std::jthread([this](std::stop_token stop) { Loop(stop); });
     return true;
 }
@@ -162,6 +177,7 @@ void GameServer::Stop() {
         Wake();
         thread.join();
     }
+    handshakes.reset();
     groupCommit.reset();
     connections.clear();
     for (int& fd : listeners) {
@@ -221,8 +237,7 @@ void GameServer::Loop(const std::stop_token& stop) {
         std::vector<pollfd> waits{{wakeFd, POLLIN, 0}, {listeners[0], POLLIN, 0}, {listeners[1], POLLIN, 0}};
         for (auto& connection : connections) {
             short events = POLLIN;
-            if ((!connection->tlsReady && connection->stream().wantsWrite()) || connection->hasUnsent())
-                events |= POLLOUT;
+            if (connection->hasUnsent()) events |= POLLOUT;
             // One closing waits only for its last answers' changes to be durable.
             const int fd = connection->closeReason.empty() ? connection->stream().fd() : -1;
             waits.push_back({fd, events, 0});
@@ -234,11 +249,14 @@ void GameServer::Loop(const std::stop_token& stop) {
         [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
         gate.durable = std::max(gate.durable, groupCommit->durable());
         RunCalls();
+        Adopt();
         for (int slot = 0; slot < 2; ++slot)
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
             if (waits[i + 3].revents || connections[i]->backlog) Service(*connections[i]);
-        Expire(ServerConnection::Clock::now());
+        const ServerConnection::Clock::time_point now = ServerConnection::Clock::now();
+        Expire(now);
+        for (const auto& turn : turnHandlers) turn(now);
         EndTurn();
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
@@ -311,15 +329,21 @@ void GameServer::Accept(int slot) {
         atDescriptorLimit = false;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        std::string error;
-        std::unique_ptr<engine::TlsStream> stream = engine::TlsStream::Adopt(fd, tls, {}, error);
-        if (!stream) {
-            Log(error);
+        handshakes->Add(slot, fd);
+    }
+}
+
+void GameServer::Adopt() {
+    for (HandshakePool::Ended& ended : handshakes->Take()) {
+        const int id = nextConnectionId++;
+        if (!ended.stream) {
+            Log(fmt::format("{0} connection {1} closed: {2}", ListenerName(ended.listener), id, ended.error));
             continue;
         }
-        auto listener = slot == 0 ? SERVER_TYPE::GSERVER : SERVER_TYPE::ASERVER;
+        auto listener = ended.listener == 0 ? SERVER_TYPE::GSERVER : SERVER_TYPE::ASERVER;
         connections.push_back(
-            std::make_unique<ServerConnection>(std::move(stream), listener, nextConnectionId++, gate));
+            std::make_unique<ServerConnection>(std::move(ended.stream), listener, id, gate));
+        // The client's first message may have come with its handshake, already read.
         Service(*connections.back());
     }
 }
@@ -327,13 +351,6 @@ void GameServer::Accept(int slot) {
 void GameServer::Service(ServerConnection& connection) {
     if (!connection.closeReason.empty()) return;
     connection.Flush();
-    if (!connection.tlsReady) {
-        engine::TlsStream::Io io = connection.stream().Handshake();
-        if (io == engine::TlsStream::Io::Error)
-            return connection.Close("TLS handshake: " + connection.stream().lastError());
-        if (io != engine::TlsStream::Io::Ok) return;
-        connection.tlsReady = true;
-    }
     // A client is served a few frames a turn and read again once they are handled, so one that
     // floods requests waits in its own socket and the others are served between its turns.
     engine::TlsStream::Io io = engine::TlsStream::Io::Ok;

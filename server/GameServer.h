@@ -19,6 +19,7 @@
 
 class AccountStore;
 class GroupCommit;
+class HandshakePool;
 class PacketRead;
 namespace engine {
 class TlsContext;
@@ -26,7 +27,8 @@ class TlsContext;
 
 // The local game server: a development and test stand-in for the game's lobby and match servers,
 // speaking the client's frames from the client's own code, each listener inside TLS with the
-// self-signed certificate of its data folder. It runs on a thread of its own.
+// self-signed certificate of its data folder. It runs on a thread of its own, the TLS handshakes
+// of new connections on a few more (HandshakePool).
 //
 // Messages reach handlers through one dispatch table per listener, by message type; a handler
 // reads the body and answers on the connection. Later message groups register their handlers the
@@ -67,6 +69,9 @@ class GameServer {
     // Registers what runs, on the server's thread, once a connection of the listener has gone
     // (before Start); it is given the connection's id.
     void OnClose(SERVER_TYPE listener, std::function<void(int connectionId)> closed);
+    // Registers what runs on the server's thread at the end of each of its turns, at least every
+    // 200 ms (before Start); it is given the time.
+    void OnTurn(std::function<void(std::chrono::steady_clock::time_point now)> turn);
 
     // Makes the certificate at first start, opens the account store, binds both listeners and
     // starts the thread. False, with `error` set, when any of it fails.
@@ -97,6 +102,8 @@ class GameServer {
   private:
     void Loop(const std::stop_token& stop);
     void Accept(int slot);
+    // Takes on the connections whose TLS handshake has ended.
+    void Adopt();
     void Service(ServerConnection& connection);
     // Closes the connections whose handshake, login or heartbeat is overdue.
     void Expire(std::chrono::steady_clock::time_point now);
@@ -110,10 +117,12 @@ class GameServer {
     Options options;
     std::array<std::map<std::uint16_t, Handler>, 2> handlers;
     std::array<std::vector<std::function<void(int)>>, 2> closeHandlers;
+    std::vector<std::function<void(std::chrono::steady_clock::time_point)>> turnHandlers;
     std::array<int, 2> listeners{-1, -1};
     std::array<std::uint16_t, 2> ports{0, 0};
     std::shared_ptr<engine::TlsContext> tls;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<HandshakePool> handshakes;
     std::unique_ptr<GroupCommit> groupCommit;
     AnswerGate gate;
     std::uint64_t askedGroup = 0;  // the last group asked to become durable

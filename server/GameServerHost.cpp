@@ -44,6 +44,7 @@ GameServerHost::GameServerHost(Options options) : options_(std::move(options)) {
     tutorials_->onMatchEnd = [this](int key) { records_->GrantTutorialWin(key); };
     matches_ = std::make_unique<MatchService>(server, *records_);
     matches_->SetInnings(options_.innings);
+    if (options_.abandonTimeout.count() > 0) matches_->SetAbandonTimeout(options_.abandonTimeout);
     records_->isPlaying = [this](int key) { return matches_->Playing(key); };
     matches_->onStats = [this](int key, const MatchRecord::Stats& stats, bool shutOut) {
         quests_->OnMatchStats(key, stats, shutOut);

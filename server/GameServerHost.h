@@ -33,6 +33,8 @@ class GameServerHost {
         int seasonSeconds = 0;
         // The matches' innings, the configuration's when 0.
         int innings = 0;
+        // How long a match nobody is connected to is kept; 0 keeps the match service's own.
+        std::chrono::milliseconds abandonTimeout{0};
         // A player alone in the league queue this long is paired with an absent opponent; 0 waits on.
         std::chrono::milliseconds loneWait{0};
         // The key the platform's test store signs its receipts with; empty takes no store purchase.

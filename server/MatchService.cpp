@@ -145,6 +145,7 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE),
                   [this](ServerConnection& c, const Frame&, PacketRead&) { OnPlayerChange(c); });
     server.OnClose(SERVER_TYPE::ASERVER, [this](int id) { OnGone(id); });
+    server.OnTurn([this](std::chrono::steady_clock::time_point now) { ForgetAbandoned(now); });
     for (PROTOCOL_TYPE_AX notice : kRelayedNotices) {
         const auto type = static_cast<std::uint16_t>(notice);
         server.Handle(
@@ -192,6 +193,8 @@ std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecord
     while (matches.contains(id)) id = GameServer::NewGameToken();
     match.record.emplace(match.data, innings);
     matches.emplace(id, std::move(match));
+    // Until a player comes, nobody is connected to it either.
+    abandoned.emplace(id, std::chrono::steady_clock::now());
     return id;
 }
 
@@ -273,6 +276,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     if (!session) return refuse("the account has no lobby session");
     connection.userKey = *key;
     side->connection = connection.id;
+    abandoned.erase(found->first);
     side->status = MatchPlayerStatus::Init;
     // A player back in a match under way joins at its next phase once he has loaded it; the other
     // does not wait for him.
@@ -604,10 +608,31 @@ void MatchService::OnGone(int connectionId) {
     SendStatuses(*match);
     // The player who stays may be waiting for the one who went.
     if (!match->ended) TryAdvance(*match);
-    // A match over and recorded that nobody is connected to any more is done with.
-    if (match->ended && std::none_of(match->sides.begin(), match->sides.end(),
-                                     [](const Side& s) { return s.connection != 0; }))
-        std::erase_if(matches, [&](const auto& entry) { return &entry.second == match; });
+    if (std::any_of(match->sides.begin(), match->sides.end(),
+                    [](const Side& s) { return s.connection != 0; }))
+        return;
+    auto entry =
+        std::find_if(matches.begin(), matches.end(), [&](const auto& e) { return &e.second == match; });
+    // A match over and recorded is done with; one not ended waits for a player to come back.
+    if (match->ended) {
+        abandoned.erase(entry->first);
+        matches.erase(entry);
+    } else {
+        abandoned.emplace(entry->first, std::chrono::steady_clock::now());
+    }
+}
+
+void MatchService::ForgetAbandoned(std::chrono::steady_clock::time_point now) {
+    for (auto entry = abandoned.begin(); entry != abandoned.end();) {
+        if (now - entry->second < abandonTimeout) {
+            ++entry;
+            continue;
+        }
+        matches.erase(entry->first);
+        server.Trace(fmt::format("a match nobody was connected to for {0} s forgotten",
+                                 std::chrono::duration<double>(abandonTimeout).count()));
+        entry = abandoned.erase(entry);
+    }
 }
 
 bool MatchService::Refresh(Match& match) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@ class ServerConnection;
 
 // The match server's side of a league match on the local server: the lobby opens a match for
 // the two accounts it paired (Open), and only those two may log in to it on the match listener,
-// each once at a time; a player whose connection is gone may log in again. Once both are in,
+// each once at a time; a player whose connection is gone may log in again (a match nobody is
+// connected to is forgotten after the abandon time-out, ten minutes by default). Once both are in,
 // each gets E_MATCH_DATA with both teams (the away team is the first account; to a player back in
 // a match under way, with the pitchers now on the mound) and the flag of its own side, and both get every
 // change of the two players' statuses (E_USER_STATUS), a connection that goes marking its player Disconnect.
@@ -71,6 +73,10 @@ class MatchService {
     // starts once the away player is in, and his own client plays the other side, as it does for
     // a player who has dropped out.
     std::optional<int> OpenAgainstAbsent(int awayKey, int absentKey);
+    // How long a match not ended is kept once neither player is connected to it (nor has been
+    // since it was opened); a player back within it plays on. Set before the server starts.
+    void SetAbandonTimeout(std::chrono::milliseconds timeout) { abandonTimeout = timeout; }
+    static constexpr std::chrono::minutes kAbandonTimeout{10};
     // The innings of the matches opened from now on, the configuration's when 0: a server in the
     // game's own process keeps its own, the game's configuration being the client's.
     void SetInnings(int count) { innings = count; }
@@ -188,10 +194,15 @@ class MatchService {
     void SendStatuses(const Match& match);
     void SendToSide(const Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
     std::pair<Match*, int> FindSide(int connectionId);
+    // Forgets the matches nobody has been connected to for the abandon time-out.
+    void ForgetAbandoned(std::chrono::steady_clock::time_point now);
 
     GameServer& server;
     LeagueRecordService& records;
     std::map<int, Match> matches;
+    // The matches not ended that no player is connected to, and since when.
+    std::map<int, std::chrono::steady_clock::time_point> abandoned;
+    std::chrono::milliseconds abandonTimeout = kAbandonTimeout;
     int stadiumTID = 0;  // the park every match is played in
     std::string missingTable_;
     int innings = 0;

@@ -58,7 +58,6 @@ class ServerConnection {
     engine::TlsStream& stream() { return *stream_; }
     const SERVER_TYPE listener;
     const int id;
-    bool tlsReady = false;       // the TLS handshake is done
     bool authenticated = false;  // NET_CONNECT was accepted
     int gameToken = 0;
     int userKey = 0;             // the account bound by a login or reconnect, 0 for none

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,7 @@ void PrintUsage(std::FILE* out) {
         "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
         "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
         "                       [--tutorial-match on|off] [--league-points N] [--store-key-file F]\n"
-        "                       [--verbose]\n"
+        "                       [--abandoned-match-seconds N] [--verbose]\n"
         "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
         "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
         "  --content serves the configuration records and the bundle folder made by make-bundles\n"
@@ -38,6 +39,8 @@ void PrintUsage(std::FILE* out) {
         "  table's.\n"
         "  --store-key-file reads the key the platform's test store signs its receipts with from\n"
         "  F (its first line); without it no store purchase is taken.\n"
+        "  --abandoned-match-seconds forgets a match not ended once neither player has been\n"
+        "  connected to it for N seconds (600 by default); a player back before then plays on.\n"
         "  --verbose logs the server's course too (each connection made and ended), not only what\n"
         "  goes wrong.\n",
         out);
@@ -110,6 +113,8 @@ int main(int argc, char** argv) {
             continue;
         } else if (arg == "--league-points" && ParseCount(value, hosted.leaguePoints)) {
             continue;
+        } else if (int seconds = 0; arg == "--abandoned-match-seconds" && ParseCount(value, seconds)) {
+            hosted.abandonTimeout = std::chrono::seconds(seconds);
         } else if (arg == "--store-key-file") {
             if (!ReadKey(value, hosted.storeKey))
                 return Usage("a store key file that cannot be read or is empty");

@@ -1,15 +1,20 @@
 // server-load: how many lobby logins a second the local server answers on loopback. It starts the
-// server in this process with a data folder of its own (removed at the end), makes an account for
-// each client thread, then has the threads log in over and over for --seconds (1 to 60), each login
-// a new TLS connection (connect, handshake, R_ACCOUNT_LOGIN and its answer), and prints the rate.
-// `--clients N` (1 to 64, default 8) client threads; `--burst N` (up to 4,000) connections opened
-// at once first, each to be answered. `--matches N` (up to 20,000) plays N one-inning league
-// matches instead, --clients of them at once, every pitch a strike-out, and prints the process's
-// resident memory after the first match, the 100th, the 1,000th, each 5,000th and the last: the
-// server forgets a finished match.
+// server in a process of its own with a data folder of its own (removed at the end), makes an
+// account for each client thread, then has the threads log in over and over for --seconds (1 to
+// 60), each login a new TLS connection (connect, handshake, R_ACCOUNT_LOGIN and its answer), and
+// prints the rate and the server's CPU a login. `--clients N` (1 to 64, default 8) client threads;
+// `--burst N` (up to 4,000) connections opened at once first, each to be answered. `--matches N`
+// (up to 20,000) plays N one-inning league matches instead, against a server in this process,
+// --clients of them at once, every pitch a strike-out, and prints the process's resident memory
+// after the first match, the 100th, the 1,000th, each 5,000th and the last: the server forgets a
+// finished match.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <poll.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -42,11 +48,11 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
-#include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/GameServerHost.h"
 #include "server/MatchService.h"
+#include "server/ServerCertificate.h"
 
 namespace {
 
@@ -198,14 +204,16 @@ bool PlayOut(const std::array<Client*, 2>& players) {
     return true;
 }
 
-// The process's resident memory, from the kernel's account of it, and the part of it SQLite holds
-// (its page caches fill as the store grows, up to their bound).
+// The process's resident memory, from the kernel's account of it; the heap's bytes in use, which
+// free memory the allocator keeps for reuse does not blur; and the part of it SQLite holds (its
+// page caches fill as the store grows, up to their bound).
 std::string Resident() {
     std::ifstream status("/proc/self/status");
     long kb = 0;
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) kb = std::stol(line.substr(6));
-    return fmt::format("{0} kB (SQLite {1} kB)", kb, sqlite3_memory_used() / 1024);
+    return fmt::format("{0} kB (heap in use {1} kB, SQLite {2} kB)", kb, ::mallinfo2().uordblks / 1024,
+                       sqlite3_memory_used() / 1024);
 }
 
 // Plays `count` one-inning matches, `pairs` at once, and prints the memory as they finish.
@@ -272,6 +280,138 @@ int PlayMatches(const std::filesystem::path& data, int count, int pairs) {
     return failed == 0 ? 0 : 1;
 }
 
+// The login server in a process of its own, as baseball-server runs: OpenSSL's locks are the
+// process's, and client threads beside the server would contend for them with its handshakes.
+// It stops once its pipe from this process closes.
+class ServerProcess {
+  public:
+    // Forks, before this process has any thread. False when the server did not start.
+    bool Start(const std::filesystem::path& data) {
+        int commands[2], answers[2];
+        if (::pipe(commands) != 0 || ::pipe(answers) != 0) return false;
+        child = ::fork();
+        if (child == 0) {
+            ::close(commands[1]);
+            ::close(answers[0]);
+            std::_Exit(Serve(data, commands[0], answers[1]));
+        }
+        ::close(commands[0]);
+        ::close(answers[1]);
+        toServer = commands[1];
+        fromServer = answers[0];
+        return child > 0 && ReadAll(fromServer, &lobbyPort, sizeof lobbyPort);
+    }
+    ~ServerProcess() {
+        if (toServer >= 0) ::close(toServer);
+        if (fromServer >= 0) ::close(fromServer);
+        if (child > 0) ::waitpid(child, nullptr, 0);
+    }
+    // The CPU seconds the server's thread and its whole process have used so far.
+    std::array<double, 2> Cpu() {
+        std::array<double, 2> used{};
+        const char ask = 'c';
+        if (::write(toServer, &ask, 1) != 1 || !ReadAll(fromServer, used.data(), sizeof used)) return {};
+        return used;
+    }
+    std::uint16_t lobbyPort = 0;
+
+  private:
+    static bool ReadAll(int fd, void* into, std::size_t size) {
+        for (std::size_t got = 0; got < size;) {
+            const ssize_t n = ::read(fd, static_cast<char*>(into) + got, size - got);
+            if (n <= 0) return false;
+            got += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    static double Seconds(const timespec& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    }
+    static int Serve(const std::filesystem::path& data, int commands, int answers) {
+        ::signal(SIGPIPE, SIG_IGN);
+        GameServerHost::Options hosted;
+        hosted.server.dataDir = data;
+        GameServerHost host(hosted);
+        GameServer& server = host.server();
+        std::string error;
+        if (!host.Start(error)) {
+            std::fprintf(stderr, "server-load: the server did not start: %s\n", error.c_str());
+            return 1;
+        }
+        const std::uint16_t port = server.lobbyPort();
+        if (::write(answers, &port, sizeof port) != sizeof port) return 1;
+        for (char command = 0; ::read(commands, &command, 1) == 1;) {
+            std::array<double, 2> used{};
+            timespec thread{}, process{};
+            server.Call([&] { ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread); });
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+            used = {Seconds(thread), Seconds(process)};
+            if (::write(answers, used.data(), sizeof used) != sizeof used) break;
+        }
+        host.Stop();
+        return 0;
+    }
+
+    pid_t child = -1;
+    int toServer = -1, fromServer = -1;
+};
+
+// Logs `clients` accounts in over and over for `seconds`, after a burst of `burst` connections,
+// and prints the rate and the server's CPU a login.
+int Logins(const std::filesystem::path& data, int seconds, int clients, int burst) {
+    ServerProcess server;
+    std::string error;
+    std::shared_ptr<engine::TlsContext> trust;
+    if (!server.Start(data) ||
+        !(trust = engine::TlsContext::Client(data / ServerCertificate::CertificateFile, error))) {
+        std::fprintf(stderr, "server-load: the server did not start: %s\n",
+                     error.empty() ? "its log says why" : error.c_str());
+        return 1;
+    }
+    auto id = [](int client) { return "LOAD-" + std::to_string(client); };
+    for (int c = 0; c < clients; ++c) {
+        Client first(server.lobbyPort, trust);
+        const std::optional<std::uint8_t> result = first.Login(id(c));
+        if (result != kLoggedIn && !(result == kNewAccount && first.Create())) {
+            std::fprintf(stderr, "server-load: the account of client %d could not be made\n", c);
+            return 1;
+        }
+    }
+    // The burst: every connection open before any logs in, as a crowd after a restart is.
+    int answered = 0;
+    std::vector<std::future<bool>> crowd;
+    for (int n = 0; n < burst; ++n)
+        crowd.push_back(std::async(std::launch::async, [&, n] {
+            return Client(server.lobbyPort, trust).Login(id(n % clients)) == kLoggedIn;
+        }));
+    for (auto& one : crowd) answered += one.get() ? 1 : 0;
+    if (burst > 0) std::printf("server-load: a burst of %d connections: %d logged in\n", burst, answered);
+
+    std::atomic<int> logins = 0, failures = 0;
+    const std::array<double, 2> cpuBefore = server.Cpu();
+    const Clock::time_point start = Clock::now(), until = start + std::chrono::seconds(seconds);
+    {
+        std::vector<std::jthread> threads;
+        for (int c = 0; c < clients; ++c)
+            threads.emplace_back([&, c] {
+                while (Clock::now() < until)
+                    ++(Client(server.lobbyPort, trust).Login(id(c)) == kLoggedIn ? logins : failures);
+            });
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    const std::array<double, 2> cpu = server.Cpu();
+    std::printf("server-load: %d logins in %.1f s on %d clients: %.0f a second; %d failed\n", logins.load(),
+                took, clients, logins / took, failures.load());
+    // On a machine busy with other work the logins a second vary with it, the CPU a login does not.
+    if (logins > 0)
+        std::printf(
+            "server-load: the server's CPU a login: %.0f us on its accepting thread (%.0f logins a second of "
+            "it), %.0f us in all\n",
+            1e6 * (cpu[0] - cpuBefore[0]) / logins, logins / (cpu[0] - cpuBefore[0]),
+            1e6 * (cpu[1] - cpuBefore[1]) / logins);
+    return answered == burst ? 0 : 1;
+}
+
 std::optional<int> Count(std::string_view text, int most) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -313,52 +453,7 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(data);
         return result;
     }
-    GameServer::Options options;
-    options.dataDir = data;
-    int answered = 0;
-    {
-        GameServer server(options);
-        AccountService accounts(server, options.host);
-        std::string error;
-        std::shared_ptr<engine::TlsContext> trust;
-        if (!server.Start(error) || !(trust = engine::TlsContext::Client(server.certificateFile(), error))) {
-            std::fprintf(stderr, "server-load: the server did not start: %s\n", error.c_str());
-            std::filesystem::remove_all(data);
-            return 1;
-        }
-        auto id = [](int client) { return "LOAD-" + std::to_string(client); };
-        for (int c = 0; c < clients; ++c) {
-            Client first(server.lobbyPort(), trust);
-            const std::optional<std::uint8_t> result = first.Login(id(c));
-            if (result != kLoggedIn && !(result == kNewAccount && first.Create())) {
-                std::fprintf(stderr, "server-load: the account of client %d could not be made\n", c);
-                std::filesystem::remove_all(data);
-                return 1;
-            }
-        }
-        // The burst: every connection open before any logs in, as a crowd after a restart is.
-        std::vector<std::future<bool>> crowd;
-        for (int n = 0; n < burst; ++n)
-            crowd.push_back(std::async(std::launch::async, [&, n] {
-                return Client(server.lobbyPort(), trust).Login(id(n % clients)) == kLoggedIn;
-            }));
-        for (auto& one : crowd) answered += one.get() ? 1 : 0;
-        if (burst > 0) std::printf("server-load: a burst of %d connections: %d logged in\n", burst, answered);
-
-        std::atomic<int> logins = 0, failures = 0;
-        const Clock::time_point start = Clock::now(), until = start + std::chrono::seconds(seconds);
-        std::vector<std::jthread> threads;
-        for (int c = 0; c < clients; ++c)
-            threads.emplace_back([&, c] {
-                while (Clock::now() < until)
-                    ++(Client(server.lobbyPort(), trust).Login(id(c)) == kLoggedIn ? logins : failures);
-            });
-        threads.clear();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("server-load: %d logins in %.1f s on %d clients: %.0f a second; %d failed\n",
-                    logins.load(), took, clients, logins / took, failures.load());
-        server.Stop();
-    }
+    const int result = Logins(data, seconds, clients, burst);
     std::filesystem::remove_all(data);
-    return answered == burst ? 0 : 1;
+    return result;
 }

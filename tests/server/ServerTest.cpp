@@ -33,6 +33,7 @@
 #include "net/Guid.h"
 #include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
@@ -689,6 +690,78 @@ TEST(MatchService, NamesTheMotionTableItCannotRead) {
     EXPECT_EQ(matches.missingTable(), DThrowMotionInfoTBL::Inst().assetName());
 }
 
+// A match nobody is connected to waits the abandon time-out for a player to come back, then is
+// forgotten: so is one nobody came to.
+TEST(MatchService, ForgetsAMatchOnlyOnceNobodyHasBeenConnectedToItForItsTimeOut) {
+    constexpr std::chrono::milliseconds kTimeout{1000};
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<LeagueRecordService> records;
+    std::unique_ptr<MatchService> matches;
+    testsupport::TempDataDir noContent;
+    LocalServer local([&](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        records = std::make_unique<LeagueRecordService>(server, nullptr);
+        // No play is made here: the motion tables stay unread, as the process keeps what it reads.
+        const std::filesystem::path shipped = engine::Resources::contentRoot();
+        engine::Resources::SetContentRoot(noContent.path());
+        matches = std::make_unique<MatchService>(server, *records);
+        engine::Resources::SetContentRoot(shipped);
+        matches->SetAbandonTimeout(kTimeout);
+    });
+    const int away = testsupport::SeedClub(local.server(), "AWAY", "Harbor Hawks", accounts->newGameData,
+                                           accounts->newCardData);
+    const int home = testsupport::SeedClub(local.server(), "HOME", "Ridge Owls", accounts->newGameData,
+                                           accounts->newCardData);
+    std::optional<int> played, unjoined;
+    local->Call([&] {
+        played = matches->Open(away, home);
+        unjoined = matches->Open(away, home);
+    });
+    ASSERT_TRUE(played && unjoined);
+    RawClient lobby(local);
+    ASSERT_TRUE(lobby.stream);
+    ASSERT_EQ(lobby.LogIn("AWAY"), 0) << "a match login needs a lobby session";
+    auto join = [&] {
+        auto player = std::make_unique<RawClient>(local->certificateFile(), local->matchPort());
+        player->Handshake();
+        Net::LeagueMessages::MatchLogin login;
+        login.account.userID = "AWAY";
+        login.account.version = "1.0.0";
+        login.matchUID = *played;
+        PacketWriter body;
+        login.Write(body);
+        player->SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN), body.Bytes());
+        const Frame* answer =
+            player->ReadUntil(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN)
+                ? player->Last(static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN))
+                : nullptr;
+        EXPECT_TRUE(answer && answer->payload.size() == 1);
+        const int result = answer && !answer->payload.empty() ? answer->payload[0] : -1;
+        return std::pair{result, std::move(player)};
+    };
+    auto statusBecomes = [&](int match, MatchPlayerStatus status) {
+        for (const auto until = std::chrono::steady_clock::now() + kTimeout + std::chrono::seconds(3);
+             std::chrono::steady_clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            if (matches->Status(match, away) == status) return true;
+        return false;
+    };
+
+    auto [first, player] = join();
+    EXPECT_EQ(first, 0);
+    player.reset();
+    ASSERT_TRUE(statusBecomes(*played, MatchPlayerStatus::Disconnect));
+    auto [back, again] = join();
+    EXPECT_EQ(back, 0) << "a player back within the time-out plays on";
+    const auto left = std::chrono::steady_clock::now();
+    again.reset();
+    ASSERT_TRUE(statusBecomes(*played, MatchPlayerStatus::Max)) << "never forgotten";
+    EXPECT_GE(std::chrono::steady_clock::now() - left, kTimeout) << "forgotten before its time-out";
+    EXPECT_EQ(matches->Status(*unjoined, away), MatchPlayerStatus::Max) << "nobody came to it";
+    EXPECT_EQ(join().first, 1);
+    EXPECT_TRUE(local.Logged("match login refused: no such match"));
+}
+
 TEST(AccountService, GivesEachNewClubANameNoOtherClubBears) {
     std::unique_ptr<AccountService> accounts;
     LocalServer local(
@@ -858,6 +931,15 @@ TEST(GameServer, TheProgramSaysWhatItNeeds) {
     testsupport::ProgramRun help = testsupport::ProgramRun::Of(std::string(BASEBALL_SERVER) + " --help");
     EXPECT_EQ(help.status, 0) << "asked for, the help is no fault";
     EXPECT_NE(help.output.find("usage: baseball-server --data-dir DIR"), std::string::npos) << help.output;
+}
+
+TEST(GameServer, TheProgramLogsNothingWhenNothingIsWrong) {
+    TempDataDir folder;
+    // Started, then stopped as Ctrl-C stops it; its own stdout line left out.
+    testsupport::ProgramRun run = testsupport::ProgramRun::Of(
+        "timeout -s INT 1 " + std::string(BASEBALL_SERVER) + " --data-dir " + folder.path().string() +
+        " --lobby-port 0 --match-port 0 2>&1 >/dev/null");
+    EXPECT_EQ(run.output, "");
 }
 
 }  // namespace
