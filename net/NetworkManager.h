@@ -139,6 +139,9 @@ class NetworkManager : public Singleton<NetworkManager> {
     // Why the server's last connect failed; empty once one succeeded.
     const std::string& connectError(SERVER_TYPE ServerType) const;
 
+    // A connect has been started and its outcome not yet taken in by a step.
+    bool Connecting() const { return m_Connector[0] || m_Connector[1]; }
+
     // Blocks the calling thread at most `timeoutMs` until a connection has bytes to read or a
     // connect finished. For programs and tests that step the loop by hand instead of sleeping.
     // True when something has come for the next step to handle; then it does not block when

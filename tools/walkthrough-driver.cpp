@@ -124,14 +124,12 @@ std::vector<std::string> WalkDriver::StepNames() const {
 }
 
 void WalkDriver::Frame() {
-    // The walk runs ahead of the clock, except while a request waits for its answer: the
-    // request watchdog counts game time, and a loaded machine's server must get what a device
-    // gives it.
-    const auto start = std::chrono::steady_clock::now();
-    const bool waiting = !Packet::Locked().empty();
-    NetworkManager::Inst().WaitForNetwork(waiting ? 16 : 1);
-    if (waiting)
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
+    // The walk runs ahead of the clock, except while a request waits for its answer or a connect
+    // for its outcome: the request watchdog counts game time, and a loaded machine's server must
+    // get what a device gives it. Such a frame lasts until something comes, a frame's time at most.
+    NetworkManager& net = NetworkManager::Inst();
+    const bool waiting = !Packet::Locked().empty() || net.Connecting();
+    net.WaitForNetwork(waiting ? static_cast<int>(engine::Time::fixedDeltaTime() * 1000) : 0);
     engine::Engine::Step(engine::Time::fixedDeltaTime());
     if (watching_) watching_->CatchMoments();
 }

@@ -170,7 +170,7 @@ constexpr const char* kMaintenance = "Maintenance: the login refused, the mainte
 constexpr const char* kNewVersion = "New version: the login of an older client refused";
 constexpr const char* kOpenAgain = "Open again: straight into the lobby";
 // The league seasons' length once the server is open again: the running season is over a few steps later.
-constexpr int kSeasonSeconds = 15;
+constexpr int kSeasonSeconds = 5;
 
 bool RestartsServer(const std::string& step) {
     return step == kServerBack || step == kMaintenance || step == kNewVersion || step == kOpenAgain;

@@ -715,18 +715,8 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
     const int fullCount = m.fullCount, extraMode = m.extraMode, batterLimit = m.batterLimit;
     const int timeLimit = m.timeLimit;
     const int batterBuff = m.batterBuff;
-    GameInfo& info = *gameMgr->gameInfo;
-    const int awayScore = info.gameScore->awayScore();
-    const int homeScore = info.gameScore->homeScore();
-    // The server's record is the match's: a run this client counted and the server did not comes
-    // off again, or the two clients would go on with different scores.
-    if (awayRuns < awayScore || homeRuns < homeScore)
-        engine::Log::Warning(
-            "Recv - E_MATCH_INNING_CHANGE: runs {0}/{1} below the score {2}/{3}: the server's taken",
-            awayRuns, homeRuns, awayScore, homeScore);
-    if (awayRuns != awayScore) info.AddScore(awayRuns - awayScore, InningType::Top);
-    if (homeRuns != homeScore) info.AddScore(homeRuns - homeScore, InningType::Bottom);
-    GameModeOptionInfo& modes = info.modeOptionInfo;
+    TakeServerRuns("E_MATCH_INNING_CHANGE", awayRuns, homeRuns);
+    GameModeOptionInfo& modes = gameMgr->gameInfo->modeOptionInfo;
     modes.Reset();
     modes.Set(ModeOptionType::FullCount, fullCount, 0);
     modes.Set(ModeOptionType::ExtraMode, extraMode, 0);
@@ -744,7 +734,23 @@ void MatchProtocol::Recv_E_MATCH_TIME(PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_END(PacketRead& reader) {
     const MatchEnd end = MatchEnd::Read(reader);
+    // No inning change follows the last half: a run of it that only this client counted comes
+    // off here, or the two clients end with different scores.
+    if (gameMgr && gameMgr->gameInfo) TakeServerRuns("E_MATCH_END", end.awayScore, end.homeScore);
     if (onMatchEnd) onMatchEnd(end);
+}
+
+void MatchProtocol::TakeServerRuns(std::string_view event, int awayRuns, int homeRuns) {
+    GameInfo& info = *gameMgr->gameInfo;
+    const int awayScore = info.gameScore->awayScore();
+    const int homeScore = info.gameScore->homeScore();
+    // The server's record is the match's: a run this client counted and the server did not comes
+    // off again, or the two clients would go on with different scores.
+    if (awayRuns < awayScore || homeRuns < homeScore)
+        engine::Log::Warning("Recv - {0}: runs {1}/{2} below the score {3}/{4}: the server's taken", event,
+                             awayRuns, homeRuns, awayScore, homeScore);
+    if (awayRuns != awayScore) info.AddScore(awayRuns - awayScore, InningType::Top);
+    if (homeRuns != homeScore) info.AddScore(homeRuns - homeScore, InningType::Bottom);
 }
 
 bool MatchProtocol::ReopenControl(std::string_view event, bool needsControl) {

@@ -124,6 +124,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void Recv_E_MATCH_INNING_CHANGE(PacketRead& reader);
     void Recv_E_MATCH_TIME(PacketRead& reader);
     void Recv_E_MATCH_END(PacketRead& reader);
+    // The score set to the server's runs, the difference onto each side's batting half now.
+    void TakeServerRuns(std::string_view event, int awayRuns, int homeRuns);
     // E_MATCH_PLAYER_FEATURE: the other's skills; E_MATCH_REMOVE_FEATURE: skills the server ends.
     void Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader);
     void Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader);

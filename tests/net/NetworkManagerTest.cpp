@@ -59,6 +59,7 @@ TEST_F(NetworkManagerTest, ConnectsAndHandshakesOnBothConnections) {
     EXPECT_EQ(connectResults[1].ServerType, A);
     EXPECT_GT(net().GameToken(G), 0);
     EXPECT_NE(net().GameToken(G), net().GameToken(A));
+    EXPECT_FALSE(net().Connecting());
     EXPECT_TRUE(local.Logged("accepted, game token"));
     EXPECT_TRUE(actions->calls.empty());
 }
@@ -99,10 +100,12 @@ TEST_F(NetworkManagerTest, AFailedConnectIsReportedOnTheMainThread) {
         net().UpdateCertificateAuthority(local->certificateFile());
         c.arrange(net());
         net().ConnectToServerEx([this](NetworkResult r) { connectResults.push_back(r); }, G);
+        EXPECT_TRUE(net().Connecting()) << "a program that steps the loop waits for the outcome";
         ASSERT_TRUE(Called("OnConnectFail:GSERVER"));
         ASSERT_EQ(connectResults.size(), 1u);
         EXPECT_FALSE(connectResults[0].bResult);
         EXPECT_FALSE(net().IsConnected(G));
+        EXPECT_FALSE(net().Connecting());
     }
 }
 

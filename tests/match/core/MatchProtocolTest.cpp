@@ -434,6 +434,28 @@ TEST_F(MatchProtocolTest, TheInningChangeSetsTheScoreToTheServersRuns) {
     EXPECT_EQ(state(), GS::ChangeInning);
 }
 
+// The last half has no inning change after it: the end's score is the match's.
+TEST_F(MatchProtocolTest, TheMatchEndSetsTheScoreToTheServersRuns) {
+    auto end = [](std::int32_t awayScore, std::int32_t homeScore) {
+        PacketWriter w;
+        w.Serialize(std::uint8_t{1});
+        w.Serialize(std::uint8_t{0});
+        for (std::int32_t v : {awayScore, homeScore, 0, 0, 0, 0, 0, 0}) w.Serialize(v);
+        w.Serialize(std::uint8_t{0});
+        return w.Bytes();
+    };
+    info().AddScore(3, InningType::Top);
+    info().AddScore(1, InningType::Bottom);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_END, end(2, 1));
+    EXPECT_TRUE(log.Contains("E_MATCH_END: runs 2/1 below the score 3/1"));
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    EXPECT_EQ(info().gameScore->GetInningScore(info().inning(), InningType::Top), 2);
+    EXPECT_EQ(info().gameScore->homeScore(), 1);
+    Receive(AX::E_MATCH_END, end(2, 1));
+    EXPECT_EQ(info().gameScore->awayScore(), 2) << "the same end again changes nothing";
+}
+
 TEST_F(MatchProtocolTest, AnAdmissionNamingAPlayerOfNoTeamIsRefused) {
     PacketWriter w;
     w.Serialize(std::uint8_t{3});

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -1431,6 +1432,13 @@ struct Pitches {
     }
 };
 
+// A pitch a line: inning, half, outs, strikes, balls and the runners on first, second and third.
+std::string Listed(std::span<const PitchState> states) {
+    std::string text;
+    for (const PitchState& s : states) text += fmt::format("  {}\n", fmt::join(s, " "));
+    return text;
+}
+
 // Every inning's runs of both halves.
 std::vector<int> LineScore(const GameManager& gm) {
     std::vector<int> runs;
@@ -1567,7 +1575,10 @@ void LeaveInTheFourthAndComeBack(LocalServer& local, MatchService& matches, Leav
     // From the pitch it rejoined at on, the home client saw the match as the away client did.
     auto from = std::find_end(away.states.begin(), away.states.end(), home.states.begin(), home.states.end());
     EXPECT_TRUE(from != away.states.end() && away.states.end() - from == std::ssize(home.states))
-        << "the rejoined client's pitches are the last " << home.states.size() << " of the other's";
+        << "the rejoined client's pitches are the last " << home.states.size()
+        << " of the other's\nthe rejoined's:\n"
+        << Listed(home.states) << "the other's last:\n"
+        << Listed(std::span(away.states).last(std::min(away.states.size(), home.states.size() + 2)));
     EXPECT_TRUE(away.homeEverByComputer) << "the away client played the home side while it was gone";
     EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
 }
