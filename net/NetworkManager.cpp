@@ -263,6 +263,7 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) 
     if (read) {
         _ReadPacket(SERVER_TYPE::GSERVER);
         _ReadPacket(SERVER_TYPE::ASERVER);
+        heard = {};
     }
     _SendPacketSystem();
     _SendPacket();
@@ -288,6 +289,7 @@ void NetworkManager::handleConnect(ConnectDone done) {
     auto slot = static_cast<std::size_t>(Slot(done.server));
     if (done.attempt != m_ConnectAttempt[slot] || !m_NetworkSocket[slot]) return;  // superseded or closed
     m_Connector[slot].reset();
+    heard[slot].reset();
     NetworkSocket& socket = *m_NetworkSocket[slot];
     m_ConnectError[slot] = done.error;
     if (!done.stream) {
@@ -313,8 +315,9 @@ void NetworkManager::_ReadPacket(SERVER_TYPE ServerType) {
         (socket->m_eConnectStatus != CONNECTION_STATUS::eCS_CONNECTED &&
          socket->m_eConnectStatus != CONNECTION_STATUS::eCS_AUTH))
         return;
-    // Most steps nothing has come: a look costs a call, a read that finds nothing several.
-    if (!socket->stream()->Readable()) return;
+    // Most steps nothing has come: a look costs a call, a read that finds nothing several; a wait
+    // just before has looked already.
+    if (!(heard[slot] ? *heard[slot] : socket->stream()->Readable())) return;
     std::vector<std::uint8_t>& buffer = RecvStream[slot];
     std::size_t before = buffer.size();
     engine::TlsStream::Io io = socket->stream()->ReadAvailable(buffer);
@@ -525,14 +528,26 @@ void NetworkManager::DriverGone(g_NetManager* driver) {
 }
 
 bool NetworkManager::WaitForNetwork(int timeoutMs) {
-    std::vector<pollfd> waits{{wakeFd, POLLIN, 0}};
+    // The wake-up first, then each connected slot's socket at its place in `at`.
+    std::array<pollfd, 3> waits{};
+    waits[0] = {wakeFd, POLLIN, 0};
+    std::array<std::size_t, 2> at{};
+    nfds_t watched = 1;
     bool came = !NetworkActionQ.empty();
-    for (auto& socket : m_NetworkSocket)
-        if (socket && socket->IsConnected()) {
-            waits.push_back({socket->stream()->fd(), POLLIN, 0});
-            came = came || socket->stream()->Readable();
+    for (std::size_t slot = 0; slot < m_NetworkSocket.size(); ++slot) {
+        heard[slot].reset();
+        const NetworkSocket* socket = m_NetworkSocket[slot].get();
+        if (!socket || !socket->IsConnected()) continue;
+        if (socket->stream()->Buffered()) {
+            heard[slot] = true;
+            came = true;
         }
-    const bool woken = ::poll(waits.data(), waits.size(), came ? 0 : timeoutMs) > 0;
+        at[slot] = watched;
+        waits[watched++] = {socket->stream()->fd(), POLLIN, 0};
+    }
+    const bool woken = ::poll(waits.data(), watched, came ? 0 : timeoutMs) > 0;
+    for (std::size_t slot = 0; slot < at.size(); ++slot)
+        if (at[slot] > 0) heard[slot] = heard[slot].value_or(false) || waits[at[slot]].revents != 0;
     // A connect's wake-up is taken here, so the next wait blocks again; its result is in the inbox.
     if (waits.front().revents & POLLIN) {
         std::uint64_t count = 0;

@@ -145,7 +145,8 @@ class NetworkManager : public Singleton<NetworkManager> {
     // Blocks the calling thread at most `timeoutMs` until a connection has bytes to read or a
     // connect finished. For programs and tests that step the loop by hand instead of sleeping.
     // True when something has come for the next step to handle; then it does not block when
-    // something came before the call (an action still queued, bytes already read by TLS).
+    // something came before the call (an action still queued, bytes already read by TLS). The
+    // next frame's read goes by what it saw of each socket.
     bool WaitForNetwork(int timeoutMs);
 
   private:
@@ -195,4 +196,7 @@ class NetworkManager : public Singleton<NetworkManager> {
     std::mutex inboxMutex;
     std::vector<ConnectDone> connectInbox;
     int wakeFd = -1;
+    // What the last WaitForNetwork saw of each slot's socket, for the next read to go by in place
+    // of a look of its own; none when it did not look.
+    std::array<std::optional<bool>, 2> heard;
 };

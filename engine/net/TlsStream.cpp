@@ -164,8 +164,10 @@ TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
     }
 }
 
+bool TlsStream::Buffered() const { return ssl_ && SSL_has_pending(ssl_) == 1; }
+
 bool TlsStream::Readable() const {
-    if (!ssl_ || SSL_has_pending(ssl_) == 1) return true;
+    if (!ssl_ || Buffered()) return true;
     pollfd wait{fd_, POLLIN, 0};
     return ::poll(&wait, 1, 0) != 0;
 }

@@ -40,6 +40,8 @@ class TlsStream {
     // Whether ReadAvailable has anything to take (bytes, an end or an error): decrypted bytes
     // held already, or the socket's. One look at the socket, cheaper than a read that finds nothing.
     bool Readable() const;
+    // Decrypted bytes held already, which no look at the socket would show.
+    bool Buffered() const;
     // Writes all of `bytes`, waiting for the socket at most `timeoutMs` in all: Ok, or Error.
     Io WriteAll(std::span<const std::uint8_t> bytes, int timeoutMs);
     // Writes as much of `bytes` as the socket takes now, without waiting: Ok with `written` set
