@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/presentation/GameDirection.h"
+#include "tables/IngameDirectionConditionTBL.h"
 #include "tests/support/World.h"
 
 namespace {
