@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
