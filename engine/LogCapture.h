@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/LogLevel.h"
-
 namespace engine {
+
+enum class LogLevel;
 
 struct LogLine {
     LogLevel level;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/EmblemTBL.h"
+
 void AccountEmblemInfo::Add(int emblemID) {
     const EmblemData* data = EmblemTBL::GetData(emblemID);
     if (!data) return;

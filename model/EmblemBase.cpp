@@ -1,5 +1,7 @@
 #include "model/EmblemBase.h"
 
+#include "tables/EmblemTBL.h"
+
 void EmblemBase::Set(int id) {
     const EmblemData* data = EmblemTBL::GetData(id);
     if (!data || data->type == EmblemType::None) return;

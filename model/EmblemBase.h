@@ -2,7 +2,7 @@
 #include <array>
 #include <optional>
 
-#include "tables/EmblemTBL.h"
+#include "tables/EmblemData.h"
 
 // An account's emblem: one part per layer (back, centre, decoration), copied from the emblem
 // table so a table reload leaves it whole.

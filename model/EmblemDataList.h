@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "tables/EmblemTBL.h"
+#include "tables/EmblemData.h"
 
 // The owned emblems of one layer: the emblem table's rows, at most one per id.
 class EmblemDataList {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
-#include "foundation/ExpireTimer.h"
-#include "foundation/MoneyType.h"
-#include "tables/PlayerTypes.h"
-#include "tables/StatUnit.h"
 
+class ExpireTimer;
 class PlayerBase;
+enum class MoneyType;
+enum class PlayerDetailStat;
+enum class PlayerPosition;
+enum class PlayerStat;
 struct ItemData;
 struct StadiumData;
 namespace engine {

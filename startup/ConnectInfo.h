@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/AccountLevelTBL.h"
-
 namespace TeamCreate {
 
 // The game account that belongs to a platform user id, as the lobby server reports it.
@@ -18,7 +16,7 @@ struct ConnectInfo {
     int lastDate = 0;
 
     // The account level of the experience.
-    int level() const { return AccountLevelTBL::GetLevel(userExp); }
+    int level() const;
 };
 
 }  // namespace TeamCreate

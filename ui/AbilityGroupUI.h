@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "model/PlayerAbilityTBL.h"
+#include "model/PlayerAbilityData.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Authored.h"
-#include "model/PlayerAbilityTBL.h"
+#include "model/PlayerAbilityData.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBase.h"
 

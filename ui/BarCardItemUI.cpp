@@ -18,6 +18,7 @@
 #include "ui/ContentsColorTBL.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

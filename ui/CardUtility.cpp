@@ -3,6 +3,7 @@
 #include "engine/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/PlayerBase.h"
+#include "model/Utility.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerKindTBL.h"
 #include "ui/UITexture.h"

@@ -8,6 +8,7 @@
 #include "model/Utility.h"
 #include "ui/StatGauge.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

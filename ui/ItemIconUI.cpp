@@ -9,6 +9,7 @@
 #include "ui/UISprite.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void ItemIconUI::Awake() {
     RegisterMethod("OnClickItem", [this] { OnClickItem(); });

@@ -14,6 +14,7 @@
 #include "ui/MainUI.h"
 #include "ui/MenuBoxUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/CardUtility.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace Unit {
 

@@ -7,6 +7,7 @@
 #include "model/PlayerBase.h"
 #include "ui/UITweener.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace Unit::UnitSub {
 

@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "engine/Color.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/FontMetrics.h"
-#include "model/Utility.h"
+#include "engine/ui/EventTriggerType.h"
 #include "ui/UIResc.h"
 
 class AtlasImage;
 class UIBase;
 
 namespace engine {
+class BaseEventData;
 class Button;
 class Component;
+class EventTrigger;
 class GameObject;
 class Graphic;
 class Image;
@@ -28,6 +28,7 @@ class Texture;
 class Toggle;
 class Transform;
 struct Sprite;
+enum class FontStyle;
 }  // namespace engine
 
 // The panels' toolbox over the UI toolkit. Every helper tolerates a missing target and then does
@@ -49,10 +50,9 @@ class UIUtil {
 
     static engine::Text* SetText(engine::Text* text, std::string_view desc);
     static engine::Text* SetText(engine::Text* text, int stringID);
+    // The string's format filled with args; defined in ui/UIUtilFormat.h.
     template <typename... Args>
-    static engine::Text* SetTextFormat(engine::Text* text, int stringTID, const Args&... args) {
-        return SetText(text, Manage::Utility::GetStringFormat(stringTID, args...));
-    }
+    static engine::Text* SetTextFormat(engine::Text* text, int stringTID, const Args&... args);
     static engine::InputField* SetText(engine::InputField* input, std::string_view desc);
     // The first text named gameObjectName in root's tree, root first, depth-first.
     static engine::Text* SetText(engine::GameObject* root, std::string_view gameObjectName,
@@ -109,8 +109,7 @@ class UIUtil {
     // Drops every listener added at run time and adds the action.
     static engine::Button* SetButtonAction(engine::Button* button, std::function<void()> action);
     // Appends an entry for the event type holding only the action; earlier entries stay.
-    static engine::EventTrigger* SetEventAction(engine::EventTrigger* trigger,
-                                                engine::EventTrigger::EventTriggerType type,
+    static engine::EventTrigger* SetEventAction(engine::EventTrigger* trigger, engine::EventTriggerType type,
                                                 std::function<void(engine::BaseEventData&)> action);
 
     // A clone of the template under root at local zero, scale one, no rotation (logged when none).

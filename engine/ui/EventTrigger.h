@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventTriggerType.h"
 
 namespace engine {
 
@@ -28,21 +29,7 @@ class EventTrigger : public Component,
                      public ISelectHandler,
                      public IDeselectHandler {
   public:
-    enum class EventTriggerType {
-        PointerEnter,
-        PointerExit,
-        PointerDown,
-        PointerUp,
-        PointerClick,
-        Drag,
-        Drop,
-        Scroll,
-        Select,
-        Deselect,
-        InitializePotentialDrag,
-        BeginDrag,
-        EndDrag
-    };
+    using EventTriggerType = engine::EventTriggerType;
     static constexpr std::array<std::string_view, 13> EventTriggerTypeNames{"PointerEnter",
                                                                             "PointerExit",
                                                                             "PointerDown",

@@ -4,13 +4,13 @@
 
 #include "match/situation/GameStateType.h"
 #include "match/situation/PlayModuleType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 class BallManager;
 class GameCamera;
 class GameDirection;
 class GameEffect;
 class PlayerManager;
+enum class E_PLAYER_POSITION;
 struct SkillInfo;
 
 namespace Match {

@@ -2,7 +2,8 @@
 #include "engine/Vector3.h"
 #include "match/fielding/TAG_TYPE.h"
 #include "match/situation/MBaseType.h"
-#include "tables/DTagCastMotionInfoTBL.h"
+
+struct DTagCastMotionInfo;
 
 namespace Zelt::Mechanism {
 

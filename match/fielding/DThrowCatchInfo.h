@@ -4,7 +4,8 @@
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/sim/core/BallAttachType.h"
 #include "match/situation/MBaseType.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
+
+struct DThrowCatchMotionInfo;
 
 namespace Zelt::Mechanism {
 

@@ -2,7 +2,8 @@
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/situation/MBaseType.h"
-#include "tables/DThrowMotionInfoTBL.h"
+
+struct DThrowMotionInfo;
 
 namespace Zelt::Mechanism {
 

@@ -30,6 +30,7 @@
 #include "match/situation/InningType.h"
 #include "model/PlayerBase.h"
 #include "tables/HitImpactCameraTBL.h"
+#include "tables/IngameDirectionConditionTBL.h"
 
 namespace {
 

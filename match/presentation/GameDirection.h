@@ -5,7 +5,7 @@
 #include "engine/RandomStream.h"
 #include "match/presentation/Direction.h"
 #include "tables/E_PLAYER_POSITION.h"
-#include "tables/IngameDirectionConditionTBL.h"
+#include "tables/IngameDirectionCondition.h"
 
 namespace engine {
 class GameObject;

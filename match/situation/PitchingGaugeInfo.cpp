@@ -1,6 +1,7 @@
 #include "match/situation/PitchingGaugeInfo.h"
 
 #include "foundation/EnumNames.h"
+#include "match/situation/PitcherControlTBL.h"
 #include "match/situation/PitcherGaugeTBL.h"
 #include "tables/IngameCommonTBL.h"
 

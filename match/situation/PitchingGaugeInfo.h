@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/situation/PitchRelease.h"
-#include "match/situation/PitcherControlTBL.h"
+#include "match/situation/PitcherControlData.h"
 
 namespace Match {
 

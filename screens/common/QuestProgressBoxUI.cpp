@@ -14,6 +14,7 @@
 #include "tables/QuestTBL.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "ui/AtlasImage.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void EventBannerItemUI::Awake() {
     RegisterMethod("OnClickBanner", [this] { OnClickBanner(); });

@@ -13,6 +13,7 @@
 #include "tables/EventQuestTBL.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

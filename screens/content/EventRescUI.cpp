@@ -9,6 +9,7 @@
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void EventRescUI::Awake() {
     RegisterMethod("OnClickItemInfo", [this] { OnClickItemInfo(); });

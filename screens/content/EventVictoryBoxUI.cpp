@@ -22,6 +22,7 @@
 #include "ui/UIBaseMake.h"
 #include "ui/UILabel.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "ui/MainUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 LeagueAdvencedUI* LeagueAdvencedUI::Open(const Net::LeagueMessages::LeagueInfo& info) {
     auto* panel = MainUI::ActiveUI<LeagueAdvencedUI>(eUIRootType::Overlay, UI::LeagueAdvencedUI,

@@ -12,6 +12,7 @@
 #include "ui/MainUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 LeagueBoxUI* LeagueBoxUI::Open(int id, int point, const ExpireTimer& tLeagueTimer) {
     auto* box = MainUI::ActiveUI<LeagueBoxUI>(eUIRootType::Overlay, UI::LeagueBoxUI,

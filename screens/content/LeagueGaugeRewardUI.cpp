@@ -10,6 +10,7 @@
 #include "ui/MainUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 LeagueGaugeRewardUI* LeagueGaugeRewardUI::Open(const ItemData& item) {
     auto* box =

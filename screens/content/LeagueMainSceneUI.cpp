@@ -26,6 +26,7 @@
 #include "ui/UIBaseMake.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

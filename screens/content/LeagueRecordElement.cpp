@@ -13,6 +13,7 @@
 #include "ui/ContentsColorTBL.h"
 #include "ui/EmblemBaseUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 #include "ui/UnitUserUI.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "screens/shop/items/ItemRescUI.h"
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void LeagueRewardRescUI::Awake() {
     RegisterMethod("OnClickItem", [this] { OnClickItem(); });

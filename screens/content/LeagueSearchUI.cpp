@@ -10,6 +10,7 @@
 #include "ui/LeagueBadgeUI.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/UIBaseMake.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void QuestElementItem::Awake() {
     RegisterMethod("OnClickRefresh", [this] { OnClickRefresh(); });

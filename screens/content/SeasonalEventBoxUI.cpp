@@ -25,6 +25,7 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

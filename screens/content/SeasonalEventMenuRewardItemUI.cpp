@@ -11,6 +11,7 @@
 #include "tables/ItemTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void SeasonalEventMenuRewardItemUI::RewardItemGroupUI::Apply(const SeasonalEvent::SetInfo& setInfo,
                                                              const SeasonalEvent::RewardInfo& info) {

@@ -17,6 +17,7 @@
 #include "screens/content/SlotRewardGroupUI.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "ui/AtlasImage.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

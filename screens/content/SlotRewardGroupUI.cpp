@@ -12,6 +12,7 @@
 #include "screens/content/SlotRewardItemUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void SlotRewardGroupUI::Apply(const EventSlotInfo* info) {
     for (auto& item : lstItem)

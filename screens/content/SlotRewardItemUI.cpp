@@ -7,6 +7,7 @@
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void SlotRewardItemUI::Awake() {
     RegisterMethod("OnClickItem", [this] { OnClickItem(); });

@@ -12,6 +12,7 @@
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void SlotViewItem::Awake() {
     RegisterMethod("OnClickDetail", [this] { OnClickDetail(); });

@@ -11,6 +11,7 @@
 #include "screens/management/LineupSetInfo.h"
 #include "tables/AutoLineupsTBL.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/PlayerBase.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "screens/management/LineupCardItemUI.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void PlayerDetailItemUI::Apply(int itemID, int count) {
     const ItemData* row = Manage::Utility::GetItemData(itemID);

@@ -23,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "ui/UITweener.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
+#include "ui/UIUtilFormat.h"
 
 void RosterListItem::Apply(std::shared_ptr<PlayerBase> pb) {
     playerBase = std::move(pb);

@@ -20,6 +20,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/MatchView.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

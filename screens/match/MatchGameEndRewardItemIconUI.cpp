@@ -8,6 +8,7 @@
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void MatchGameEndRewardItemIconUI::Fields(engine::FieldVisitor& v) {
     v.Ref("uiItemResc", uiItemResc);

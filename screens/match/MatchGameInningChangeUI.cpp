@@ -10,6 +10,7 @@
 #include "match/situation/InningType.h"
 #include "ui/MatchView.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void MatchGameInningChangeUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiInningMode", [&](engine::FieldVisitor& n) {

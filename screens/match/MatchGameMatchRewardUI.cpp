@@ -13,6 +13,7 @@
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void MatchGameMatchRewardUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiUserInfo", [&](engine::FieldVisitor& n) { uiUserInfo.Fields(n); });

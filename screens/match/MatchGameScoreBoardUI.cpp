@@ -29,6 +29,7 @@
 #include "ui/ToolTipUI.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "match/characters/Player.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ui/MatchSetup.h"
 #include "ui/MatchView.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void MatchWaitUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);

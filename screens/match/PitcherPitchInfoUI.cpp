@@ -19,6 +19,7 @@
 #include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

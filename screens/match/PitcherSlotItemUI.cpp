@@ -14,6 +14,7 @@
 #include "ui/AtlasImage.h"
 #include "ui/ColorRegister.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "model/PlayerBase.h"
 #include "tables/PlayerKindTBL.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/UIEffectSound.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"

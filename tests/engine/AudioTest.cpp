@@ -7,6 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Wav.h"

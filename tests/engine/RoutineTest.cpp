@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "tests/support/World.h"

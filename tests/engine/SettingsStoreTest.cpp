@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/World.h"
 

@@ -8,6 +8,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tests/support/World.h"
 #include "ui/AppCrash.h"
 

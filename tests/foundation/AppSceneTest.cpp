@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "foundation/AppMove.h"

@@ -5,6 +5,7 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "model/Utility.h"
 #include "tests/support/World.h"
 #include "ui/AtlasImage.h"
 #include "ui/AtlasUtility.h"

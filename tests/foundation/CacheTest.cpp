@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "foundation/Cache.h"
 #include "foundation/EventCache.h"
 

@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "match/flow/DataManager.h"

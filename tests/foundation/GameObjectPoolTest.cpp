@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/ui/Image.h"
 #include "foundation/GameObjectPool.h"
 #include "tests/support/World.h"

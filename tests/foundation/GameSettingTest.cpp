@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
 #include "foundation/GameSetting.h"

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/templates/ComponentTypes.h"
 #include "foundation/InfiniteScrollRect.h"
 #include "tests/support/UiTest.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "foundation/TSceneManager.h"
 #include "foundation/TStateManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"

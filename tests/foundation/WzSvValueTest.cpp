@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "foundation/WzSvValue.h"
 
 namespace {

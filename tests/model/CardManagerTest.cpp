@@ -4,6 +4,7 @@
 
 #include "CardFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "CardFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "match/characters/TeamFactory.h"
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"

@@ -6,6 +6,7 @@
 
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "platform/QVSDKAndroidSettings.h"
 #include "platform/QVSDKSettings.h"

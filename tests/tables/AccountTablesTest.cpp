@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"

@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/EventQuestRewardTBL.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/EventTBL.h"

@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
 #include "tables/PlayerItem.h"

@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/DefaultCommonTBL.h"

@@ -6,6 +6,7 @@
 
 #include "app/TableRegister.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/ParseEnum.h"

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/StadiumManager.h"

@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "foundation/GameSetting.h"

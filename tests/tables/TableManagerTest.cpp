@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
 

@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/TableReader.h"
 
 namespace {

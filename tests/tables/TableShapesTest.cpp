@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"

@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
+#include "model/Utility.h"
 #include "tables/AppString.h"
 #include "tables/StringTBL.h"
 #include "tests/ui/UiFixture.h"

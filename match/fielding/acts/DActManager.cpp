@@ -34,6 +34,10 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/situation/MBaseType.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DHitCatchMotionInfo.h"
 
 class BallPhysics;
 

@@ -4,6 +4,7 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/situation/DDefine.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

@@ -45,6 +45,9 @@
 #include "match/situation/InfoContainer.h"
 #include "match/situation/MControlType.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tables/DefenseFormationTBL.h"
 
 namespace Zelt::Mechanism {

@@ -5,7 +5,7 @@
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
 #include "match/sim/core/DEFENSE_HIT_CATCH_TYPE.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DHitCatchMotionInfo.h"
 
 class BallPhysics;
 

@@ -1,7 +1,9 @@
 #include "match/sim/actors/ActorAttribute.h"
 
 #include "engine/Mathf.h"
+#include "tables/AddDefenderTBL.h"
 #include "tables/AddRunnerConstTBL.h"
+#include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 
 namespace Zelt::Mechanism {

@@ -2,8 +2,9 @@
 #include <array>
 
 #include "match/sim/actors/ActorAttributeType.h"
-#include "tables/AddDefenderTBL.h"
-#include "tables/DefaultDefenderTBL.h"
+
+enum class AddDefenderData;
+enum class DefaultDefenderData;
 
 namespace Zelt::Mechanism {
 

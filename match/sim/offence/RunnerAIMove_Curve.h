@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "match/sim/offence/RunnerAIMove.h"
-#include "tables/RunPathTBL.h"
+#include "tables/RunPathData.h"
 
 namespace Zelt::Mechanism {
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
 
 namespace Zelt::Mechanism {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "tables/RunPathTBL.h"
+#include "tables/RunPathData.h"
 
 namespace Zelt::Mechanism {
 

@@ -15,6 +15,7 @@
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/Utf16.h"
 #include "platform/LoginKit.h"

@@ -6,6 +6,7 @@
 #include "model/Utility.h"
 #include "screens/shop/store/ShopBuyBoxUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 namespace {
 

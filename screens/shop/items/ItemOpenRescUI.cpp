@@ -7,6 +7,7 @@
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 ItemRescUI* ItemOpenRescUI::Apply(int id, int cnt) {
     ItemRescUI* resc = rescItem.get();

@@ -33,6 +33,7 @@
 #include "ui/PlayerSmallCard.h"
 #include "ui/RefreshUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 #include "ui/WaitingUI.h"
 
 template <>

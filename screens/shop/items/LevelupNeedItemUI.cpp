@@ -6,6 +6,7 @@
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void LevelupNeedItemUI::Apply(int itemID, int needCount, int haveItemCount) {
     isSatisfy = haveItemCount >= needCount;

@@ -8,6 +8,7 @@
 #include "tables/AccountLevelTBL.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 TierupBoxUI* TierupBoxUI::Open(std::shared_ptr<TierupEventData> event) {
     auto* box = MainUI::ActiveUI<TierupBoxUI>(eUIRootType::Overlay, UI::TierupBoxUI,

@@ -14,6 +14,7 @@
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 ShopCharacterBuyBoxUI* ShopCharacterBuyBoxUI::Open(std::shared_ptr<GoodsInfo> goods) {
     auto* box =

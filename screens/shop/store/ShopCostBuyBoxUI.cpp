@@ -10,6 +10,7 @@
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 ShopCostBuyBoxUI* ShopCostBuyBoxUI::Open(std::shared_ptr<GoodsInfo> goods) {
     auto* box = MainUI::ActiveUI<ShopCostBuyBoxUI>(eUIRootType::Overlay, UI::ShopCostBuyBoxUI,

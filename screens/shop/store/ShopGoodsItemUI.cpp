@@ -13,6 +13,7 @@
 #include "screens/shop/store/ShopBuyBoxUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void ShopGoodsItemUI::Awake() {
     RegisterMethod("OnClickGoods", [this] { OnClickGoods(); });

@@ -10,6 +10,7 @@
 #include "screens/shop/store/ShopPromotionItemIconUI.h"
 #include "tables/ShopPromotionListTBL.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void ShopPromotionItemUI::Awake() {
     RegisterMethod("OnPromotionBuy", [this] { OnPromotionBuy(); });

@@ -9,6 +9,7 @@
 #include "model/Utility.h"
 #include "screens/shop/store/ShopGoodsItemUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 void ShopRecommendGroupUI::Init() {
     ShopGoodsListGroupUI::Init();

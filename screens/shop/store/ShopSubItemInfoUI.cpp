@@ -13,6 +13,7 @@
 #include "tables/PlayerKindTBL.h"
 #include "tables/RulePackageData.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilFormat.h"
 
 int ShopSubItemInfoUI::IconNumber(const PackageItemData& pitData) {
     const int n = pitData.denominator == 0 ? 0 : pitData.itemCount / pitData.denominator;

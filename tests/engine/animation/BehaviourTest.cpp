@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"

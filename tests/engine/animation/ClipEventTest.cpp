@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/animation/AnimationSystem.h"
 #include "tests/engine/animation/AnimTest.h"
 

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/CastRegion.h"

@@ -7,6 +7,7 @@
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Screen.h"
 #include "engine/ui/FreeTypeFonts.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/UiTest.h"

@@ -2,6 +2,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteAtlas.h"

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"

@@ -9,6 +9,7 @@
 #include "RecordingModule.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"

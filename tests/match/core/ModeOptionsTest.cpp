@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "match/flow/GameForceSystem.h"

@@ -12,6 +12,7 @@
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Mathf.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/presentation/CameraDataTBL.h"

@@ -16,6 +16,7 @@
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/actors/offense_event.h"
+#include "tables/IngameDirectionConditionTBL.h"
 #include "tests/support/SimFixture.h"
 
 namespace {

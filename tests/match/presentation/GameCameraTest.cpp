@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Mathf.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/Quaternion.h"

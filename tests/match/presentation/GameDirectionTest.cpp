@@ -6,10 +6,12 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/presentation/GameDirection.h"
+#include "tables/IngameDirectionConditionTBL.h"
 #include "tests/support/World.h"
 
 namespace {

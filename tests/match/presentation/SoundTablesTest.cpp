@@ -6,6 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/SoundFading.h"

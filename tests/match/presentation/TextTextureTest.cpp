@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/RenderTexture.h"
 #include "engine/Transform.h"
 #include "engine/ui/FontMetrics.h"

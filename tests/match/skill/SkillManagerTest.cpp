@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Random.h"
 #include "match/characters/PlayerAttribute.h"
 #include "match/flow/GameAct.h"

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Transform.h"

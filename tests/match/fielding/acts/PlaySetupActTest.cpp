@@ -7,6 +7,9 @@
 #include "match/fielding/acts/DActManager.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Utility.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -12,6 +12,7 @@
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Utility.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;

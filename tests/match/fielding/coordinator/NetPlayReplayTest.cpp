@@ -22,6 +22,9 @@
 #include "match/situation/MControlType.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tests/match/fielding/coordinator/PlayChainFixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/Utility.h"
+#include "tables/DTagCastMotionInfoTBL.h"
 #include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -7,6 +7,7 @@
 #include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/Utility.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tests/match/fielding/decisions/ExpectTimeFixture.h"
 
 namespace expecttest {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "match/sim/actors/AnimatorEvent.h"
 
 using Zelt::Mechanism::AnimatorEvent;

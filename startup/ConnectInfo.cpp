@@ -1,0 +1,9 @@
+#include "startup/ConnectInfo.h"
+
+#include "tables/AccountLevelTBL.h"
+
+namespace TeamCreate {
+
+int ConnectInfo::level() const { return AccountLevelTBL::GetLevel(userExp); }
+
+}  // namespace TeamCreate
