@@ -12,7 +12,7 @@ class AtlasImage;
 class UIBase;
 
 namespace engine {
-class BaseEventData;
+struct BaseEventData;
 class Button;
 class Component;
 class EventTrigger;
