@@ -1,9 +1,8 @@
 #include "engine/Resources.h"
 
-#include <fstream>
-
 #include "BuildPaths.h"
 #include "engine/AudioClip.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -65,14 +64,7 @@ std::optional<std::string> Resources::LoadText(std::string_view assetName) {
     if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
     auto file = FindFile(assetName);
     if (!file) return std::nullopt;
-    // Sized once and read in one go: start-up reads a few hundred of these.
-    std::ifstream in(*file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0) return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) return std::nullopt;
-    return text;
+    return Files::ReadAll(*file);
 }
 
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips() {

@@ -340,11 +340,15 @@ inline bool DPlayer::StaysOffMound() const {
 
 // Inline in the frame: a fielder standing off the mound, as most are most of the time, costs a few
 // compares.
+inline void DPlayer::Verify_MoundCheck() {
+    if (!StaysOffMound()) FindMound();
+}
+
 inline void DPlayer::UpdateMound() {
     if (ActivateMoundCheck) {
         FollowMound();
-    } else if (!MoundCheckException && !StaysOffMound()) {
-        FindMound();
+    } else if (!MoundCheckException) {
+        Verify_MoundCheck();
     }
 }
 
@@ -808,10 +812,6 @@ void DPlayer::SetMoundCheckException(bool value) {
     MoundCheckException = value;
     MoundCheckYModify = 0;
     if (value) ActivateMoundCheck = false;
-}
-
-void DPlayer::Verify_MoundCheck() {
-    if (!StaysOffMound()) FindMound();
 }
 
 bool DPlayer::StaysOffMoundByBound() {
