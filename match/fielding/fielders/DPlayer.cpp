@@ -47,7 +47,7 @@ engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
 float RunTime(float d, float v) { return d > 0 ? d / v : 0.0f; }
 
 template <typename T>
-T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE type) {
+T* As(const DActPool::Ptr& act, D_ACT_TYPE type) {
     return act->type == type ? static_cast<T*>(act.get()) : nullptr;
 }
 
@@ -532,7 +532,7 @@ void DPlayer::Reset(bool bMoundCheckReset) {
 
 template <typename T>
 T& DPlayer::AddAct() {
-    actList.push_back(std::make_unique<T>());
+    actList.push_back(actPool.Make<T>());
     liveActs.push_back(static_cast<uint32_t>(actList.size() - 1));
     return static_cast<T&>(*actList.back());
 }
@@ -645,9 +645,8 @@ bool DPlayer::IsStandTurnOnPlay() const {
 
 void DPlayer::AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float StartTime, float EndTime) {
     if (!bActive) {
-        if (std::erase_if(actList, [](const std::unique_ptr<DAct>& act) {
-                return act->type == D_ACT_TYPE::CatchWalk;
-            })) {
+        if (std::erase_if(actList,
+                          [](const DActPool::Ptr& act) { return act->type == D_ACT_TYPE::CatchWalk; })) {
             ++actListCuts;
             RefreshLiveActs();
         }

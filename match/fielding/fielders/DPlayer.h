@@ -11,6 +11,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "match/fielding/acts/DAct.h"
+#include "match/fielding/acts/DActPool.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
@@ -140,7 +141,7 @@ class DPlayer final : public IFielder {
     // Ends the acts of that kind (every kind for None) that have not run yet at fTime.
     void ClearNotStartAct(D_ACT_TYPE type, float fTime);
     void RemoveActAnimation(std::string_view trigger);
-    const std::vector<std::unique_ptr<DAct>>& ActList() const { return actList; }
+    const std::vector<DActPool::Ptr>& ActList() const { return actList; }
 
     // Reactions to a trigger an animation act has just fired.
     void CheckRemoveAnimation(std::string_view trigger);
@@ -248,7 +249,8 @@ class DPlayer final : public IFielder {
     void RefreshLiveActs();
 
     Actor* actor = nullptr;
-    std::vector<std::unique_ptr<DAct>> actList;
+    DActPool actPool;  // before actList, which gives its acts' blocks back to it
+    std::vector<DActPool::Ptr> actList;
     // The places in actList of the acts that are not spent, in list order: the frame walks only these.
     std::vector<uint32_t> liveActs;
     uint64_t actListCuts = 0;  // counts removals from actList
