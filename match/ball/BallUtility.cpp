@@ -84,7 +84,9 @@ bool BallUtility::IsFloor(engine::Vector3 startPos, engine::Vector3 pos, engine:
         return false;
     }
     const float downLength = engine::Vector3::Distance(startPos, {pos.x, -10.0f, pos.z});
-    return !engine::Physics::Raycast({pos.x, 10.0f, pos.z}, {0.0f, -20.0f, 0.0f}, hit, downLength, mask);
+    // Straight down: the park's height grid meets what the cast would, without walking its trees.
+    float height = 0;
+    return !engine::Physics::HeightBelow({pos.x, 10.0f, pos.z}, downLength, mask, height);
 }
 
 bool BallUtility::IsFloor(engine::Vector3 pos, engine::Vector3& collisionPos) {
