@@ -4,11 +4,16 @@
 
 namespace Zelt::Mechanism {
 
-void DInvoke::Set(std::string k, InvokeFunc f, float t) {
+void DInvoke::Set(std::string_view k, InvokeFunc f, float t) {
     end = false;
-    key = std::move(k);
+    key.assign(k);
     func = std::move(f);
     targetTime = t;
+}
+
+void DInvoke::Clear() {
+    end = true;
+    func = nullptr;
 }
 
 void DInvoke::Update(float time) {

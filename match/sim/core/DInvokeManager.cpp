@@ -18,11 +18,12 @@ void DInvokeManager::ReleaseManager(IDefence* mgr) {
     Reset();
 }
 
-void DInvokeManager::Invoke(std::string key, InvokeFunc func, float delay) {
+void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) {
     DInvokeManager& self = Queue();
     if (!self.dManager) return;
     const float due = self.dManager->CurTime() + delay;
-    self.InvokeList.emplace_back().Set(std::move(key), std::move(func), due);
+    if (self.used == self.InvokeList.size()) self.InvokeList.emplace_back();
+    self.InvokeList[self.used++].Set(key, std::move(func), due);
     self.LowerFirstDue(due);
 }
 
@@ -39,7 +40,7 @@ void DInvokeManager::Update() {
     if (self.dManager->CurTime() < self.firstDue) return;
     const uint64_t pass = self.resets;
     float first = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < self.InvokeList.size() && self.resets == pass; ++i) {
+    for (size_t i = 0; i < self.used && self.resets == pass; ++i) {
         DInvoke& invoke = self.InvokeList[i];
         invoke.Update(self.dManager->CurTime());
         // The entry may have moved: read it again through the list.
@@ -50,37 +51,40 @@ void DInvokeManager::Update() {
     if (self.resets == pass) self.firstDue = first;
 }
 
+std::span<DInvoke> DInvokeManager::Queued() { return {InvokeList.data(), used}; }
+
 bool DInvokeManager::IsInvoking(std::string_view key) {
-    for (const DInvoke& invoke : Queue().InvokeList)
+    for (const DInvoke& invoke : Queue().Queued())
         if (!invoke.IsEnd() && invoke.GetKey() == key) return true;
     return false;
 }
 
 std::vector<std::string> DInvokeManager::PendingKeys() {
     std::vector<std::string> keys;
-    for (const DInvoke& invoke : Queue().InvokeList)
+    for (const DInvoke& invoke : Queue().Queued())
         if (!invoke.IsEnd()) keys.push_back(invoke.GetKey());
     return keys;
 }
 
 std::optional<float> DInvokeManager::SecondsToNextDue() {
-    const DInvokeManager& self = Queue();
+    DInvokeManager& self = Queue();
     if (!self.dManager) return std::nullopt;
     std::optional<float> first;
-    for (const DInvoke& invoke : self.InvokeList)
+    for (const DInvoke& invoke : self.Queued())
         if (!invoke.IsEnd() && (!first || invoke.GetTargetTime() < *first)) first = invoke.GetTargetTime();
     if (!first) return std::nullopt;
     return *first - self.dManager->CurTime();
 }
 
 void DInvokeManager::RemoveInvoke(std::string_view key) {
-    for (DInvoke& invoke : Queue().InvokeList)
+    for (DInvoke& invoke : Queue().Queued())
         if (!invoke.IsEnd() && invoke.GetKey() == key) invoke.SetEnd();
 }
 
 void DInvokeManager::Reset() {
     DInvokeManager& self = Queue();
-    self.InvokeList.clear();
+    for (DInvoke& invoke : self.Queued()) invoke.Clear();
+    self.used = 0;
     self.firstDue = std::numeric_limits<float>::infinity();
     ++self.resets;
 }

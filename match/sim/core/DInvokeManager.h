@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static void ReleaseManager(IDefence* mgr);
     // Schedules func delay seconds from now on the defence clock. Several live entries may share
     // a key. Dropped while no coordinator is registered.
-    static void Invoke(std::string key, InvokeFunc func, float delay);
+    static void Invoke(std::string_view key, InvokeFunc func, float delay);
     // One pass over the queue (nothing without a registered coordinator).
     static void Update();
     // Whether a call with the key is waiting.
@@ -46,7 +47,8 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static std::optional<float> SecondsToNextDue();
     // Cancels every waiting call with the key.
     static void RemoveInvoke(std::string_view key);
-    // Empties the queue; fired and cancelled entries are kept until then.
+    // Empties the queue; fired and cancelled entries are kept until then. The entries' room stays for
+    // the next play's calls.
     static void Reset();
     // The queue of the match this thread plays; the thread's own queue while null.
     static void UseQueue(DInvokeManager* queue) { current_ = queue; }
@@ -58,9 +60,12 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static DInvokeManager& Queue();
 
     void LowerFirstDue(float due);
+    std::span<DInvoke> Queued();
 
     IDefence* dManager = nullptr;
+    // The queue is the first `used` entries; those past it are room kept from earlier plays.
     std::vector<DInvoke> InvokeList;
+    size_t used = 0;
     // No waiting call is due before this (cancelled ones may still count).
     float firstDue = std::numeric_limits<float>::infinity();
     uint64_t resets = 0;  // counts emptyings, so a pass can tell its list was emptied under it

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,6 +234,24 @@ TEST_F(DInvokeManagerTest, ReleasingTheCoordinatorDropsItsCalls) {
     DInvokeManager::SetManager(&manager);
     PassAt(20);
     EXPECT_TRUE(fired.empty());
+}
+
+// The queue keeps its entries' room across plays: what a play queues after an emptying is its own,
+// and an emptied call lets go of what its callback held.
+TEST_F(DInvokeManagerTest, CallsQueuedAfterAnEmptyingAreOnlyThatPlaysOwn) {
+    auto held = std::make_shared<int>(0);
+    DInvokeManager::Invoke(
+        "a-key-longer-than-a-short-string", [held] {}, 5);
+    Schedule("old-second", 5);
+    Schedule("old-third", 5);
+    DInvokeManager::Reset();
+    EXPECT_EQ(held.use_count(), 1);
+    Schedule("new", 1);
+    EXPECT_EQ(DInvokeManager::PendingKeys(), std::vector<std::string>{"new"});
+    EXPECT_FALSE(DInvokeManager::IsInvoking("old-second"));
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::optional<float>(1.0f));
+    PassAt(10);
+    EXPECT_EQ(fired, std::vector<std::string>{"new"});
 }
 
 }  // namespace
