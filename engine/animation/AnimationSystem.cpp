@@ -39,10 +39,22 @@ void AnimationSystem::Step(double deltaSeconds) {
     const std::vector<size_t>& awake = Awake(s);
     s.walking = true;
     s.woken = false;
+    if (!s.sleepers) {
+        s.deltas.clear();
+        s.firstLogged = s.frame;
+    }
+    s.deltas.push_back(deltaSeconds);
+    const uint64_t frame = s.frame;
     const size_t animators = s.animators.size();
     auto step = [&](size_t i) {
         if (!s.animators[i].awake) return;
-        if (Animator* a = s.animators[i].animator; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
+        Animator* a = s.animators[i].animator;
+        if (!a || (a->asleep_ && a->Sleeps(frame)) || !a->isActiveAndEnabled()) return;
+        a->Step(deltaSeconds);
+        if (a->idleAgain_ && a->idleness_ == Animator::Idleness::Plain && a->graph_) {
+            a->FallAsleep(frame);
+            ++s.sleepers;
+        }
     };
     for (size_t i : awake) {
         step(i);
@@ -57,6 +69,7 @@ void AnimationSystem::Step(double deltaSeconds) {
         if (Animation* a = s.animations[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
     }
     s.walking = false;
+    ++s.frame;
     if (s.holes) {
         std::erase_if(s.animators, [](const Entry& e) { return !e.animator; });
         std::erase(s.animations, nullptr);
@@ -113,6 +126,7 @@ void AnimationSystem::Add(Animator* animator) {
     state().awakeStale = true;
 }
 void AnimationSystem::Remove(Animator* animator) {
+    if (animator->asleep_) --state().sleepers;
     Drop(
         state().animators, [animator](const Entry& e) { return e.animator == animator; }, state().walking,
         state().holes);
