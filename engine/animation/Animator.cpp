@@ -190,10 +190,45 @@ void Animator::MakeBehaviours() {
                 behaviour->assign_(*behaviour, *prototypes[b]);
         return;
     }
+    // The block is laid out once to size it, then again to fill it.
+    size_t bytes = sizeof(BehaviourBlock);
+    size_t align = alignof(BehaviourBlock);
+    size_t count = 0;
+    auto placed = [&bytes](const StateMachineBehaviour& p) {
+        return (bytes + p.align_ - 1) / p.align_ * p.align_;
+    };
     for (const std::unique_ptr<StateMachineBehaviour>& prototype : prototypes) {
-        if (prototype) behaviours_.push_back(prototype->copy_(*prototype));
-        behaviourOf_.push_back(prototype ? behaviours_.back().get() : nullptr);
+        if (!prototype) continue;
+        bytes = placed(*prototype) + prototype->size_;
+        align = std::max<size_t>(align, prototype->align_);
+        ++count;
     }
+    behaviours_.reserve(count);
+    behaviourOf_.reserve(prototypes.size());
+    BehaviourBlock* block = nullptr;
+    if (bytes > sizeof(BehaviourBlock))
+        block =
+            new (::operator new (bytes, std::align_val_t{align})) BehaviourBlock{0, std::align_val_t{align}};
+    bytes = sizeof(BehaviourBlock);
+    for (const std::unique_ptr<StateMachineBehaviour>& prototype : prototypes) {
+        StateMachineBehaviour* made = nullptr;
+        if (prototype) {
+            const size_t at = placed(*prototype);
+            made = prototype->copyAt_(reinterpret_cast<std::byte*>(block) + at, *prototype);
+            ++block->live;
+            bytes = at + prototype->size_;
+            behaviours_.emplace_back(made, BehaviourRelease{block});
+        }
+        behaviourOf_.push_back(made);
+    }
+}
+
+void BehaviourRelease::operator()(StateMachineBehaviour* behaviour) const {
+    behaviour->~StateMachineBehaviour();
+    if (--block->live) return;
+    const std::align_val_t align = block->align;
+    block->~BehaviourBlock();
+    ::operator delete(block, align);
 }
 
 const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes() {

@@ -14,12 +14,12 @@
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
 class AnimationClip;
 class AnimatorListener;
-class StateMachineBehaviour;
 
 // Plays a controller on its object. Parameters are set and read by name or by name hash and read
 // back exactly what was written; a trigger stays set until a transition that tests it starts. Once
@@ -120,7 +120,7 @@ class Animator : public Component, public Authored {
 
     // The behaviours created for this animator, in the controller's order (unregistered types left
     // out), to hand them their owner.
-    const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
+    const std::vector<AnimatorBehaviour>& behaviours() const { return behaviours_; }
     // Counts the bindings: what a caller gathered from behaviours() stays valid while it stands.
     uint32_t bindings() const { return generation_; }
     // Names the behaviour objects bound now, unique across animators: the same number means the
@@ -403,7 +403,7 @@ class Animator : public Component, public Authored {
     uint64_t owedFrom_ = 0;
     uint64_t lastOwed_ = 0;
     std::vector<LayerRun> layers_;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    std::vector<AnimatorBehaviour> behaviours_;
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
@@ -413,7 +413,7 @@ class Animator : public Component, public Authored {
     struct Shelved {
         std::shared_ptr<const RuntimeAnimatorController> controller;  // keeps the graph alive
         uint64_t version = 0;
-        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        std::vector<AnimatorBehaviour> behaviours;
         std::vector<StateMachineBehaviour*> behaviourOf;
         uint64_t set = 0;
         // What the controller's clips gave, while its clips are as they were then.
@@ -424,7 +424,7 @@ class Animator : public Component, public Authored {
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.
-    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
+    std::vector<AnimatorBehaviour> retired_;
     std::shared_ptr<const RuntimeAnimatorController> retiredController_;
     uint32_t generation_ = 0;  // counts bindings, so a walk notices a callback rebinding
     float speed_ = 1.0f;
