@@ -37,10 +37,16 @@ void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
     const auto start = s.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     const std::vector<size_t>& awake = Awake(s);
+    // The sleepers play what they owe now and then, so the frames' log stays short.
+    constexpr size_t kLoggedFrames = 1024;
+    if (s.sleepers && s.deltas.size() >= kLoggedFrames)
+        for (const Entry& e : s.animators)
+            if (e.animator) e.animator->Sync();
     s.walking = true;
     s.woken = false;
     if (!s.sleepers) {
         s.deltas.clear();
+        s.deltas.reserve(kLoggedFrames);
         s.firstLogged = s.frame;
     }
     s.deltas.push_back(deltaSeconds);

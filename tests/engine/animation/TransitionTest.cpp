@@ -735,6 +735,7 @@ struct SleepCase {
     const char* name;
     std::function<void(Animator*)> act;
     std::function<void(Animator*)> undo = {};  // two frames later, when given
+    int asleep = 25;                           // frames before the act
 };
 
 class Sleepers : public AnimTest, public ::testing::WithParamInterface<SleepCase> {};
@@ -751,7 +752,7 @@ TEST_P(Sleepers, AnAnimatorAsleepStandsWhereOneSteppedEveryFrameDoes) {
     Frames(40);
     constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0};
     for (int round = 0; round < 3; ++round) {
-        for (int frame = 0; frame < 25; ++frame) Frames(1, kLengths[frame % 5]);
+        for (int frame = 0; frame < GetParam().asleep; ++frame) Frames(1, kLengths[frame % 5]);
         for (Animator* a : {asleep, full}) GetParam().act(a);
         if (GetParam().undo) {
             Frames(2, kLengths[round]);
@@ -773,7 +774,7 @@ TEST_P(Sleepers, AnAnimatorAsleepStandsWhereOneSteppedEveryFrameDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Sleepers,
     ::testing::Values(
-        SleepCase{"Untouched", [](Animator*) {}},
+        SleepCase{"Untouched", [](Animator*) {}}, SleepCase{"UntouchedForLong", [](Animator*) {}, {}, 2500},
         SleepCase{"Read", [](Animator* a) { (void)a->GetCurrentAnimatorStateInfo(0); }},
         SleepCase{"ItsStateSlower", [](Animator* a) { a->SetFloat("Rate", 0.5f); }},
         SleepCase{"Slower", [](Animator* a) { a->SetSpeed(0.75f); }},
