@@ -667,17 +667,13 @@ Animator::Idleness Animator::IdlenessOfStates() const {
         }
     }
     startPoseVersion_ = Transform::poseVersion();
-    StepIdleClocks(seconds);
-    return true;
-}
-
-[[gnu::always_inline]] inline void Animator::StepIdleClocks(double seconds) {
     for (LayerRun& run : layers_) {
         StepIdleClock(run.current, seconds);
         if (!run.inTransition) continue;
         StepIdleClock(run.next, seconds);
         run.elapsed += seconds;
     }
+    return true;
 }
 
 // What the update would find at this point of the walk, bar what only the animator's own calls
@@ -727,8 +723,18 @@ void Animator::CatchUp() {
     asleep_ = false;
     AnimationSystem::State& s = AnimationSystem::state();
     --s.sleepers;
-    for (uint64_t frame = owedFrom_; frame <= lastOwed_; ++frame)
-        StepIdleClocks(std::max(0.0, s.deltas[frame - s.firstLogged] * speed_));
+    // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
+    // the frames in turn, as StepIdleClock would have.
+    for (LayerRun& run : layers_) {
+        Slot& slot = run.current;
+        const double speed = StateSpeed(slot.state);
+        for (uint64_t frame = owedFrom_; frame <= lastOwed_; ++frame) {
+            const double step = std::max(0.0, s.deltas[frame - s.firstLogged] * speed_) * speed;
+            if (!(step > 0.0)) continue;
+            slot.time += step;
+            slot.fresh = false;
+        }
+    }
 }
 
 void Animator::Step(double deltaSeconds) {

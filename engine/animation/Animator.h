@@ -291,8 +291,6 @@ class Animator : public Component, public Authored {
     bool ShortOfExitPoints(double seconds) const;
     // As AdvanceClock, without what it keeps for the events and exit times of this step.
     void StepIdleClock(Slot& slot, double seconds);
-    // The layers' clocks of an idle update by these scaled seconds.
-    void StepIdleClocks(double seconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(Slot& slot, double from, double to, float weight);
     static RootSample RootAt(const Slot& slot, const AnimationClip& clip, float time);
