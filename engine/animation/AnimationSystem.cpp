@@ -37,12 +37,30 @@ void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
     const auto start = s.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     const std::vector<size_t>& awake = Awake(s);
+    // The sleepers play what they owe now and then, so the frames' log stays short.
+    constexpr size_t kLoggedFrames = 1024;
+    if (s.sleepers && s.deltas.size() >= kLoggedFrames)
+        for (const Entry& e : s.animators)
+            if (e.animator) e.animator->Sync();
     s.walking = true;
     s.woken = false;
+    if (!s.sleepers) {
+        s.deltas.clear();
+        s.deltas.reserve(kLoggedFrames);
+        s.firstLogged = s.frame;
+    }
+    s.deltas.push_back(deltaSeconds);
+    const uint64_t frame = s.frame;
     const size_t animators = s.animators.size();
     auto step = [&](size_t i) {
         if (!s.animators[i].awake) return;
-        if (Animator* a = s.animators[i].animator; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
+        Animator* a = s.animators[i].animator;
+        if (!a || (a->asleep_ && a->Sleeps(frame)) || !a->isActiveAndEnabled()) return;
+        a->Step(deltaSeconds);
+        if (a->idleAgain_ && a->idleness_ == Animator::Idleness::Plain && a->graph_) {
+            a->FallAsleep(frame);
+            ++s.sleepers;
+        }
     };
     for (size_t i : awake) {
         step(i);
@@ -57,6 +75,7 @@ void AnimationSystem::Step(double deltaSeconds) {
         if (Animation* a = s.animations[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
     }
     s.walking = false;
+    ++s.frame;
     if (s.holes) {
         std::erase_if(s.animators, [](const Entry& e) { return !e.animator; });
         std::erase(s.animations, nullptr);
@@ -113,6 +132,7 @@ void AnimationSystem::Add(Animator* animator) {
     state().awakeStale = true;
 }
 void AnimationSystem::Remove(Animator* animator) {
+    if (animator->asleep_) --state().sleepers;
     Drop(
         state().animators, [animator](const Entry& e) { return e.animator == animator; }, state().walking,
         state().holes);

@@ -66,6 +66,12 @@ class AnimationSystem {
         std::vector<size_t> awake;
         bool awakeStale = false;
         bool woken = false;  // one woke up during this walk
+        // The walks so far, and the time of each since firstLogged, kept while an animator is asleep
+        // (see Animator::Sleeps).
+        uint64_t frame = 0;
+        uint64_t firstLogged = 0;
+        std::vector<double> deltas;
+        size_t sleepers = 0;
         std::vector<Animation*> animations;
         bool walking = false;
         bool holes = false;  // those removed during a walk leave a null until it ends

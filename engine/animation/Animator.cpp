@@ -73,6 +73,7 @@ Animator::~Animator() {
 }
 
 void Animator::Fields(FieldVisitor& v) {
+    Sync();
     v.Field("controller", controllerName_);
     v.Field("speed", speed_);
     v.Field("applyRootMotion", applyRootMotion_);
@@ -84,11 +85,15 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() { AnimationSystem::SetAwake(this, true); }
-void Animator::OnDisable() { AnimationSystem::SetAwake(this, false); }
+void Animator::OnDisable() {
+    Sync();
+    AnimationSystem::SetAwake(this, false);
+}
 
 // ---- binding ----
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
+    Sync();
     ++generation_;
     if (stepping_) {  // a callback rebinds: what it runs in stays alive until the update unwinds
         retiredController_ = controller_;
@@ -185,10 +190,45 @@ void Animator::MakeBehaviours() {
                 behaviour->assign_(*behaviour, *prototypes[b]);
         return;
     }
+    // The block is laid out once to size it, then again to fill it.
+    size_t bytes = sizeof(BehaviourBlock);
+    size_t align = alignof(BehaviourBlock);
+    size_t count = 0;
+    auto placed = [&bytes](const StateMachineBehaviour& p) {
+        return (bytes + p.align_ - 1) / p.align_ * p.align_;
+    };
     for (const std::unique_ptr<StateMachineBehaviour>& prototype : prototypes) {
-        if (prototype) behaviours_.push_back(prototype->copy_(*prototype));
-        behaviourOf_.push_back(prototype ? behaviours_.back().get() : nullptr);
+        if (!prototype) continue;
+        bytes = placed(*prototype) + prototype->size_;
+        align = std::max<size_t>(align, prototype->align_);
+        ++count;
     }
+    behaviours_.reserve(count);
+    behaviourOf_.reserve(prototypes.size());
+    BehaviourBlock* block = nullptr;
+    if (bytes > sizeof(BehaviourBlock))
+        block =
+            new (::operator new (bytes, std::align_val_t{align})) BehaviourBlock{0, std::align_val_t{align}};
+    bytes = sizeof(BehaviourBlock);
+    for (const std::unique_ptr<StateMachineBehaviour>& prototype : prototypes) {
+        StateMachineBehaviour* made = nullptr;
+        if (prototype) {
+            const size_t at = placed(*prototype);
+            made = prototype->copyAt_(reinterpret_cast<std::byte*>(block) + at, *prototype);
+            ++block->live;
+            bytes = at + prototype->size_;
+            behaviours_.emplace_back(made, BehaviourRelease{block});
+        }
+        behaviourOf_.push_back(made);
+    }
+}
+
+void BehaviourRelease::operator()(StateMachineBehaviour* behaviour) const {
+    behaviour->~StateMachineBehaviour();
+    if (--block->live) return;
+    const std::align_val_t align = block->align;
+    block->~BehaviourBlock();
+    ::operator delete(block, align);
 }
 
 const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes() {
@@ -258,6 +298,7 @@ uint8_t Animator::HooksOf(size_t state) const {
 
 void Animator::Rebind() {
     if (!graph_) return;
+    Sync();
     std::vector<double> normalized;
     for (const LayerRun& run : layers_) {
         for (const Slot* slot : {&run.current, &run.next}) {
@@ -304,11 +345,13 @@ AnimatorStateInfo Animator::Info(const Slot& slot) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    Sync();
     if (layer < 0 || layer >= layerCount()) return {};
     return Info(layers_[layer].current);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    Sync();
     if (layer < 0 || layer >= layerCount() || !layers_[layer].inTransition) return {};
     return Info(layers_[layer].next);
 }
@@ -338,8 +381,14 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 Quaternion Animator::deltaRotation() const { return Turn(deltaTurnMemo_, deltaTurn_); }
-Vector3 Animator::rootPosition() const { return startPosition_ + deltaPosition_; }
-Quaternion Animator::rootRotation() const { return startRotation_ * deltaRotation(); }
+Vector3 Animator::rootPosition() const {
+    Sync();
+    return startPosition_ + deltaPosition_;
+}
+Quaternion Animator::rootRotation() const {
+    Sync();
+    return startRotation_ * deltaRotation();
+}
 
 // ---- parameters ----
 
@@ -443,6 +492,7 @@ void Animator::ResetTrigger(int nameHash) {
 void Animator::WriteBool(int parameter, bool value) {
     bool& field = values_[parameter].b;
     if (field == value) return;
+    Sync();
     field = value;
     ++valuesVersion_;
     for (const auto& [layer, place] : graph_->GatesOf(parameter)) {
@@ -486,6 +536,7 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedDuration, int laye
 
 void Animator::RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
                             float duration) {
+    Sync();
     if (!graph_) {
         Log::Warning("[Animator] \"{}\" has no controller: state {} not played", this->name(),
                      Named(name, stateHash));
@@ -623,6 +674,67 @@ Animator::Idleness Animator::IdlenessOfStates() const {
         run.elapsed += seconds;
     }
     return true;
+}
+
+// What the update would find at this point of the walk, bar what only the animator's own calls
+// change, which wake it: the pose is read as it would read it, and a changed hierarchy is looked at
+// as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
+bool Animator::Sleeps(uint64_t frame) {
+    if (idleAt_.events != AnimationClip::eventsVersion()) {
+        CatchUp();
+        return false;
+    }
+    bool afresh = false;
+    if (startTreeVersion_ != World::hierarchyVersion()) {
+        if (!isActiveAndEnabled()) {
+            CatchUp();
+            return false;
+        }
+        KeepListeners();
+        if (!listeners_.empty()) {
+            CatchUp();
+            return false;
+        }
+        startTreeVersion_ = World::hierarchyVersion();
+        if (ikPass_) lookAtWeight_ = 0.0f;
+        afresh = true;
+    }
+    if (afresh || posed_->poseStamp() != poseStamp_) {
+        startPosition_ = posed_->position();
+        startRotation_ = posed_->rotation();
+        poseStamp_ = posed_->poseStamp();
+        if (ikPass_) {
+            bodyPosition_ = startPosition_;
+            bodyRotation_ = startRotation_;
+        }
+    }
+    lastOwed_ = frame;
+    return true;
+}
+
+void Animator::FallAsleep(uint64_t frame) {
+    asleep_ = true;
+    owedFrom_ = frame + 1;
+    lastOwed_ = frame;
+}
+
+// Each frame's time apart, as the frames would have added it.
+void Animator::CatchUp() {
+    asleep_ = false;
+    AnimationSystem::State& s = AnimationSystem::state();
+    --s.sleepers;
+    // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
+    // the frames in turn, as StepIdleClock would have.
+    for (LayerRun& run : layers_) {
+        Slot& slot = run.current;
+        const double speed = StateSpeed(slot.state);
+        for (uint64_t frame = owedFrom_; frame <= lastOwed_; ++frame) {
+            const double step = std::max(0.0, s.deltas[frame - s.firstLogged] * speed_) * speed;
+            if (!(step > 0.0)) continue;
+            slot.time += step;
+            slot.fresh = false;
+        }
+    }
 }
 
 void Animator::Step(double deltaSeconds) {
@@ -891,7 +1003,8 @@ double Animator::SecondsToNextEvent(const Slot& slot) const {
 bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == speed_; }
 
 double Animator::SecondsToNextChange() const {
-    if (!graph_ || KnownNever()) return INFINITY;
+    // Asleep, it has no event, exit point or request to come.
+    if (!graph_ || asleep_ || KnownNever()) return INFINITY;
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending) return 0.0;

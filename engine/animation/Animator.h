@@ -14,12 +14,12 @@
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
 class AnimationClip;
 class AnimatorListener;
-class StateMachineBehaviour;
 
 // Plays a controller on its object. Parameters are set and read by name or by name hash and read
 // back exactly what was written; a trigger stays set until a transition that tests it starts. Once
@@ -65,7 +65,10 @@ class Animator : public Component, public Authored {
     void Rebind();
 
     float speed() const { return speed_; }
-    void SetSpeed(float speed) { speed_ = speed; }
+    void SetSpeed(float speed) {
+        Sync();
+        speed_ = speed;
+    }
     bool applyRootMotion() const { return applyRootMotion_; }
     void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
 
@@ -117,7 +120,7 @@ class Animator : public Component, public Authored {
 
     // The behaviours created for this animator, in the controller's order (unregistered types left
     // out), to hand them their owner.
-    const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
+    const std::vector<AnimatorBehaviour>& behaviours() const { return behaviours_; }
     // Counts the bindings: what a caller gathered from behaviours() stays valid while it stands.
     uint32_t bindings() const { return generation_; }
     // Names the behaviour objects bound now, unique across animators: the same number means the
@@ -141,19 +144,28 @@ class Animator : public Component, public Authored {
 
     // The IK pass. Look-at weight starts each pass at 0; the body starts at the object's pose.
     void SetLookAtWeight(float weight) {
+        Sync();
         lookAtWeight_ = weight;
         idleAgain_ = false;
     }
     void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
     float lookAtWeight() const { return lookAtWeight_; }
     Vector3 lookAtPosition() const { return lookAtPosition_; }
-    Vector3 bodyPosition() const { return bodyPosition_; }
+    Vector3 bodyPosition() const {
+        Sync();
+        return bodyPosition_;
+    }
     void SetBodyPosition(Vector3 position) {
+        Sync();
         bodyPosition_ = position;
         idleAgain_ = false;
     }
-    Quaternion bodyRotation() const { return bodyRotation_; }
+    Quaternion bodyRotation() const {
+        Sync();
+        return bodyRotation_;
+    }
     void SetBodyRotation(Quaternion rotation) {
+        Sync();
         bodyRotation_ = rotation;
         idleAgain_ = false;
     }
@@ -244,6 +256,18 @@ class Animator : public Component, public Authored {
     enum class Idleness : uint8_t { None, Plain, Timed };
 
     void Step(double deltaSeconds);
+    // An animator idle again in a settled state with no exit times, no events and nobody listening
+    // would only move its clocks on every frame, so the walk passes it by ("asleep"), noting the
+    // frames it owes, and it plays them, each as a frame would, before anything reads or changes
+    // it. Sleeps tells the walk of frame `frame` whether it still may sleep through it; if not, it
+    // has played what it owes and takes the frame as usual.
+    void FallAsleep(uint64_t frame);
+    bool Sleeps(uint64_t frame);
+    // Inline: the readers and writers ask on every call, and most animators are awake when asked.
+    void Sync() const {
+        if (asleep_) const_cast<Animator*>(this)->CatchUp();
+    }
+    void CatchUp();
     // The update past the check that it is idle again, apart so that the check stays small.
     [[gnu::noinline]] void StepAfresh(double deltaSeconds);
     // The update past the idle check, apart so that the idle one stays small.
@@ -337,6 +361,7 @@ class Animator : public Component, public Authored {
     template <typename V>
     void Write(V& field, V value) {
         if (field == value) return;
+        Sync();
         field = value;
         ++valuesVersion_;
     }
@@ -371,8 +396,12 @@ class Animator : public Component, public Authored {
     // That answer still holds.
     bool KnownNever() const;
     bool ikPass_ = false;  // a layer of the bound controller has an IK pass
+    // Asleep (see FallAsleep): it owes the walk's frames from owedFrom_ to lastOwed_.
+    bool asleep_ = false;
+    uint64_t owedFrom_ = 0;
+    uint64_t lastOwed_ = 0;
     std::vector<LayerRun> layers_;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    std::vector<AnimatorBehaviour> behaviours_;
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
@@ -382,7 +411,7 @@ class Animator : public Component, public Authored {
     struct Shelved {
         std::shared_ptr<const RuntimeAnimatorController> controller;  // keeps the graph alive
         uint64_t version = 0;
-        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        std::vector<AnimatorBehaviour> behaviours;
         std::vector<StateMachineBehaviour*> behaviourOf;
         uint64_t set = 0;
         // What the controller's clips gave, while its clips are as they were then.
@@ -393,7 +422,7 @@ class Animator : public Component, public Authored {
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.
-    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
+    std::vector<AnimatorBehaviour> retired_;
     std::shared_ptr<const RuntimeAnimatorController> retiredController_;
     uint32_t generation_ = 0;  // counts bindings, so a walk notices a callback rebinding
     float speed_ = 1.0f;

@@ -21,10 +21,11 @@ class StateBehaviourTypes {
         Add(std::move(name), Tag<T>(), [] {
             auto behaviour = std::make_unique<T>();
             behaviour->overrides_ = Overrides<T>();
-            behaviour->copy_ =
-                [](const StateMachineBehaviour& from) -> std::unique_ptr<StateMachineBehaviour> {
-                return std::make_unique<T>(static_cast<const T&>(from));
+            behaviour->copyAt_ = [](void* at, const StateMachineBehaviour& from) -> StateMachineBehaviour* {
+                return new (at) T(static_cast<const T&>(from));
             };
+            behaviour->size_ = sizeof(T);
+            behaviour->align_ = alignof(T);
             behaviour->assign_ = [](StateMachineBehaviour& to, const StateMachineBehaviour& from) {
                 static_cast<T&>(to) = static_cast<const T&>(from);
             };

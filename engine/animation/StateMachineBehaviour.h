@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "engine/Authored.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -9,6 +11,19 @@ namespace engine {
 
 class Animator;
 class FieldVisitor;
+class StateMachineBehaviour;
+
+// An animator's behaviours are made in one block, which the last of them to go frees: an animator
+// binds several controllers of a few dozen behaviours each, and players are made every match.
+struct BehaviourBlock {
+    size_t live = 0;
+    std::align_val_t align{alignof(std::max_align_t)};
+};
+struct BehaviourRelease {
+    BehaviourBlock* block = nullptr;
+    void operator()(StateMachineBehaviour* behaviour) const;
+};
+using AnimatorBehaviour = std::unique_ptr<StateMachineBehaviour, BehaviourRelease>;
 
 // A script on a state or a state machine of a controller, created for each animator that plays the
 // controller, with the fields authored on it (Fields, read through the template field visitor).
@@ -44,17 +59,20 @@ class StateMachineBehaviour : public Authored {
   private:
     friend class Animator;
     friend class StateBehaviourTypes;
-    using Copy = std::unique_ptr<StateMachineBehaviour> (*)(const StateMachineBehaviour&);
+    using CopyAt = StateMachineBehaviour* (*)(void* at, const StateMachineBehaviour&);
     using Assign = void (*)(StateMachineBehaviour&, const StateMachineBehaviour&);
     bool moveDeclined_ = false;  // set by the default OnStateMove, so the animator knows no one took it
     // The state callbacks its type overrides, a bit each in the order enter, update, exit, move, IK:
     // the animator skips the rest, which would do nothing. All of them for a behaviour made outside
     // the registry.
     uint8_t overrides_ = 0xFF;
-    // Set by the registry: a copy of a behaviour of its type, and one behaviour made equal to
-    // another, so an animator starts its behaviours from a controller's authored ones.
-    Copy copy_ = nullptr;
+    // Set by the registry: a copy of a behaviour of its type made at a place of its size and
+    // alignment, and one behaviour made equal to another, so an animator starts its behaviours from
+    // a controller's authored ones.
+    CopyAt copyAt_ = nullptr;
     Assign assign_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t align_ = 0;
 };
 
 }  // namespace engine

@@ -730,4 +730,64 @@ INSTANTIATE_TEST_SUITE_P(
         FadeCase{"InterruptedByItsSource", "Back", [](Animator* a) { a->SetTrigger("Back"); }, 40, k60}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What is done to an animator while it sleeps settled in a state with nothing to do but keep time.
+struct SleepCase {
+    const char* name;
+    std::function<void(Animator*)> act;
+    std::function<void(Animator*)> undo = {};  // two frames later, when given
+    int asleep = 25;                           // frames before the act
+};
+
+class Sleepers : public AnimTest, public ::testing::WithParamInterface<SleepCase> {};
+
+// An animator passed by the walk while it only keeps time plays the frames it owes as one stepped
+// every frame would, to the bit, whenever it is read or changed, and frames of uneven length too.
+TEST_P(Sleepers, AnAnimatorAsleepStandsWhereOneSteppedEveryFrameDoes) {
+    engine::StateBehaviourTypes::Register<EdgeRecorder>("EdgeRecorder");
+    engine::Resources::AddText("Test/Fading", kFading);
+    Animator* asleep = Make("Test/Fading", "asleep");
+    Animator* full = Make("Test/Fading", "full");
+    full->gameObject()->AddComponent<Listening>();
+    for (Animator* a : {asleep, full}) a->SetTrigger("Go");
+    Frames(40);
+    constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0};
+    for (int round = 0; round < 3; ++round) {
+        for (int frame = 0; frame < GetParam().asleep; ++frame) Frames(1, kLengths[frame % 5]);
+        for (Animator* a : {asleep, full}) GetParam().act(a);
+        if (GetParam().undo) {
+            Frames(2, kLengths[round]);
+            for (Animator* a : {asleep, full}) GetParam().undo(a);
+        }
+        for (int frame = 0; frame < 7; ++frame) Frames(1, kLengths[(frame + round) % 5]);
+        const auto s = asleep->GetCurrentAnimatorStateInfo(0), f = full->GetCurrentAnimatorStateInfo(0);
+        ASSERT_EQ(StateName(asleep), "Base.B") << "round " << round;
+        EXPECT_EQ(s.fullPathHash, f.fullPathHash) << "round " << round;
+        EXPECT_EQ(s.normalizedTime, f.normalizedTime) << "round " << round;
+        EXPECT_EQ(asleep->rootPosition(), full->rootPosition()) << "round " << round;
+    }
+    std::vector<std::string> asleepCalls, fullCalls;
+    for (const std::string& call : animtest::Calls())
+        (call.starts_with("asleep:") ? asleepCalls : fullCalls).push_back(call.substr(call.find(':') + 1));
+    EXPECT_EQ(asleepCalls, fullCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sleepers,
+    ::testing::Values(
+        SleepCase{"Untouched", [](Animator*) {}}, SleepCase{"UntouchedForLong", [](Animator*) {}, {}, 2500},
+        SleepCase{"Read", [](Animator* a) { (void)a->GetCurrentAnimatorStateInfo(0); }},
+        SleepCase{"ItsStateSlower", [](Animator* a) { a->SetFloat("Rate", 0.5f); }},
+        SleepCase{"Slower", [](Animator* a) { a->SetSpeed(0.75f); }},
+        SleepCase{"Moved",
+                  [](Animator* a) {
+                      engine::Transform* t = a->transform();
+                      t->SetPosition(t->position() + engine::Vector3(1.0f, 0.0f, 0.5f));
+                  }},
+        SleepCase{"AnotherObjectMade", [](Animator* a) { engine::GameObject::Create(a->name() + "-other"); }},
+        SleepCase{"SwitchedOffAndOn", [](Animator* a) { a->SetEnabled(false); },
+                  [](Animator* a) { a->SetEnabled(true); }},
+        SleepCase{"ItsObjectHiddenAndShown", [](Animator* a) { a->gameObject()->SetActive(false); },
+                  [](Animator* a) { a->gameObject()->SetActive(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -49,6 +51,39 @@ TEST(DActAnimationTest, SetsParametersThenFiresOnceStrictlyAfterItsStart) {
     EXPECT_EQ(log.calls, (std::vector<std::string>{"HitCatchType=105", "trigger HitCatch"}));
     EXPECT_TRUE(act.Start());
     EXPECT_FALSE(act.End);
+}
+
+// The parameters are set in name order whatever order they were given in, and a name given again
+// keeps one value, the last.
+TEST(DActAnimationTest, SetsItsParametersInNameOrderOnceEach) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> given;
+        std::vector<std::string> set;
+    };
+    const Case cases[] = {
+        {{}, {"trigger Run"}},
+        {{{"RunType", 3}}, {"RunType=3", "trigger Run"}},
+        {{{"RunType", 3}, {"BaseStepType", 1}}, {"BaseStepType=1", "RunType=3", "trigger Run"}},
+        {{{"BaseStepType", 1}, {"RunType", 3}}, {"BaseStepType=1", "RunType=3", "trigger Run"}},
+        {{{"RunType", 3}, {"RunType", 4}}, {"RunType=4", "trigger Run"}},
+    };
+    for (const Case& c : cases) {
+        AnimationLog log;
+        DActAnimation act;
+        act.SetTrigger = log.Trigger();
+        act.SetParameter = log.Int();
+        act.Trigger = "Run";
+        for (const auto& [name, value] : c.given) act.Parameter[name] = value;
+        EXPECT_TRUE(act.Update(0.1f, false));
+        EXPECT_EQ(log.calls, c.set);
+    }
+}
+
+TEST(DActAnimationTest, AskingForAParameterNotSetThrows) {
+    DActAnimation act;
+    act.Parameter["RunType"] = 3;
+    EXPECT_EQ(act.Parameter.at("RunType"), 3);
+    EXPECT_THROW((void)act.Parameter.at("RunStopType"), std::out_of_range);
 }
 
 TEST(DActParameterTest, RampsFromItsQueuedValueToTheTargetAtItsStart) {
