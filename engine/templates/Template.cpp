@@ -336,17 +336,22 @@ class Copier {
   public:
     Copier(Snapshot& snapshot, TemplateScope& scope) : snapshot_(snapshot), scope_(scope) {}
 
-    GameObject* Build(size_t index, Transform* parent, const std::string& parentPath) {
-        if (!Afford(budget_, parentPath, scope_)) return nullptr;
+    // path_ holds the parent's path on the way in, and again on the way out.
+    GameObject* Build(size_t index, Transform* parent) {
+        if (!Afford(budget_, path_, scope_)) return nullptr;
         const Copied& node = snapshot_.nodes[index];
         const bool isRoot = index == 0;
-        std::string path = Join(parentPath, node.object->name());
+        const size_t parentSize = path_.size();
+        if (!path_.empty()) path_ += '/';
+        path_ += node.object->name();
+        const Path path{paths_.size(), path_.size()};
+        paths_ += path_;
         GameObject* object = node.rect ? GameObject::Create<RectTransform>(node.object->name(), parent)
                                        : GameObject::Create<Transform>(node.object->name(), parent);
         copies_.emplace_back(node.object, object);
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
-        scope_.SetLocation(path, "");
+        scope_.SetLocation(path_, "");
         if (node.rect) {
             FieldVisitor visitor(&snapshot_.tape, node.poseBegin, node.poseEnd, scope_);
             CachedCast<RectTransform>(object->transform())->Fields(visitor);
@@ -364,8 +369,9 @@ class Copier {
                 pending_.push_back({c, &copied, path});
         }
         for (size_t child = index + 1; child < node.end; child = snapshot_.nodes[child].end)
-            Build(child, object->transform(), path);
+            Build(child, object->transform());
         if (!isRoot) object->SetActive(node.object->activeSelf());
+        path_.resize(parentSize);
         return object;
     }
 
@@ -375,23 +381,29 @@ class Copier {
         for (const Pending& p : pending_) {
             auto* authored = CachedCast<Authored>(p.component.get());
             if (!authored) continue;
-            scope_.SetLocation(p.path, *p.copied->type, p.component->gameObject());
+            scope_.SetLocation(std::string_view(paths_).substr(p.path.at, p.path.size), *p.copied->type,
+                               p.component->gameObject());
             FieldVisitor visitor(&snapshot_.tape, p.copied->begin, p.copied->end, scope_);
             authored->Fields(visitor);
         }
     }
 
   private:
+    // An object's path for log lines, kept in paths_: one buffer rather than a string per object.
+    struct Path {
+        size_t at, size;
+    };
     struct Pending {
         Handle<Component> component;
         const CopiedComponent* copied;
-        std::string path;
+        Path path;
     };
     Snapshot& snapshot_;
     TemplateScope& scope_;
     Budget budget_;
     std::vector<Pending> pending_;
     std::vector<std::pair<const GameObject*, GameObject*>> copies_;
+    std::string path_, paths_;
 };
 
 }  // namespace
@@ -443,7 +455,7 @@ GameObject* Template::Clone(const GameObject* original, Transform* parent) {
     Take(original, scope, snapshot);
     const bool active = original->activeSelf();
     Copier copier(snapshot, scope);
-    GameObject* object = copier.Build(0, parent, "");
+    GameObject* object = copier.Build(0, parent);
     copier.ReadFields();
     object->SetActive(active);
     return object;
