@@ -119,9 +119,11 @@ TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOrigin
     hips->SetTag("Player");
     GameObject* hand = GameObject::Create("Hand", hips->transform());
     hand->SetActive(false);
-    GameObject::Destroy(GameObject::Create("Gone", model->transform()));
+    GameObject* gone = GameObject::Create("Gone", model->transform());
+    GameObject::Destroy(gone);
     auto* skin = GameObject::Create("Mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-    skin->bones = {hand->transform(), outside->transform()};
+    // The child being destroyed is not copied: its bone must not land on the sibling taking its place.
+    skin->bones = {hand->transform(), outside->transform(), gone->transform()};
     // Placed under its own original, as a copy must not copy itself.
     GameObject* copy = engine::Template::Clone(model, model->transform());
     ASSERT_NE(copy, nullptr);
@@ -137,9 +139,10 @@ TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOrigin
     EXPECT_FALSE(copiedHand->activeSelf());
     auto* copiedSkin = copy->transform()->GetChild(1)->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_NE(copiedSkin, nullptr);
-    ASSERT_EQ(copiedSkin->bones.size(), 2u);
+    ASSERT_EQ(copiedSkin->bones.size(), 3u);
     EXPECT_EQ(copiedSkin->bones[0].get(), copiedHand->transform());
     EXPECT_EQ(copiedSkin->bones[1].get(), outside->transform());
+    EXPECT_EQ(copiedSkin->bones[2].get(), nullptr);
     EXPECT_EQ(skin->bones[0].get(), hand->transform());
     EXPECT_EQ(model->transform()->childCount(), 4);  // its three children and the copy
 }
@@ -158,7 +161,8 @@ TEST_F(TemplateTest, AClonedComponentKeepsItsListsRecordsEnumerationsAndCallsWit
     roster->caption = "Roster";
     roster->captionReads = 7;
     roster->outside = outside;
-    roster->onPick.persistentCalls().push_back({panel->transform()->Find("Frame/Close")->gameObject(), "OnClose"});
+    roster->onPick.persistentCalls().push_back(
+        {panel->transform()->Find("Frame/Close")->gameObject(), "OnClose"});
     roster->onPick.persistentCalls().push_back({outside, "OnPick"});
 
     GameObject* copy = engine::Template::Clone(panel);
