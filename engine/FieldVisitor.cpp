@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/FieldTape.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/RenderTexture.h"
@@ -31,8 +32,30 @@ FieldVisitor::FieldVisitor(const json& record, TemplateScope& scope) : in_(&reco
     for (auto it = record.begin(); it != record.end(); ++it) keyMask_ |= KeyBit(it.key());
 }
 FieldVisitor::FieldVisitor(json& record, TemplateScope& scope) : out_(&record), scope_(&scope) {}
+FieldVisitor::FieldVisitor(FieldTape* tape, TemplateScope& scope) : scope_(&scope), writeTape_(tape) {}
+FieldVisitor::FieldVisitor(const FieldTape* tape, std::size_t begin, std::size_t end, TemplateScope& scope)
+    : scope_(&scope), readTape_(tape), pos_(begin), end_(end) {}
+
+template <typename T>
+bool FieldVisitor::Taped(std::string_view name, T& v) {
+    if (writeTape_) {
+        writeTape_->Write(name, v);
+    } else if (readTape_) {
+        if (const T* taped = readTape_->Read<T>(pos_, end_, name)) v = *taped;
+    }
+    return writeTape_ || readTape_;
+}
 
 bool FieldVisitor::ReadList(std::string_view name, const std::function<void(FieldVisitor*)>& each) {
+    if (readTape_) {
+        const std::size_t list = readTape_->ReadNested(pos_, end_, name);
+        if (list == end_) return false;
+        for (std::size_t item = list + 1; item < readTape_->End(list); item = readTape_->Next(item)) {
+            FieldVisitor nested(readTape_, item + 1, readTape_->End(item), *scope_);
+            each(&nested);
+        }
+        return true;
+    }
     const json* array = Find(name, Kind::Array);
     if (!array) return false;
     for (const json& record : *array) {
@@ -48,6 +71,17 @@ bool FieldVisitor::ReadList(std::string_view name, const std::function<void(Fiel
 
 void FieldVisitor::WriteList(std::string_view name, size_t count,
                              const std::function<void(FieldVisitor&)>& each) {
+    if (writeTape_) {
+        const std::size_t list = writeTape_->Open(name);
+        for (size_t i = 0; i < count; ++i) {
+            const std::size_t item = writeTape_->Open("");
+            FieldVisitor nested(writeTape_, *scope_);
+            each(nested);
+            writeTape_->Close(item);
+        }
+        writeTape_->Close(list);
+        return;
+    }
     json array = json::array();
     for (size_t i = 0; i < count; ++i) {
         json record = json::object();
@@ -59,6 +93,20 @@ void FieldVisitor::WriteList(std::string_view name, size_t count,
 }
 
 void FieldVisitor::VisitRecord(std::string_view name, const std::function<void(FieldVisitor&)>& fields) {
+    if (writeTape_) {
+        const std::size_t record = writeTape_->Open(name);
+        FieldVisitor nested(writeTape_, *scope_);
+        fields(nested);
+        writeTape_->Close(record);
+        return;
+    }
+    if (readTape_) {
+        const std::size_t record = readTape_->ReadNested(pos_, end_, name);
+        if (record == end_) return;
+        FieldVisitor nested(readTape_, record + 1, readTape_->End(record), *scope_);
+        fields(nested);
+        return;
+    }
     if (reading()) {
         if (const json* record = Find(name, Kind::Object)) {
             FieldVisitor nested(*record, *scope_);
@@ -72,7 +120,9 @@ void FieldVisitor::VisitRecord(std::string_view name, const std::function<void(F
     (*out_)[std::string(name)] = std::move(record);
 }
 
-bool FieldVisitor::Has(std::string_view name) const { return Lookup(name) != nullptr; }
+bool FieldVisitor::Has(std::string_view name) const {
+    return readTape_ ? readTape_->Has(pos_, end_, name) : Lookup(name) != nullptr;
+}
 
 const json* FieldVisitor::Lookup(std::string_view name) const {
     if (!(keyMask_ & KeyBit(name))) return nullptr;
@@ -120,6 +170,7 @@ std::vector<std::string> FieldVisitor::UnusedKeys() const {
 }
 
 void FieldVisitor::Field(std::string_view name, bool& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, Kind::Boolean)) {
@@ -128,6 +179,7 @@ void FieldVisitor::Field(std::string_view name, bool& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, int& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, Kind::Integer)) {
@@ -139,6 +191,7 @@ void FieldVisitor::Field(std::string_view name, int& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, float& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, Kind::Float)) {
@@ -150,6 +203,7 @@ void FieldVisitor::Field(std::string_view name, float& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, std::string& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, Kind::String)) {
@@ -158,6 +212,7 @@ void FieldVisitor::Field(std::string_view name, std::string& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, std::vector<std::string>& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v;
         return;
@@ -169,6 +224,7 @@ void FieldVisitor::Field(std::string_view name, std::vector<std::string>& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, Vector2& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y};
     } else if (const json* j = Find(name, Kind::Array)) {
@@ -181,6 +237,7 @@ void FieldVisitor::Field(std::string_view name, Vector2& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, Vector3& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y, v.z};
     } else if (const json* j = Find(name, Kind::Array)) {
@@ -193,6 +250,7 @@ void FieldVisitor::Field(std::string_view name, Vector3& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, Color& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = {v.r, v.g, v.b, v.a};
     } else if (const json* j = Find(name, Kind::Array)) {
@@ -205,6 +263,7 @@ void FieldVisitor::Field(std::string_view name, Color& v) {
 }
 
 void FieldVisitor::Field(std::string_view name, Rect& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y, v.width, v.height};
     } else if (const json* j = Find(name, Kind::Array)) {
@@ -218,6 +277,7 @@ void FieldVisitor::Field(std::string_view name, Rect& v) {
 
 template <typename T, typename Loader>
 void FieldVisitor::TextureField(std::string_view name, std::shared_ptr<T>& v, Loader load) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
         return;
@@ -243,6 +303,7 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<RenderTexture>& 
 
 // A sprite is {"atlas": name, "sprite": name} or {"texture": name} (the whole texture).
 void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v) {
+    if (Taped(name, v)) return;
     if (!reading()) {
         json j = nullptr;
         if (v && !v->atlas.empty())
@@ -279,6 +340,7 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v
 }
 
 void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::string_view* names, int count) {
+    if (Taped(name, index)) return;
     if (!reading()) {
         (*out_)[std::string(name)] =
             index >= 0 && index < count ? std::string(names[index]) : std::to_string(index);
@@ -299,6 +361,10 @@ void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::strin
 void FieldVisitor::Ref(std::string_view name, Handle<GameObject>& v) { Ref<GameObject>(name, v); }
 
 Object* FieldVisitor::ReadRef(std::string_view name) {
+    if (readTape_) {
+        const Handle<Object>* taped = readTape_->Read<Handle<Object>>(pos_, end_, name);
+        return taped ? readTape_->CopyOf(taped->get()) : nullptr;
+    }
     const json& reference = *Lookup(name);
     Use(&reference);
     if (reference.is_null()) return nullptr;
@@ -309,6 +375,10 @@ Object* FieldVisitor::ReadRef(std::string_view name) {
 }
 
 void FieldVisitor::WriteRef(std::string_view name, Object* object) {
+    if (writeTape_) {
+        writeTape_->Write(name, Handle<Object>(object));
+        return;
+    }
     (*out_)[std::string(name)] = scope_->ReferenceTo(object);
 }
 
@@ -326,12 +396,35 @@ Object* FieldVisitor::FirstPart(GameObject* go, const std::function<bool(Object*
 }
 
 void FieldVisitor::MissingComponent(std::string_view name) {
+    if (readTape_) {
+        scope_->Error(
+            fmt::format("field \"{}\": its copied object lacks the component the field needs", name));
+        return;
+    }
     const json& reference = *in_->find(name);
     scope_->Error(fmt::format("field \"{}\": child \"{}\" lacks the component the field needs", name,
                               Named(reference)));
 }
 
 void FieldVisitor::Calls(std::string_view name, std::vector<PersistentCall>& calls) {
+    if (writeTape_) {
+        writeTape_->Write(name, calls);
+        return;
+    }
+    if (readTape_) {
+        const auto* taped = readTape_->Read<std::vector<PersistentCall>>(pos_, end_, name);
+        if (!taped) return;
+        calls.clear();
+        for (const PersistentCall& call : *taped) {
+            auto* go = dynamic_cast<GameObject*>(readTape_->CopyOf(call.target.get()));
+            if (!go) {
+                scope_->Error(fmt::format("field \"{}\": a call's target is not copied", name));
+                continue;
+            }
+            calls.push_back({go, call.method});
+        }
+        return;
+    }
     if (!reading()) {
         json array = json::array();
         for (const PersistentCall& call : calls) {

@@ -20,6 +20,7 @@ struct Sprite;
 class RenderTexture;
 class Texture;
 class TemplateScope;
+class FieldTape;
 
 // Reads a component's authored fields from a template record, or writes them into one. A field
 // missing from a record keeps its value. References name objects by their path below the
@@ -29,8 +30,11 @@ class FieldVisitor {
   public:
     FieldVisitor(const nlohmann::json& record, TemplateScope& scope);  // reading
     FieldVisitor(nlohmann::json& record, TemplateScope& scope);        // writing
+    // Writing onto the end of a tape, or reading its entries [begin, end), for copying live objects.
+    FieldVisitor(FieldTape* tape, TemplateScope& scope);
+    FieldVisitor(const FieldTape* tape, std::size_t begin, std::size_t end, TemplateScope& scope);
 
-    bool reading() const { return in_ != nullptr; }
+    bool reading() const { return in_ != nullptr || readTape_ != nullptr; }
     bool Has(std::string_view name) const;
 
     void Field(std::string_view name, bool& v);
@@ -135,6 +139,9 @@ class FieldVisitor {
     void MissingComponent(std::string_view name);
     void Calls(std::string_view name, std::vector<PersistentCall>& calls);
     void Invalid(std::string_view name, std::string_view expected);
+    // The field done on a tape, when this visitor is on one.
+    template <typename T>
+    bool Taped(std::string_view name, T& v);
 
     template <typename T>
     static T* As(Object* o) {
@@ -158,6 +165,9 @@ class FieldVisitor {
     TemplateScope* scope_;
     std::uint64_t keyMask_ = 0;
     std::vector<const nlohmann::json*> used_;  // members read, for UnusedKeys
+    FieldTape* writeTape_ = nullptr;
+    const FieldTape* readTape_ = nullptr;
+    std::size_t pos_ = 0, end_ = 0;  // what is left of the tape's entries to read
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,10 +12,48 @@ namespace engine {
 namespace {
 
 struct Global {
-    Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     std::mutex mutex;
     std::filesystem::path authority;
 };
+
+// libcurl and the thirty libraries it needs are opened by the first request, not at start-up: a
+// headless match makes none, and loading them was most of what its dynamic loader did.
+struct Curl {
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    std::string error;  // why it cannot be used; empty when it can
+};
+
+const Curl& TheCurl() {
+    static const Curl curl = [] {
+        Curl c;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            c.error = dlerror();
+            return c;
+        }
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function && c.error.empty()) c.error = fmt::format("libcurl has no {0}", name);
+        };
+        decltype(&curl_global_init) global_init = nullptr;
+        bind(global_init, "curl_global_init");
+        bind(c.easy_init, "curl_easy_init");
+        bind(c.easy_setopt, "curl_easy_setopt");
+        bind(c.easy_perform, "curl_easy_perform");
+        bind(c.easy_getinfo, "curl_easy_getinfo");
+        bind(c.easy_cleanup, "curl_easy_cleanup");
+        bind(c.easy_strerror, "curl_easy_strerror");
+        if (c.error.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            c.error = "curl_global_init failed";
+        return c;
+    }();
+    return curl;
+}
 
 Global& TheGlobal() {
     static Global global;
@@ -97,29 +136,32 @@ void HttpRequest::Run() {
         out_ = std::fopen(file_.string().c_str(), "wb");
         if (!out_) error = fmt::format("cannot write {0}", file_.string());
     }
-    if (error.empty()) {
-        CURL* curl = curl_easy_init();
+    const Curl& api = TheCurl();
+    if (error.empty() && !api.error.empty()) error = fmt::format("libcurl cannot be used ({0})", api.error);
+    CURL* curl = error.empty() ? api.easy_init() : nullptr;
+    if (error.empty() && !curl) error = "libcurl could not start a transfer";
+    if (curl) {
         char detail[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+        api.easy_setopt(curl, CURLOPT_URL, url_.c_str());
+        api.easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+        api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
         // A stalled transfer (under 1 byte a second for 30 s) fails instead of hanging the patch.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpRequest::OnWrite);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRequest::OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(
-                             std::min<std::uint64_t>(maxBytes_, std::numeric_limits<curl_off_t>::max())));
-        if (!authority_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority_.string().c_str());
-        CURLcode result = curl_easy_perform(curl);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        curl_easy_cleanup(curl);
+        api.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        api.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+        api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpRequest::OnWrite);
+        api.easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        api.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRequest::OnProgress);
+        api.easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        api.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                        static_cast<curl_off_t>(
+                            std::min<std::uint64_t>(maxBytes_, std::numeric_limits<curl_off_t>::max())));
+        if (!authority_.empty()) api.easy_setopt(curl, CURLOPT_CAINFO, authority_.string().c_str());
+        CURLcode result = api.easy_perform(curl);
+        api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        api.easy_cleanup(curl);
         if (abort_.load(std::memory_order_relaxed))
             error = "aborted";
         else if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)
@@ -127,7 +169,7 @@ void HttpRequest::Run() {
         else if (writeFailed_)
             error = fmt::format("cannot write {0}", file_.string());
         else if (result != CURLE_OK)
-            error = detail[0] ? detail : curl_easy_strerror(result);
+            error = detail[0] ? detail : api.easy_strerror(result);
         else if (code < 200 || code > 299)
             error = fmt::format("HTTP {0}", code);
     }

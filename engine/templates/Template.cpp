@@ -9,6 +9,7 @@
 
 #include "engine/Authored.h"
 #include "engine/CachedCast.h"
+#include "engine/FieldTape.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -273,30 +274,42 @@ struct Copied {
     const GameObject* object = nullptr;
     size_t end = 0;
     bool rect = false;
-    json pose;  // a rect transform's fields; a plain transform's pose is taken as it is
-    Vector3 position, rotation, scale;
-    std::vector<std::pair<const std::string*, json>> components;  // registered type, fields
+    size_t poseBegin = 0, poseEnd = 0;  // a rect transform's fields on the tape
+    Vector3 position, rotation, scale;  // a plain transform's pose, taken as it is
+    size_t componentsBegin = 0, componentsEnd = 0;
 };
 
-// Every component's fields are written before anything of the copy is made, so a copy placed
+// A component's registered type and its fields on the tape.
+struct CopiedComponent {
+    const std::string* type;
+    size_t begin, end;
+};
+
+struct Snapshot {
+    std::vector<Copied> nodes;
+    std::vector<CopiedComponent> components;
+    FieldTape tape;
+};
+
+// Every component's fields are taken before anything of the copy is made, so a copy placed
 // inside its original does not copy itself.
-void Snapshot(const GameObject* object, TemplateScope& scope, std::vector<Copied>& out) {
-    const size_t index = out.size();
-    out.emplace_back();
-    out[index].object = object;
+void Take(const GameObject* object, TemplateScope& scope, Snapshot& out) {
+    const size_t index = out.nodes.size();
+    out.nodes.emplace_back();
+    out.nodes[index].object = object;
     Transform* t = object->transform();
     if (auto* rt = dynamic_cast<RectTransform*>(t)) {
-        json pose = json::object();
-        FieldVisitor poseVisitor(pose, scope);
+        out.nodes[index].rect = true;
+        out.nodes[index].poseBegin = out.tape.size();
+        FieldVisitor poseVisitor(&out.tape, scope);
         rt->Fields(poseVisitor);
-        out[index].rect = true;
-        out[index].pose = std::move(pose);
+        out.nodes[index].poseEnd = out.tape.size();
     } else {
-        out[index].position = t->localPosition();
-        out[index].rotation = t->localEulerAngles();
-        out[index].scale = t->localScale();
+        out.nodes[index].position = t->localPosition();
+        out.nodes[index].rotation = t->localEulerAngles();
+        out.nodes[index].scale = t->localScale();
     }
-    std::vector<std::pair<const std::string*, json>> components;
+    out.nodes[index].componentsBegin = out.components.size();
     for (const auto& c : object->components()) {
         if (c.get() == t || c->destroyRequested()) continue;
         const std::string* type = ComponentTypes::NameOf(*c);
@@ -305,36 +318,42 @@ void Snapshot(const GameObject* object, TemplateScope& scope, std::vector<Copied
                          object->name());
             continue;
         }
-        json record = {{"type", *type}};
+        const size_t begin = out.tape.size();
         if (auto* authored = dynamic_cast<Authored*>(c.get())) {
-            FieldVisitor visitor(record, scope);
+            FieldVisitor visitor(&out.tape, scope);
             authored->Fields(visitor);
         }
-        components.emplace_back(type, std::move(record));
+        out.components.push_back({type, begin, out.tape.size()});
     }
-    out[index].components = std::move(components);
+    out.nodes[index].componentsEnd = out.components.size();
     for (const Transform* child : t->children())
-        if (!child->gameObject()->destroyRequested()) Snapshot(child->gameObject(), scope, out);
-    out[index].end = out.size();
+        if (!child->gameObject()->destroyRequested()) Take(child->gameObject(), scope, out);
+    out.nodes[index].end = out.nodes.size();
 }
 
 // Builds a snapshot as a template's tree is built: inactive until every field is read.
 class Copier {
   public:
-    Copier(const std::vector<Copied>& nodes, TemplateScope& scope) : nodes_(nodes), scope_(scope) {}
+    Copier(Snapshot& snapshot, TemplateScope& scope) : snapshot_(snapshot), scope_(scope) {}
 
-    GameObject* Build(size_t index, Transform* parent, const std::string& parentPath) {
-        if (!Afford(budget_, parentPath, scope_)) return nullptr;
-        const Copied& node = nodes_[index];
+    // path_ holds the parent's path on the way in, and again on the way out.
+    GameObject* Build(size_t index, Transform* parent) {
+        if (!Afford(budget_, path_, scope_)) return nullptr;
+        const Copied& node = snapshot_.nodes[index];
         const bool isRoot = index == 0;
-        std::string path = Join(parentPath, node.object->name());
+        const size_t parentSize = path_.size();
+        if (!path_.empty()) path_ += '/';
+        path_ += node.object->name();
+        const Path path{paths_.size(), path_.size()};
+        paths_ += path_;
         GameObject* object = node.rect ? GameObject::Create<RectTransform>(node.object->name(), parent)
                                        : GameObject::Create<Transform>(node.object->name(), parent);
+        copies_.emplace_back(node.object, object);
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
-        scope_.SetLocation(path, "");
+        scope_.SetLocation(path_, "");
         if (node.rect) {
-            FieldVisitor visitor(node.pose, scope_);
+            FieldVisitor visitor(&snapshot_.tape, node.poseBegin, node.poseEnd, scope_);
             CachedCast<RectTransform>(object->transform())->Fields(visitor);
         } else {
             Transform* t = object->transform();
@@ -344,23 +363,47 @@ class Copier {
         }
         object->SetLayer(node.object->layer());
         object->SetTag(node.object->tag());
-        for (const auto& [type, record] : node.components) {
-            if (Component* c = ComponentTypes::Create(*type, object))
-                pending_.push_back({c, &record, path, *type});
+        for (size_t i = node.componentsBegin; i < node.componentsEnd; ++i) {
+            const CopiedComponent& copied = snapshot_.components[i];
+            if (Component* c = ComponentTypes::Create(*copied.type, object))
+                pending_.push_back({c, &copied, path});
         }
-        for (size_t child = index + 1; child < node.end; child = nodes_[child].end)
-            Build(child, object->transform(), path);
+        for (size_t child = index + 1; child < node.end; child = snapshot_.nodes[child].end)
+            Build(child, object->transform());
         if (!isRoot) object->SetActive(node.object->activeSelf());
+        path_.resize(parentSize);
         return object;
     }
 
-    void ReadFields() { ::engine::ReadFields(pending_, scope_); }
+    // Once the whole copy exists, so references into it resolve.
+    void ReadFields() {
+        snapshot_.tape.SetCopies(snapshot_.nodes.front().object, std::move(copies_));
+        for (const Pending& p : pending_) {
+            auto* authored = CachedCast<Authored>(p.component.get());
+            if (!authored) continue;
+            scope_.SetLocation(std::string_view(paths_).substr(p.path.at, p.path.size), *p.copied->type,
+                               p.component->gameObject());
+            FieldVisitor visitor(&snapshot_.tape, p.copied->begin, p.copied->end, scope_);
+            authored->Fields(visitor);
+        }
+    }
 
   private:
-    const std::vector<Copied>& nodes_;
+    // An object's path for log lines, kept in paths_: one buffer rather than a string per object.
+    struct Path {
+        size_t at, size;
+    };
+    struct Pending {
+        Handle<Component> component;
+        const CopiedComponent* copied;
+        Path path;
+    };
+    Snapshot& snapshot_;
     TemplateScope& scope_;
     Budget budget_;
-    std::vector<PendingFields> pending_;
+    std::vector<Pending> pending_;
+    std::vector<std::pair<const GameObject*, GameObject*>> copies_;
+    std::string path_, paths_;
 };
 
 }  // namespace
@@ -408,11 +451,11 @@ GameObject* Template::Instantiate(std::string_view name, Transform* parent) {
 GameObject* Template::Clone(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
     TemplateScope scope(fmt::format("copy of {}", original->name()), const_cast<GameObject*>(original));
-    std::vector<Copied> nodes;
-    Snapshot(original, scope, nodes);
+    Snapshot snapshot;
+    Take(original, scope, snapshot);
     const bool active = original->activeSelf();
-    Copier copier(nodes, scope);
-    GameObject* object = copier.Build(0, parent, "");
+    Copier copier(snapshot, scope);
+    GameObject* object = copier.Build(0, parent);
     copier.ReadFields();
     object->SetActive(active);
     return object;

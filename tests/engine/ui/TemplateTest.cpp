@@ -33,11 +33,50 @@ class TitlePanel : public engine::Component, public engine::Authored {
     void Awake() override { titleAtWake = label_Title ? label_Title->text() : "(unbound)"; }
 };
 
+enum class Side { Left, Right, Centre };
+constexpr std::array<std::string_view, 3> kSideNames = {"Left", "Right", "Centre"};
+
+// Every kind of field a copy carries, and one that only its reading side visits.
+class Roster : public engine::Component, public engine::Authored {
+  public:
+    struct Slot {
+        engine::Handle<engine::Text> label;
+        float weight = 0.0f;
+    };
+    std::vector<Slot> slots;
+    Side side = Side::Left;
+    engine::Vector3 offset;
+    engine::Color tint;
+    std::vector<std::string> names;
+    std::string caption;
+    int captionReads = 0;
+    engine::Handle<engine::GameObject> outside;
+    engine::Event<> onPick;
+
+    void Fields(engine::FieldVisitor& v) override {
+        v.List("slots", slots, [](engine::FieldVisitor& item, Slot& slot) {
+            item.Ref("label", slot.label);
+            item.Field("weight", slot.weight);
+        });
+        v.Enum("side", side, kSideNames);
+        v.Record("look", [&](engine::FieldVisitor& look) {
+            look.Field("offset", offset);
+            look.Field("tint", tint);
+        });
+        v.Field("names", names);
+        if (v.reading()) v.Field("captionReads", captionReads);
+        v.Field("caption", caption);
+        v.Ref("outside", outside);
+        v.Field("onPick", onPick);
+    }
+};
+
 class TemplateTest : public uitest::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::ComponentTypes::Register<TitlePanel>("TitlePanel");
+        engine::ComponentTypes::Register<Roster>("Roster");
     }
 };
 
@@ -80,9 +119,11 @@ TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOrigin
     hips->SetTag("Player");
     GameObject* hand = GameObject::Create("Hand", hips->transform());
     hand->SetActive(false);
-    GameObject::Destroy(GameObject::Create("Gone", model->transform()));
+    GameObject* gone = GameObject::Create("Gone", model->transform());
+    GameObject::Destroy(gone);
     auto* skin = GameObject::Create("Mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-    skin->bones = {hand->transform(), outside->transform()};
+    // The child being destroyed is not copied: its bone must not land on the sibling taking its place.
+    skin->bones = {hand->transform(), outside->transform(), gone->transform()};
     // Placed under its own original, as a copy must not copy itself.
     GameObject* copy = engine::Template::Clone(model, model->transform());
     ASSERT_NE(copy, nullptr);
@@ -98,11 +139,55 @@ TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOrigin
     EXPECT_FALSE(copiedHand->activeSelf());
     auto* copiedSkin = copy->transform()->GetChild(1)->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_NE(copiedSkin, nullptr);
-    ASSERT_EQ(copiedSkin->bones.size(), 2u);
+    ASSERT_EQ(copiedSkin->bones.size(), 3u);
     EXPECT_EQ(copiedSkin->bones[0].get(), copiedHand->transform());
     EXPECT_EQ(copiedSkin->bones[1].get(), outside->transform());
+    EXPECT_EQ(copiedSkin->bones[2].get(), nullptr);
     EXPECT_EQ(skin->bones[0].get(), hand->transform());
     EXPECT_EQ(model->transform()->childCount(), 4);  // its three children and the copy
+}
+
+TEST_F(TemplateTest, AClonedComponentKeepsItsListsRecordsEnumerationsAndCallsWithReferencesIntoTheCopy) {
+    using engine::GameObject;
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* panel = Make("UI/Test/Panel", kPanel);
+    auto* roster = panel->AddComponent<Roster>();
+    engine::Text* title = panel->transform()->Find("Frame/Title")->gameObject()->GetComponent<engine::Text>();
+    roster->slots = {{title, 0.25f}, {nullptr, -3.5f}};
+    roster->side = Side::Centre;
+    roster->offset = {1.0f, -2.0f, 0.5f};
+    roster->tint = {0.1f, 0.2f, 0.3f, 0.4f};
+    roster->names = {"first", "a name longer than a short string's buffer"};
+    roster->caption = "Roster";
+    roster->captionReads = 7;
+    roster->outside = outside;
+    roster->onPick.persistentCalls().push_back(
+        {panel->transform()->Find("Frame/Close")->gameObject(), "OnClose"});
+    roster->onPick.persistentCalls().push_back({outside, "OnPick"});
+
+    GameObject* copy = engine::Template::Clone(panel);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Roster>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->slots.size(), 2u);
+    EXPECT_EQ(copied->slots[0].label.get(),
+              copy->transform()->Find("Frame/Title")->gameObject()->GetComponent<engine::Text>());
+    EXPECT_EQ(copied->slots[0].weight, 0.25f);
+    EXPECT_EQ(copied->slots[1].label.get(), nullptr);
+    EXPECT_EQ(copied->slots[1].weight, -3.5f);
+    EXPECT_EQ(copied->side, Side::Centre);
+    EXPECT_EQ(copied->offset, roster->offset);
+    EXPECT_EQ(copied->tint, roster->tint);
+    EXPECT_EQ(copied->names, roster->names);
+    EXPECT_EQ(copied->caption, "Roster");
+    EXPECT_EQ(copied->captionReads, 0);  // never written, so the copy keeps its own
+    EXPECT_EQ(copied->outside.get(), outside);
+    ASSERT_EQ(copied->onPick.persistentCalls().size(), 2u);
+    EXPECT_EQ(copied->onPick.persistentCalls()[0].target.get(),
+              copy->transform()->Find("Frame/Close")->gameObject());
+    EXPECT_EQ(copied->onPick.persistentCalls()[0].method, "OnClose");
+    EXPECT_EQ(copied->onPick.persistentCalls()[1].target.get(), outside);
+    EXPECT_EQ(roster->slots[0].label.get(), title);
 }
 
 TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
