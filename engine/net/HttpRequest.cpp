@@ -4,21 +4,99 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
 
+// Finished requests leave their handles here with the connections they hold open, so that a
+// request soon after (a patch's next bundle) skips the connect and the TLS handshake. A handle left
+// unused for kIdleTime is closed, so that a server going down does not wait on its connection.
+constexpr std::size_t kIdleHandles = 8;
+constexpr std::chrono::milliseconds kIdleTime{200};
+
+struct Idle {
+    CURL* curl;
+    std::chrono::steady_clock::time_point since;
+};
+
 struct Global {
     Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~Global() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (closer.joinable()) closer.join();
+        for (const Idle& handle : idle) curl_easy_cleanup(handle.curl);
+    }
+    // Closes each idle handle once its time is up; the oldest come first.
+    void CloseIdle() {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (idle.empty()) {
+                changed.wait(lock);
+                continue;
+            }
+            if (changed.wait_until(lock, idle.front().since + kIdleTime) == std::cv_status::no_timeout)
+                continue;
+            std::vector<CURL*> done;
+            const auto now = std::chrono::steady_clock::now();
+            while (!idle.empty() && idle.front().since + kIdleTime <= now) {
+                done.push_back(idle.front().curl);
+                idle.erase(idle.begin());
+            }
+            lock.unlock();
+            for (CURL* curl : done) curl_easy_cleanup(curl);
+            lock.lock();
+        }
+    }
+
     std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    std::thread closer;
     std::filesystem::path authority;
+    std::vector<Idle> idle;
 };
 
 Global& TheGlobal() {
     static Global global;
     return global;
+}
+
+CURL* TakeHandle() {
+    Global& global = TheGlobal();
+    {
+        std::lock_guard lock(global.mutex);
+        if (!global.idle.empty()) {
+            CURL* curl = global.idle.back().curl;
+            global.idle.pop_back();
+            return curl;
+        }
+    }
+    return curl_easy_init();
+}
+
+void GiveBack(CURL* curl) {
+    // A reset keeps the handle's open connections and TLS sessions, and drops this request's options.
+    curl_easy_reset(curl);
+    Global& global = TheGlobal();
+    {
+        std::lock_guard lock(global.mutex);
+        if (global.idle.size() < kIdleHandles) {
+            global.idle.push_back({curl, std::chrono::steady_clock::now()});
+            if (!global.closer.joinable()) global.closer = std::thread([&global] { global.CloseIdle(); });
+            global.changed.notify_all();
+            return;
+        }
+    }
+    curl_easy_cleanup(curl);
 }
 
 }  // namespace
@@ -98,7 +176,7 @@ void HttpRequest::Run() {
         if (!out_) error = fmt::format("cannot write {0}", file_.string());
     }
     if (error.empty()) {
-        CURL* curl = curl_easy_init();
+        CURL* curl = TakeHandle();
         char detail[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
@@ -119,7 +197,7 @@ void HttpRequest::Run() {
         if (!authority_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority_.string().c_str());
         CURLcode result = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        curl_easy_cleanup(curl);
+        GiveBack(curl);
         if (abort_.load(std::memory_order_relaxed))
             error = "aborted";
         else if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)
