@@ -285,6 +285,9 @@ struct Played {
     std::string error;
     Match::MatchReport report;
     std::vector<std::string> log;
+    // The report as JSON when the run prints that, made on the match's own thread: made after
+    // the season, ten thousand of them are a long wait on one thread.
+    nlohmann::json json;
 };
 
 // `server`: the match is the league match that server hands over, not the fixture's clubs.
@@ -349,8 +352,13 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
 // Once one fails no more are started, so those after it may be missing.
 class Season {
   public:
-    Season(const std::vector<Fixture>& fixtures, bool withLog, std::string screens, ServerMatch* server)
-        : fixtures(fixtures), withLog(withLog), screens(std::move(screens)), server(server) {
+    Season(const std::vector<Fixture>& fixtures, bool withLog, bool withJson, std::string screens,
+           ServerMatch* server)
+        : fixtures(fixtures),
+          withLog(withLog),
+          withJson(withJson),
+          screens(std::move(screens)),
+          server(server) {
         results.resize(fixtures.size());
     }
 
@@ -387,6 +395,10 @@ class Season {
         if (n >= fixtures.size()) return false;
         Played played = PlayOne(match, fixtures[n], withLog, screens, server);
         if (!played.ended) failed = true;
+        if (played.ended && withJson) {
+            played.report.ToJson(played.json);
+            if (withLog) played.json["log"] = played.log;
+        }
         results[n] = std::move(played);
         ++done;
         return !failed;
@@ -394,6 +406,7 @@ class Season {
 
     const std::vector<Fixture>& fixtures;
     const bool withLog;
+    const bool withJson;
     const std::string screens;
     ServerMatch* const server;
     std::atomic<size_t> next = 0;
@@ -406,7 +419,7 @@ int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     const bool many = fixtures.size() > 1;
     std::optional<ServerMatch> server;
     if (!options.server.empty()) server.emplace(options.server, options.serverCA);
-    Season season(fixtures, options.log, options.screens, server ? &*server : nullptr);
+    Season season(fixtures, options.log, options.json, options.screens, server ? &*server : nullptr);
     season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
     League league;
     nlohmann::json reports = nlohmann::json::array();
@@ -417,10 +430,7 @@ int Play(const Options& options, const std::vector<Fixture>& fixtures) {
         }
         league.Add(played->report);
         if (options.json) {
-            nlohmann::json one;
-            played->report.ToJson(one);
-            if (options.log) one["log"] = played->log;
-            reports.push_back(std::move(one));
+            reports.push_back(std::move(played->json));
         } else if (!many || options.log) {
             for (const std::string& line : played->log) std::printf("%s\n", line.c_str());
             std::printf("%s\n", played->report.Text().c_str());

@@ -1,5 +1,6 @@
 #include "engine/DeviceClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -9,6 +10,11 @@ namespace {
 DeviceClock::Source& CurrentSource() {
     static DeviceClock::Source source;
     return source;
+}
+
+std::atomic<int64_t>& Ahead() {
+    static std::atomic<int64_t> ticks{0};
+    return ticks;
 }
 
 DateTime SystemNow(bool local) {
@@ -27,14 +33,16 @@ DateTime SystemNow(bool local) {
 
 DateTime DeviceClock::Now() {
     const Source& source = CurrentSource();
-    return source ? source() : SystemNow(true);
+    return (source ? source() : SystemNow(true)) + TimeSpan{Ahead().load(std::memory_order_relaxed)};
 }
 
 DateTime DeviceClock::UtcNow() {
     const Source& source = CurrentSource();
-    return source ? source() : SystemNow(false);
+    return (source ? source() : SystemNow(false)) + TimeSpan{Ahead().load(std::memory_order_relaxed)};
 }
 
 void DeviceClock::SetSource(Source source) { CurrentSource() = std::move(source); }
+
+void DeviceClock::Advance(TimeSpan time) { Ahead().fetch_add(time.ticks, std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class DeviceClock {
     static DateTime UtcNow();
     // Replaces the clock; an empty source restores the system's local clock.
     static void SetSource(Source source);
+    // Sets the clock forward by `time` (back, for a negative one) from now on, whatever its
+    // source, as a person sets a device's clock: what waits on it ends that much sooner. A
+    // scripted player lets a passing notice go by this way instead of waiting it out.
+    static void Advance(TimeSpan time);
 };
 
 }  // namespace engine

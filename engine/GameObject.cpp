@@ -105,6 +105,12 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+std::vector<GameObject*> GameObject::AllNamed(std::string_view name) {
+    const World& w = World::Current();
+    const auto named = w.named_.find(name);
+    return named == w.named_.end() ? std::vector<GameObject*>() : named->second;
+}
+
 void GameObject::SetName(std::string name) {
     World& w = World::Current();
     w.Unnamed(this);

@@ -85,6 +85,8 @@ class GameObject : public Object {
     // An active object by name in any scene, or by path "root/child/grandchild": the first made of
     // those that fit. It looks only at the objects of that (root) name.
     static GameObject* Find(std::string_view nameOrPath);
+    // Every object of that name in the current world, active or not, in no order.
+    static std::vector<GameObject*> AllNamed(std::string_view name);
 
   private:
     friend class Component;

@@ -64,6 +64,8 @@ bool ContentService::Start(std::string& error) {
         error = "the content server cannot use " + cert;
         return false;
     }
+    // A patch fetches its bundles one after another: each on the connection the last one left open.
+    server_->set_keep_alive_max_count(1000);
     auto record = [this](const std::string& folder, const std::string& name, httplib::Response& response) {
         if (!engine::Resources::IsBareName(name)) return NotFound(response);
         std::optional<std::string> text =
@@ -130,11 +132,12 @@ bool ContentService::Start(std::string& error) {
                                               return true;
                                           });
         });
-    const int bound = options_.port == 0
-                          ? server_->bind_to_any_port(options_.host)
-                          : (server_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+    // Started again, it listens where it did, as a server an operator restarts.
+    const std::uint16_t wanted = options_.port ? options_.port : port_;
+    const int bound = wanted == 0 ? server_->bind_to_any_port(options_.host)
+                                  : (server_->bind_to_port(options_.host, wanted) ? wanted : -1);
     if (bound <= 0) {
-        error = fmt::format("the content server cannot listen on {0}:{1}", options_.host, options_.port);
+        error = fmt::format("the content server cannot listen on {0}:{1}", options_.host, wanted);
         return false;
     }
     port_ = static_cast<std::uint16_t>(bound);

@@ -42,6 +42,7 @@ class ContentService {
     ContentService& operator=(const ContentService&) = delete;
 
     // Binds and starts serving on a thread of its own; false, with `error` set, when it cannot.
+    // After a Stop it binds the port it had.
     bool Start(std::string& error);
     void Stop();
 

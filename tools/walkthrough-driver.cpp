@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <thread>
 
+#include "engine/DeviceClock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -17,7 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/render/FramePicture.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -134,6 +135,14 @@ void WalkDriver::Frame() {
     if (watching_) watching_->CatchMoments();
 }
 
+void WalkDriver::ClockedFrame() {
+    // The device's clock goes with the frame instead of the walk sleeping a frame's time: what
+    // waits on it ends after the same frames, in a fraction of the wall time.
+    Frame();
+    engine::DeviceClock::Advance(
+        {static_cast<int64_t>(engine::Time::fixedDeltaTime() * engine::TimeSpan::TicksPerSecond)});
+}
+
 void WalkDriver::Watch(std::vector<std::pair<std::string, Screen>> moments) {
     if (!ok() || interrupted_) return;
     // A kill meant for a moment kills the server as the watch begins.
@@ -178,22 +187,29 @@ void WalkDriver::Run(double seconds) {
 std::vector<engine::GameObject*> WalkDriver::FindAll(std::string_view path) {
     std::vector<engine::GameObject*> all;
     // From a panel's own object: every active object of the path's first name in the UI tree
-    // whose path goes on from it (rows of a list share their name).
+    // whose path goes on from it (rows of a list share their name), in the tree's order. Only the
+    // objects of that name are looked at, not the whole tree: screens are checked every frame.
     const std::size_t slash = path.find('/');
     engine::GameObject* root = engine::GameObject::Find("MainUI");
     if (!root) return all;
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    std::function<void(engine::Transform*)> search = [&](engine::Transform* at) {
-        if (!at->gameObject()->activeInHierarchy()) return;
-        if (at->gameObject()->name() == first) {
-            engine::Transform* found = rest.empty() ? at : at->Find(rest);
-            if (found && found->gameObject()->activeInHierarchy()) all.push_back(found->gameObject());
-        }
-        for (int i = 0; i < at->childCount(); ++i) search(at->GetChild(i));
-    };
-    search(root->transform());
+    std::vector<std::pair<std::vector<int>, engine::GameObject*>> found;
+    for (engine::GameObject* object : engine::GameObject::AllNamed(first)) {
+        if (!object->activeInHierarchy()) continue;
+        // Where it stands in the tree: the sibling indices from the root down.
+        std::vector<int> place;
+        engine::Transform* at = object->transform();
+        for (; at && at != root->transform(); at = at->parent()) place.push_back(at->GetSiblingIndex());
+        if (!at) continue;
+        engine::Transform* target = rest.empty() ? object->transform() : object->transform()->Find(rest);
+        if (!target || !target->gameObject()->activeInHierarchy()) continue;
+        std::reverse(place.begin(), place.end());
+        found.emplace_back(std::move(place), target->gameObject());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, object] : found) all.push_back(object);
     return all;
 }
 
@@ -218,13 +234,10 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
     if (!rect) Fail(fmt::format("no button \"{0}\" on the screen", nameOrPath));
     // What the finger meets first must be the button or a part of it; a toast or the waiting
-    // indicator over it goes by within a few seconds of the device's clock, which is wall time.
+    // indicator over it goes by within a few seconds of the device's clock.
     std::optional<engine::Vector2> at;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!(at = PressPoint(nameOrPath)) && std::chrono::steady_clock::now() < until) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
-    }
+    while (!(at = PressPoint(nameOrPath)) && std::chrono::steady_clock::now() < until) ClockedFrame();
     if (!at)
         Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
                          PathOf(Cover(object, rect->worldRect().center()))));
@@ -355,9 +368,50 @@ bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& a
 
 std::string WalkDriver::Draw(std::string_view name, std::size_t number) const {
     const std::string file = fmt::format("{0:02}-{1}.png", number, Slug(name));
-    if (!engine::render::FramePicture::Write(out_ / file))
-        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
+    engine::ScreenImage image =
+        engine::render::FrameRenderer::RenderOffscreen(engine::Screen::width(), engine::Screen::height());
+    if (image.rgba.empty())
+        std::fprintf(stderr, "walkthrough: the picture %s could not be drawn\n", (out_ / file).c_str());
+    else
+        pictures_.Add(std::move(image), out_ / file);
     return file;
+}
+
+void WalkDriver::PictureWriter::Add(engine::ScreenImage image, std::filesystem::path file) {
+    constexpr std::size_t kBehind = 4;
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) {
+        finishing_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    changed_.wait(lock, [this] { return queue_.size() < kBehind; });
+    queue_.emplace_back(std::move(image), std::move(file));
+    changed_.notify_all();
+}
+
+void WalkDriver::PictureWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !queue_.empty() || finishing_; });
+        if (queue_.empty()) return;
+        auto [image, file] = std::move(queue_.front());
+        lock.unlock();
+        if (!engine::UiRenderer::WritePng(image, file))
+            std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", file.c_str());
+        lock.lock();
+        queue_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+void WalkDriver::PictureWriter::Finish() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) return;
+        finishing_ = true;
+        changed_.notify_all();
+    }
+    thread_.join();
 }
 
 void WalkDriver::Shoot(std::string_view name, bool reached) {
@@ -392,18 +446,16 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
         Run(0.5);
         if (!screen.shown()) Fail(screen.what + " went away again");
         // A player reads the screen once what passes over it by itself has gone by: a notice (two
-        // seconds of the device's clock, which is wall time) and the quest progress banner (its
-        // gauge's fill and hold). A screen that moves on by itself meanwhile (a match's loading
-        // into its park) has been reached all the same.
+        // seconds of the device's clock) and the quest progress banner (its gauge's fill and
+        // hold). A screen that moves on by itself meanwhile (a match's loading into its park) has
+        // been reached all the same.
         const auto passing = [] {
             MessageNotiUI* notice = MessageNotiUI::main();
             return (notice && notice->isActive()) || MainUI::IsActiveUI(UI::QuestProgressBoxUI);
         };
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-        while (!screen.notice && passing() && screen.shown() && std::chrono::steady_clock::now() < until) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
-        }
+        while (!screen.notice && passing() && screen.shown() && std::chrono::steady_clock::now() < until)
+            ClockedFrame();
         reached = true;
     } catch (const StepFailed& failed) {
         failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, name, failed.why, Where());
@@ -447,6 +499,8 @@ bool WalkDriver::ShowAlso(const std::filesystem::path& folder, std::string_view 
 }
 
 bool WalkDriver::WriteIndex(std::string_view title) const {
+    // The index stands for pictures on the disk.
+    pictures_.Finish();
     std::ofstream html(out_ / "index.html");
     html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << Escape(title)
          << "</title>\n<style>body{font-family:sans-serif;background:#222;color:#eee}"

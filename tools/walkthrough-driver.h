@@ -1,13 +1,18 @@
 #pragma once
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 class GameObject;
@@ -128,6 +133,8 @@ class WalkDriver {
     };
 
     static void Frame();
+    // A frame while something passes over the screen on the device's clock.
+    static void ClockedFrame();
     // Draws each watched moment that shows now.
     void CatchMoments();
     static void Press(engine::Vector2 at);
@@ -138,7 +145,26 @@ class WalkDriver {
     // The active object tree at a failure, a path a line, to DIR/tree.txt: the names a step can press.
     void WriteTree() const;
 
+    // Encodes the pictures on a thread of its own while the walk goes on, a few frames behind at
+    // most; Finish waits until every one is written.
+    class PictureWriter {
+      public:
+        ~PictureWriter() { Finish(); }
+        void Add(engine::ScreenImage image, std::filesystem::path file);
+        void Finish();
+
+      private:
+        void Run();
+
+        std::mutex mutex_;
+        std::condition_variable changed_;
+        std::deque<std::pair<engine::ScreenImage, std::filesystem::path>> queue_;
+        bool finishing_ = false;
+        std::thread thread_;
+    };
+
     std::filesystem::path out_;
+    mutable PictureWriter pictures_;
     std::vector<Shot> shots_;
     std::vector<Borrowed> borrowed_;
     std::string step_;

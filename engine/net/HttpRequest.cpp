@@ -5,16 +5,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
-
-struct Global {
-    std::mutex mutex;
-    std::filesystem::path authority;
-};
 
 // libcurl and the thirty libraries it needs are opened by the first request, not at start-up: a
 // headless match makes none, and loading them was most of what its dynamic loader did.
@@ -24,12 +22,14 @@ struct Curl {
     decltype(&curl_easy_perform) easy_perform = nullptr;
     decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
     decltype(&curl_easy_strerror) easy_strerror = nullptr;
     std::string error;  // why it cannot be used; empty when it can
 };
 
+// Never destroyed: the idle handles are closed through it when the program ends.
 const Curl& TheCurl() {
-    static const Curl curl = [] {
+    static const Curl* const curl = new Curl([] {
         Curl c;
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!library) {
@@ -47,17 +47,98 @@ const Curl& TheCurl() {
         bind(c.easy_perform, "curl_easy_perform");
         bind(c.easy_getinfo, "curl_easy_getinfo");
         bind(c.easy_cleanup, "curl_easy_cleanup");
+        bind(c.easy_reset, "curl_easy_reset");
         bind(c.easy_strerror, "curl_easy_strerror");
         if (c.error.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             c.error = "curl_global_init failed";
         return c;
-    }();
-    return curl;
+    }());
+    return *curl;
 }
+
+// Finished requests leave their handles here with the connections they hold open, so that a
+// request soon after (a patch's next bundle) skips the connect and the TLS handshake. A handle left
+// unused for kIdleTime is closed, so that a server going down does not wait on its connection.
+constexpr std::size_t kIdleHandles = 8;
+constexpr std::chrono::milliseconds kIdleTime{200};
+
+struct Idle {
+    CURL* curl;
+    std::chrono::steady_clock::time_point since;
+};
+
+struct Global {
+    ~Global() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (closer.joinable()) closer.join();
+        for (const Idle& handle : idle) TheCurl().easy_cleanup(handle.curl);
+    }
+    // Closes each idle handle once its time is up; the oldest come first.
+    void CloseIdle() {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (idle.empty()) {
+                changed.wait(lock);
+                continue;
+            }
+            if (changed.wait_until(lock, idle.front().since + kIdleTime) == std::cv_status::no_timeout)
+                continue;
+            std::vector<CURL*> done;
+            const auto now = std::chrono::steady_clock::now();
+            while (!idle.empty() && idle.front().since + kIdleTime <= now) {
+                done.push_back(idle.front().curl);
+                idle.erase(idle.begin());
+            }
+            lock.unlock();
+            for (CURL* curl : done) TheCurl().easy_cleanup(curl);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    std::thread closer;
+    std::filesystem::path authority;
+    std::vector<Idle> idle;
+};
 
 Global& TheGlobal() {
     static Global global;
     return global;
+}
+
+CURL* TakeHandle() {
+    Global& global = TheGlobal();
+    {
+        std::lock_guard lock(global.mutex);
+        if (!global.idle.empty()) {
+            CURL* curl = global.idle.back().curl;
+            global.idle.pop_back();
+            return curl;
+        }
+    }
+    return TheCurl().easy_init();
+}
+
+void GiveBack(CURL* curl) {
+    // A reset keeps the handle's open connections and TLS sessions, and drops this request's options.
+    TheCurl().easy_reset(curl);
+    Global& global = TheGlobal();
+    {
+        std::lock_guard lock(global.mutex);
+        if (global.idle.size() < kIdleHandles) {
+            global.idle.push_back({curl, std::chrono::steady_clock::now()});
+            if (!global.closer.joinable()) global.closer = std::thread([&global] { global.CloseIdle(); });
+            global.changed.notify_all();
+            return;
+        }
+    }
+    TheCurl().easy_cleanup(curl);
 }
 
 }  // namespace
@@ -138,7 +219,7 @@ void HttpRequest::Run() {
     }
     const Curl& api = TheCurl();
     if (error.empty() && !api.error.empty()) error = fmt::format("libcurl cannot be used ({0})", api.error);
-    CURL* curl = error.empty() ? api.easy_init() : nullptr;
+    CURL* curl = error.empty() ? TakeHandle() : nullptr;
     if (error.empty() && !curl) error = "libcurl could not start a transfer";
     if (curl) {
         char detail[CURL_ERROR_SIZE] = {};
@@ -161,7 +242,7 @@ void HttpRequest::Run() {
         if (!authority_.empty()) api.easy_setopt(curl, CURLOPT_CAINFO, authority_.string().c_str());
         CURLcode result = api.easy_perform(curl);
         api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        api.easy_cleanup(curl);
+        GiveBack(curl);
         if (abort_.load(std::memory_order_relaxed))
             error = "aborted";
         else if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)

@@ -20,8 +20,14 @@ Canvas* Canvas::Of(const GameObject* object) {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    GameObject* parent = gameObject()->parentObject();
-    return parent ? Of(parent) : nullptr;
+    // Every canvas asks each frame; the answer changes only with the tree (a parent, a component
+    // added, enabled or destroyed).
+    if (parentCanvasAt_ != World::hierarchyVersion()) {
+        GameObject* parent = gameObject()->parentObject();
+        parentCanvas_ = parent ? Of(parent) : nullptr;
+        parentCanvasAt_ = World::hierarchyVersion();
+    }
+    return parentCanvas_;
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }

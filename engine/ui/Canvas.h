@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Authored.h"
@@ -65,6 +66,9 @@ class Canvas : public Component, public Authored {
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     Handle<Component> worldCamera_;
+    // The parent canvas as found at that version of the object tree.
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable std::uint64_t parentCanvasAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -107,6 +107,23 @@ TEST_F(ExpireTimerTest, ActiveAtAMoment) {
     EXPECT_EQ(timer.minutes(), 2);
 }
 
+TEST_F(ExpireTimerTest, TheClockSetForwardEndsATimerSoonerOnBothReadings) {
+    ExpireTimer timer;
+    timer.Active(2.0f);
+    const DateTime start = now;
+    engine::DeviceClock::Advance(TimeSpan{TimeSpan::TicksPerSecond * 3 / 2});
+    EXPECT_FALSE(timer.isExpire());
+    engine::DeviceClock::Advance(TimeSpan{TimeSpan::TicksPerSecond / 2});
+    const bool expired = timer.isExpire();
+    const TimeSpan local = engine::DeviceClock::Now() - start, utc = engine::DeviceClock::UtcNow() - start;
+    engine::DeviceClock::Advance(TimeSpan::FromSeconds(-2));
+    EXPECT_TRUE(expired);
+    EXPECT_EQ(local, TimeSpan::FromSeconds(2));
+    EXPECT_EQ(utc, TimeSpan::FromSeconds(2));
+    EXPECT_EQ(engine::DeviceClock::Now(), start);
+    EXPECT_FALSE(timer.isExpire());
+}
+
 class InactiveTimerTest : public testsupport::WorldTest {};
 
 TEST_F(InactiveTimerTest, HidesAfterTheMinimumDelayAndCallsBackOnce) {

@@ -329,6 +329,26 @@ TEST(PatchKeysTest, KeysOfAssetPaths) {
 
 // The built-in maintenance notice names a fixed end long past; the local content server serves
 // it as a maintenance still to run, so the maintenance screen has a time left to show.
+// A finished request leaves its connection open for the next one; a connection the server has
+// dropped since (it went down and came back on its port) is replaced, not failed on.
+TEST_F(PatchDownloadTest, RequestsGoOnThroughTheServersRestart) {
+    const auto fetch = [&] {
+        std::unique_ptr<engine::HttpRequest> request =
+            engine::HttpRequest::Get(content.ManifestUrl(), ConfigRecords::kMaxText);
+        EXPECT_TRUE(WaitFor([&] { return request->isDone(); }));
+        return request->error();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fetch(), "") << "request " << i;
+    const std::uint16_t port = content->port();
+    content->Stop();
+    EXPECT_NE(fetch(), "") << "nothing listens";
+    std::string error;
+    ASSERT_TRUE(content->Start(error)) << error;
+    ASSERT_EQ(content->port(), port);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fetch(), "") << "request " << i << " after the restart";
+    EXPECT_EQ(content->Requests("patch.json"), 6);
+}
+
 TEST_F(PatchDownloadTest, TheLocalMaintenanceNoticeEndsAfterNow) {
     std::unique_ptr<engine::HttpRequest> request =
         engine::HttpRequest::Get(ABConfig::svrName + "/100/local.json", ConfigRecords::kMaxText);
