@@ -42,15 +42,21 @@ Skill::Position SkillCondition::ConvertPlayerPosition(E_PLAYER_POSITION position
 
 void SkillCondition::GetSkillDataByCondition(const Match::Player& player, E_PLAYER_POSITION pos,
                                              GameStateType state,
-                                             std::map<int, const SkillData*>& out) const {
+                                             std::vector<std::pair<int, const SkillData*>>& out) const {
+    out.clear();
     const PlayerLevelData* level = player.playerBase ? player.playerBase->levelData() : nullptr;
     if (!level) return;
     const Skill::Position kind = ConvertPlayerPosition(pos);
+    const SkillDataManager& store = SkillDataManager::Inst();
     for (int id : level->skill) {
-        if (id <= 0 || out.contains(id)) continue;
-        const SkillData& data = SkillDataManager::Inst().GetData(id);
+        if (id <= 0) continue;
+        // A player holds a skill or two at a time: a walk finds the place for the id.
+        auto at = out.begin();
+        while (at != out.end() && at->first < id) ++at;
+        if (at != out.end() && at->first == id) continue;
+        const SkillData& data = store.GetData(id);
         if (data.invokeState() != state || data.position() != kind) continue;
-        if (IsSatisfyCondition(player, data.conditionDatas)) out.emplace(id, &data);
+        if (IsSatisfyCondition(player, data.conditionDatas)) out.emplace(at, id, &data);
     }
 }
 

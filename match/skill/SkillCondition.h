@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "match/situation/GameStateType.h"
@@ -21,9 +21,9 @@ class SkillCondition {
 
     // The skills of the card at its current level (ids of 0 or less skipped, an id listed twice
     // taken once) whose trigger state is `state`, whose position kind is that of `pos` and whose
-    // conditions all hold.
+    // conditions all hold, in ascending id order; `out` is emptied first.
     void GetSkillDataByCondition(const Match::Player& player, E_PLAYER_POSITION pos, GameStateType state,
-                                 std::map<int, const SkillData*>& out) const;
+                                 std::vector<std::pair<int, const SkillData*>>& out) const;
     static bool CheckPlayerPosition(E_PLAYER_POSITION actorPosition, Skill::Position skillPosition) {
         return ConvertPlayerPosition(actorPosition) == skillPosition;
     }

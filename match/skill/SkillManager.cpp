@@ -1,7 +1,7 @@
 #include "match/skill/SkillManager.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "match/characters/IGameManager.h"
@@ -53,9 +53,10 @@ void SkillManager::OnEffectSkill(GameStateType state) {
     const bool practice = gameMgr->curModuleType() == PlayModuleType::PracticePlay;
     Match::Team* defense = gameMgr->defenseTeam();
     Match::Team* attack = gameMgr->attackTeam();
+    const PlayerManager* players = gameMgr->GetPlayerManager();
     for (int role = static_cast<int>(P::ePP_P); role <= static_cast<int>(P::ePP_RUNNER_2B); ++role) {
         const auto position = static_cast<P>(role);
-        Match::Player* player = gameMgr->GetPlayerManager()->GetPlayer(position);
+        Match::Player* player = players->GetPlayer(position);
         if (!player) continue;
         if (practice) {
             const bool userBatter = position == P::ePP_BATTER && attack && attack->isMyTeam();
@@ -68,9 +69,8 @@ void SkillManager::OnEffectSkill(GameStateType state) {
 
 void SkillManager::AddSatisfyEffectInfo(Match::Player& player, E_PLAYER_POSITION position,
                                         GameStateType state) {
-    std::map<int, const SkillData*> found;
-    skillCondition.GetSkillDataByCondition(player, position, state, found);
-    for (const auto& [id, data] : found) {
+    skillCondition.GetSkillDataByCondition(player, position, state, found_);
+    for (const auto& [id, data] : found_) {
         if (!AddEffectInfo(player, *data)) continue;
         if (gameMgr->isNetworkGame())
             GameGlobal::Inst().FeatureCast(player.isHomeTeam, player.playerTID(), id);

@@ -82,4 +82,6 @@ class SkillManager {
     const char* RefuseToRun(const Match::Player& player, const SkillData& data) const;
 
     int firedCount_[2] = {0, 0};
+    // One player's skills that hold, kept so a state entry asks the heap for none.
+    std::vector<std::pair<int, const SkillData*>> found_;
 };

@@ -52,6 +52,16 @@ TEST_F(SkillManagerTest, ASkillFiresAtItsTriggerStateForAPlayerInAPlaceOfItsKind
     EXPECT_EQ(skills->firedCount(true), 1);
 }
 
+TEST_F(SkillManagerTest, SkillsThatHoldTogetherFireInTheirIdOrderNotTheCardsOrder) {
+    Define(kSkill, Pos::Pitcher, GS::Ready2Hit, A::Throw);
+    Define(kOther, Pos::Pitcher, GS::Ready2Hit, A::Throw);
+    Own(*pitcher(), {kOther, 0, kSkill, kOther});
+    skills->OnEffectSkill(GS::Ready2Hit);
+    ASSERT_EQ(Running(), 2);
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), kSkill);
+    EXPECT_EQ(skills->effectInfos[1]->skillTID(), kOther);
+}
+
 TEST_F(SkillManagerTest, ARunningSkillDoesNotFireAgainUntilItHasEnded) {
     Define(kSkill, Pos::Pitcher, GS::Ready2Hit, A::Throw);
     Own(*pitcher(), {kSkill});
