@@ -99,6 +99,15 @@ class MatchProtocolTest : public ShippedMatchFixture {
         home().controlType = ControlType::AI;
         info().mainClient = true;
     }
+    // The attacking side's second batter as the simulation's runner on first.
+    Zelt::Mechanism::RunnerAI& RunnerOnFirst() {
+        Match::Player* player = gm->attackTeam()->batters[1];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, E_PLAYER_POSITION::ePP_RUNNER_1B, false,
+            PlayerPitcherHand::R_Over, nullptr, 0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        return *actor->aiRunner;
+    }
 
     Journal journal;
 };
@@ -227,6 +236,39 @@ TEST_F(MatchProtocolTest, TheRunnersChangeOfBaseGoesOutFromTheHitOn) {
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
 }
 
+// A steal that starts before the pitch is thrown is the other client's too, from the pitch notice;
+// any other change of base then is a send refused, with its warning.
+TEST_F(MatchProtocolTest, AStealStartedBeforeThePitchIsThrownSendsNothing) {
+    PlayHomeByAI();
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
+    const struct {
+        GS state;
+        bool steal;
+        int sent;
+        bool warned;
+    } cases[] = {
+        {GS::ThrowStart, true, 0, false},
+        {GS::ThrowStart, false, 0, true},
+        {GS::Throw, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << EnumToString(c.state) << (c.steal ? " steal" : ""));
+        NetworkManager::Inst().ResetSendQ();
+        Force(c.state);
+        runner.isSteal = c.steal;
+        engine::LogCapture log;
+        protocol().OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE({E_PLAYER_POSITION::ePP_RUNNER_1B,
+                                                          {},
+                                                          Zelt::Mechanism::runDirection::RunTo2B,
+                                                          Zelt::Mechanism::MBaseType::Base2,
+                                                          Zelt::Mechanism::MBaseType::Base1,
+                                                          0.0f,
+                                                          1.0f});
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.sent);
+        EXPECT_EQ(log.Contains("Send failed - Game Status : ThrowStart"), c.warned);
+    }
+}
+
 TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
     Force(GS::Control);
     info().outCount = 2;
@@ -272,12 +314,7 @@ TEST_F(MatchProtocolTest, ARunnerBackFromHisLeadAfterThePlaySendsNothing) {
     using B = Zelt::Mechanism::MBaseType;
     PlayHomeByAI();
     info().SetHitResult(HitResult::Ball);
-    Match::Player* player = gm->attackTeam()->batters[1];
-    Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
-        player->isHomeTeam, player->playerTID(), nullptr, E_PLAYER_POSITION::ePP_RUNNER_1B, false,
-        PlayerPitcherHand::R_Over, nullptr, 0, 0, player->playerTID());
-    Zelt::Mechanism::Instance::SetupAI(actor);
-    Zelt::Mechanism::RunnerAI& runner = *actor->aiRunner;
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
     const struct {
         GS state;
         B base;
