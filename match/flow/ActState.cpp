@@ -138,6 +138,12 @@ void OnAttackerBaseReach(GameManager& gm, P position) {
         if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER)) batter->SetScore(true);
     if (!DecidesDefense(gm)) return;
     if (gm.isNetworkGame()) {
+        // Back on the base the pitch found him on with no play on the field, the runner only ran
+        // back from his lead, which the other's runner was sent on as well: nothing to tell.
+        const RunnerAI* runner = Sim::GetRunner(position);
+        if (gm.GetGameState() != GameStateType::Control && runner &&
+            runner->currentBase == runner->startBase())
+            return;
         if (gm.matchProtocol) gm.matchProtocol->OnSend_N_MATCH_ATTACKER_BASE_REACH(position);
         return;
     }

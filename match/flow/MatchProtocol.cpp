@@ -1033,9 +1033,12 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
-    if (!isDefenseControl() ||
-        !SendAllowed({GS::Control, GS::Throw, GS::Hit}, "Send failed - Game Status : "))
-        return;
+    if (!isDefenseControl()) return;
+    // A steal whose delay ends before the pitch is thrown starts on the other client as well, from
+    // the pitch notice's steals: there is nothing to tell.
+    const Sim::RunnerAI* runner = Sim::Instance::GetRunner(Info.runnerRole);
+    if (state() == GS::ThrowStart && runner && runner->isSteal) return;
+    if (!SendAllowed({GS::Control, GS::Throw, GS::Hit}, "Send failed - Game Status : ")) return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
     Send(AX::N_MATCH_ATTACKER_CHANGE_TOBASE, w);

@@ -187,7 +187,8 @@ const char* SkillManager::RefuseToRun(const Match::Player& player, const SkillDa
 }
 
 const char* SkillManager::RefuseRecv(const Match::Player& player, int skillTID) const {
-    if (IsOwnTeam(player)) return "of this client's own side";
+    // The client deciding a state fires the skills of both sides' players in it: this client's own
+    // batter's skill of the pitch comes from the fielding client.
     if (!OwnsSkill(player, skillTID)) return "the card does not own at its level";
     const SkillData& data = SkillDataManager::Inst().GetData(skillTID);
     if (data.invokeState() == GS::None || !DecidesHere(data.invokeState(), false))

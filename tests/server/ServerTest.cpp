@@ -243,9 +243,11 @@ class RawClient {
         return false;
     }
     // Reads until a frame of `type` has come (true) or two seconds pass; every frame decoded on the
-    // way is kept in `frames`.
-    bool ReadUntil(std::uint16_t type) {
-        for (int i = 0; i < 200; ++i) {
+    // way is kept in `frames`. A beating client sends a heartbeat every 100 ms of the wait and
+    // waits up to ten seconds, as an answer held for a slow disk's commit may take that long.
+    bool ReadUntil(std::uint16_t type, bool beating = false) {
+        for (int i = 0; i < (beating ? 1000 : 200); ++i) {
+            if (beating && i % 10 == 0) HeartBeat();
             pollfd wait{stream->fd(), POLLIN, 0};
             ::poll(&wait, 1, 10);
             if (stream->ReadAvailable(pending) != engine::TlsStream::Io::Ok) return false;
@@ -269,7 +271,8 @@ class RawClient {
         return nullptr;
     }
     // Handshakes and logs in with `userID`; the login's result code, or -1 without an answer.
-    int LogIn(const std::string& userID) {
+    // `beating`: heartbeats go out while the answer is awaited (see ReadUntil).
+    int LogIn(const std::string& userID, bool beating = false) {
         Handshake();
         Net::AccountMessages::AccountLogin login;
         login.userID = userID;
@@ -278,7 +281,7 @@ class RawClient {
         login.Write(body);
         SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), body.Bytes(),
                   PACKET_ENCRYPT_TYPE::pET_AES);
-        if (!ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_LOGIN)) return -1;
+        if (!ReadUntil(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN), beating)) return -1;
         PacketRead answer(Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN))->payload);
         return Net::AccountMessages::LoginAnswer::Read(answer).result;
     }
@@ -409,7 +412,9 @@ TEST(GameServer, ClosesAConnectionWhoseHandshakeLoginOrHeartbeatIsOverdue) {
     const std::vector<Case> cases = {
         {"no connect handshake", [](RawClient&) {}, "no connect handshake within"},
         {"no login", [](RawClient& c) { c.Handshake(); }, "no login within"},
-        {"no heartbeat", [](RawClient& c) { EXPECT_EQ(c.LogIn("DEVICE"), 0); }, "no heartbeat for"},
+        // The server's heartbeat clock runs from the connect handshake, and the login's answer waits
+        // for its commit: beating until it has come, the silence after it is the only overdue beat.
+        {"no heartbeat", [](RawClient& c) { EXPECT_EQ(c.LogIn("DEVICE", true), 0); }, "no heartbeat for"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,7 +429,7 @@ TEST(GameServer, ClosesAConnectionWhoseHandshakeLoginOrHeartbeatIsOverdue) {
     // One that beats on time stays, well past every time-out.
     RawClient steady(server);
     ASSERT_TRUE(steady.stream);
-    ASSERT_EQ(steady.LogIn("DEVICE"), 0);
+    ASSERT_EQ(steady.LogIn("DEVICE", true), 0);
     for (int beat = 0; beat < 8; ++beat) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         steady.HeartBeat();

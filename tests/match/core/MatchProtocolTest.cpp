@@ -20,15 +20,18 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/flow/ActState.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/GameState.h"
 #include "match/flow/MatchProtocol.h"
+#include "match/sim/actors/Actor.h"
 #include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/GameScoreboard.h"
 #include "match/situation/InningType.h"
@@ -95,6 +98,15 @@ class MatchProtocolTest : public ShippedMatchFixture {
     void PlayHomeByAI() {
         home().controlType = ControlType::AI;
         info().mainClient = true;
+    }
+    // The attacking side's second batter as the simulation's runner on first.
+    Zelt::Mechanism::RunnerAI& RunnerOnFirst() {
+        Match::Player* player = gm->attackTeam()->batters[1];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, E_PLAYER_POSITION::ePP_RUNNER_1B, false,
+            PlayerPitcherHand::R_Over, nullptr, 0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        return *actor->aiRunner;
     }
 
     Journal journal;
@@ -224,6 +236,39 @@ TEST_F(MatchProtocolTest, TheRunnersChangeOfBaseGoesOutFromTheHitOn) {
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
 }
 
+// A steal that starts before the pitch is thrown is the other client's too, from the pitch notice;
+// any other change of base then is a send refused, with its warning.
+TEST_F(MatchProtocolTest, AStealStartedBeforeThePitchIsThrownSendsNothing) {
+    PlayHomeByAI();
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
+    const struct {
+        GS state;
+        bool steal;
+        int sent;
+        bool warned;
+    } cases[] = {
+        {GS::ThrowStart, true, 0, false},
+        {GS::ThrowStart, false, 0, true},
+        {GS::Throw, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << EnumToString(c.state) << (c.steal ? " steal" : ""));
+        NetworkManager::Inst().ResetSendQ();
+        Force(c.state);
+        runner.isSteal = c.steal;
+        engine::LogCapture log;
+        protocol().OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE({E_PLAYER_POSITION::ePP_RUNNER_1B,
+                                                          {},
+                                                          Zelt::Mechanism::runDirection::RunTo2B,
+                                                          Zelt::Mechanism::MBaseType::Base2,
+                                                          Zelt::Mechanism::MBaseType::Base1,
+                                                          0.0f,
+                                                          1.0f});
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.sent);
+        EXPECT_EQ(log.Contains("Send failed - Game Status : ThrowStart"), c.warned);
+    }
+}
+
 TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
     Force(GS::Control);
     info().outCount = 2;
@@ -260,6 +305,43 @@ TEST_F(MatchProtocolTest, NoticesGoOnlyFromTheDecidingSideInTheirStates) {
     protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
                                                   true);
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+}
+
+// A runner's base reach goes out while the play is open; outside it, a runner back on the base the
+// pitch found him on ran back from his lead on both clients and sends nothing, while one who
+// reached another base is a send refused, with its warning.
+TEST_F(MatchProtocolTest, ARunnerBackFromHisLeadAfterThePlaySendsNothing) {
+    using B = Zelt::Mechanism::MBaseType;
+    PlayHomeByAI();
+    info().SetHitResult(HitResult::Ball);
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
+    const struct {
+        GS state;
+        B base;
+        int sent;
+        const char* warning;
+    } cases[] = {
+        {GS::Control, B::Base1, 1, nullptr},
+        {GS::Control, B::Base2, 1, nullptr},
+        {GS::ThrowEnd, B::Base1, 0, nullptr},
+        {GS::TurnEnd, B::Base1, 0, nullptr},
+        {GS::ThrowStart, B::Base1, 0, nullptr},
+        {GS::TurnEnd, B::Base2, 0, "Send failed - Game Status : TurnEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumToString(c.state));
+        NetworkManager::Inst().ResetSendQ();
+        Force(c.state);
+        runner.SetCurrentBase(c.base);
+        engine::LogCapture log;
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH,
+                                       E_PLAYER_POSITION::ePP_RUNNER_1B, B::None);
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.sent) << static_cast<int>(c.base);
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning));
+        else
+            EXPECT_FALSE(log.Contains("Send failed")) << static_cast<int>(c.base);
+    }
 }
 
 // The whole game state as the server resends it on a rejoin.

@@ -328,7 +328,9 @@ TEST_F(ReceivedSkillTest, ASkillTheCardDoesNotOwnIsRefused) {
     EXPECT_TRUE(GameGlobal::Inst().listFeatureRecv->empty());
 }
 
-TEST_F(ReceivedSkillTest, AnOwnedSkillIsTakenOnceAndNeverForThisClientsOwnSide) {
+// The other client decides the pitch and fires the skills of both sides in it, this client's own
+// batter's among them, which fires nowhere else.
+TEST_F(ReceivedSkillTest, AnOwnedSkillIsTakenOnceForEitherSide) {
     engine::LogCapture log;
     Own(*pitcher(), {kSkill});
     Define(kOther, Pos::Batter, GS::Ready2Hit, A::Throw);
@@ -337,10 +339,11 @@ TEST_F(ReceivedSkillTest, AnOwnedSkillIsTakenOnceAndNeverForThisClientsOwnSide) 
     Receive(true, pitcher()->playerTID(), kSkill);
     Receive(false, batter()->playerTID(), kOther);
     skills->OnEffectRecvSkill();
-    ASSERT_EQ(Running(), 1);
+    ASSERT_EQ(Running(), 2);
     EXPECT_EQ(skills->effectInfos[0]->player, pitcher());
+    EXPECT_EQ(skills->effectInfos[1]->player, batter());
     EXPECT_TRUE(log.Contains("running already"));
-    EXPECT_TRUE(log.Contains("own side"));
+    EXPECT_EQ(log.Count("refused"), 1) << "only the pitcher's second is refused";
 }
 
 TEST_F(ReceivedSkillTest, ASkillOfAStateThisClientDecidesIsRefused) {
