@@ -15,6 +15,7 @@
 #include "match/situation/InfoContainer.h"
 #include "match/situation/MControlType.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
 

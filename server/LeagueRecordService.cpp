@@ -14,6 +14,7 @@
 #include "server/ServerConnection.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
+#include "tables/LeagueWinRewardTBL.h"
 
 namespace {
 

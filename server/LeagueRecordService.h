@@ -7,7 +7,7 @@
 
 #include "net/LeagueMessages.h"
 #include "tables/LeagueData.h"
-#include "tables/LeagueWinRewardTBL.h"
+#include "tables/LeagueWinRewardData.h"
 
 class GameServer;
 class ItemService;

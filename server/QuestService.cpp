@@ -11,6 +11,7 @@
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/ServerConnection.h"
+#include "tables/QuestTBL.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "net/QuestMessages.h"
 #include "server/MatchRecord.h"
-#include "tables/QuestTBL.h"
+#include "tables/QuestData.h"
 
 class GameServer;
 class ItemService;
@@ -67,13 +67,13 @@ class QuestService {
 
     bool EnsureSchema();
     std::vector<Quest> Load(int userKey);
-    bool Insert(int userKey, bool timed, const QuestTBL::QuestData& row, std::int64_t readyAt);
+    bool Insert(int userKey, bool timed, const QuestTBLRows::QuestData& row, std::int64_t readyAt);
     // Gives a new account its quests; false when they cannot be stored.
     bool Provide(int userKey);
     std::int64_t RefreshAt(int userKey);
     // The next normal row after `after` (in table order, wrapping) that the account does not hold.
-    const QuestTBL::QuestData* NextNormal(const std::vector<Quest>& held, int after) const;
-    const QuestTBL::QuestData* Row(int questID) const;
+    const QuestTBLRows::QuestData* NextNormal(const std::vector<Quest>& held, int after) const;
+    const QuestTBLRows::QuestData* Row(int questID) const;
 
     void OnList(ServerConnection& connection);
     void OnReward(ServerConnection& connection, PacketRead& body);
@@ -81,6 +81,6 @@ class QuestService {
 
     GameServer& server;
     ItemService& items;
-    std::vector<QuestTBL::QuestData> rows;
+    std::vector<QuestTBLRows::QuestData> rows;
     bool schemaReady = false;
 };

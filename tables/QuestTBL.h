@@ -1,23 +1,6 @@
 #pragma once
-#include <string>
-
 #include "tables/DictionaryTable.h"
-
-namespace QuestTBLRows {
-
-// One daily quest.
-struct QuestData {
-    int questID = 0;
-    int questType = 0;      // kind of goal
-    int questValue = 0;     // target value
-    int questName = 0;      // string id of the quest's text
-    std::string questIcon;  // texture under "Texture/Quest"
-    int prob = 0;           // selection weight
-    int rewardItemID = 0;
-    int rewardItemCount = 0;
-};
-
-}  // namespace QuestTBLRows
+#include "tables/QuestData.h"
 
 // The daily quests by id. Reports success without its file.
 class QuestTBL

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/NumberText.h"
 
 namespace {

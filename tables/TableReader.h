@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/AssetLoader.h"
+struct TextAsset;
 
 // Reads a table file row by row. The format: UTF-8 text, a byte-order mark at the start skipped;
 // lines end with LF, CRLF or CR; each line is one row split at every comma, with no quoting and

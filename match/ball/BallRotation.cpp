@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
 
 using engine::GameObject;
 using engine::Quaternion;

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "engine/animation/Animation.h"
 #include "match/ball/BallManager.h"
-#include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePitch.h"
 
 namespace engine {
 class GameObject;

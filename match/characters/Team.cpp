@@ -69,6 +69,10 @@ Player* Team::GetDefender(PlayerPosition position) const {
     return it == defender.end() ? nullptr : it->second;
 }
 
+Player* Team::pitcher() const { return GetDefender(PlayerPosition::ePP_P); }
+
+Player* Team::catcher() const { return GetDefender(PlayerPosition::ePP_C); }
+
 namespace {
 
 template <std::size_t N, typename Pred>

@@ -9,9 +9,9 @@
 #include "foundation/EnumName.h"
 #include "match/ball/PitchKindAnalysisInfo.h"
 #include "match/characters/TeamInfo.h"
-#include "tables/PlayerTypes.h"
 
 class IGameManager;
+enum class PlayerPosition;
 
 // Who plays a side: a person on this device, the computer, or the other client via the server.
 enum class ControlType { Player = 0, AI = 1, Server = 2, Max = 3 };
@@ -96,8 +96,8 @@ class Team {
     bool isControl() const { return controlType == ControlType::Player && isMyTeam(); }
     // The computer plays the side and this client runs the match.
     bool isAI() const;
-    Player* pitcher() const { return GetDefender(PlayerPosition::ePP_P); }
-    Player* catcher() const { return GetDefender(PlayerPosition::ePP_C); }
+    Player* pitcher() const;
+    Player* catcher() const;
     Player* curBatter() const { return batters[curBattingOrder]; }
 
     int userCode = 0;

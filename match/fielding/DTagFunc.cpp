@@ -1,6 +1,8 @@
 #include "match/fielding/DTagFunc.h"
 
 #include "match/fielding/MotionRule.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

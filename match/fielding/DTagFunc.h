@@ -1,7 +1,8 @@
 #pragma once
 #include "match/fielding/DTagInfo.h"
-#include "tables/DTagCastMotionConditionTBL.h"
-#include "tables/DTagCastMotionInfoTBL.h"
+
+enum class TAG_CAST_CONDITION_TYPE;
+struct DTagCastMotionInfo;
 
 namespace Zelt::Mechanism {
 

@@ -9,6 +9,8 @@
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "match/fielding/DThrowCatchInfo.h"
-#include "tables/DThrowCatchMotionConditionTBL.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
+
+enum class THROW_CATCH_CONDITION_TYPE;
+struct DThrowCatchMotionInfo;
 
 namespace Zelt::Mechanism {
 

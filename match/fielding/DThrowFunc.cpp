@@ -12,6 +12,8 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/situation/DDefine.h"
+#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

@@ -3,8 +3,9 @@
 #include "match/fielding/DThrowInfo.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/situation/MBaseType.h"
-#include "tables/DThrowMotionConditionTBL.h"
-#include "tables/DThrowMotionInfoTBL.h"
+
+enum class THROW_CONDITION_TYPE;
+struct DThrowMotionInfo;
 
 namespace Zelt::Mechanism {
 

@@ -7,6 +7,7 @@
 #include "match/characters/Team.h"
 #include "match/flow/Change.h"
 #include "match/flow/GameManager.h"
+#include "tables/PlayerTypes.h"
 
 namespace Match {
 namespace {

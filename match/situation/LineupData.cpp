@@ -5,7 +5,9 @@
 #include "model/PlayerBase.h"
 #include "tables/PlayerDefinePositionTBL.h"
 
-LineupData::LineupData(const PlayerBase* card) {
+LineupData::LineupData() : batter_pos(PlayerPosition::Max), pitcher_pos(PlayerPosition::Max) {}
+
+LineupData::LineupData(const PlayerBase* card) : LineupData() {
     if (!card) return;
     playerTID = card->playerTID();
     batter_idx = card->batterIndex;

@@ -1,18 +1,18 @@
 #pragma once
-#include "tables/PlayerTypes.h"
-
 class PlayerBase;
+enum class PlayerPosition;
 
 // Where one player stands in a match's lineup: batting slot and fielding position, pitching slot
 // and pitching position. The card id takes no part in equality.
 struct LineupData {
     int playerTID = 0;
-    int batter_idx = -1;                              // batting slot, -1 none
-    PlayerPosition batter_pos = PlayerPosition::Max;  // Max none
-    int pitcher_idx = -1;                             // pitching slot, -1 none
-    PlayerPosition pitcher_pos = PlayerPosition::Max;
+    int batter_idx = -1;        // batting slot, -1 none
+    PlayerPosition batter_pos;  // Max none
+    int pitcher_idx = -1;       // pitching slot, -1 none
+    PlayerPosition pitcher_pos;
 
-    LineupData() = default;
+    // No card: both positions Max (set out of line, where the enumeration is defined).
+    LineupData();
     // The card's id and placement; the defaults without a card.
     explicit LineupData(const PlayerBase* card);
 

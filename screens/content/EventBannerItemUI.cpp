@@ -16,7 +16,7 @@ void EventBannerItemUI::Awake() {
     RegisterMethod("OnClickBanner", [this] { OnClickBanner(); });
 }
 
-void EventBannerItemUI::Apply(const EventInfo& info, const EventTBL::EventData& data) {
+void EventBannerItemUI::Apply(const EventInfo& info, const EventTBLRows::EventData& data) {
     eventUID = info.eventUID;
     eventTID = info.eventTID();
     isJoin = info.isJoin;

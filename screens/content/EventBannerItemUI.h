@@ -18,7 +18,7 @@ class Text;
 // joined shows a notice instead.
 class EventBannerItemUI : public UIBase, public engine::Authored {
   public:
-    void Apply(const EventInfo& info, const EventTBL::EventData& data);
+    void Apply(const EventInfo& info, const EventTBLRows::EventData& data);
     void SetBG(const std::string& imgName);
     void SetInfoUI(int titleTID, int descTID);
     void SetStateUI(bool complete);

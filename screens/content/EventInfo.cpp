@@ -1,5 +1,7 @@
 #include "screens/content/EventInfo.h"
 
+#include "tables/EventTBL.h"
+
 EventInfo::EventInfo(const Net::EventSetInfo& evInfo)
     : eventUID(evInfo.uID),
       eventData(EventTBL::GetData(evInfo.tID)),

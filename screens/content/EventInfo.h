@@ -4,7 +4,7 @@
 #include "foundation/ExpireTimer.h"
 #include "foundation/MoneyType.h"
 #include "net/EventSetInfo.h"
-#include "tables/EventTBL.h"
+#include "tables/EventData.h"
 
 // One announced event and the player's progress in it; the base of the four kinds.
 class EventInfo {
@@ -15,7 +15,9 @@ class EventInfo {
     virtual ~EventInfo() = default;
 
     int eventTID() const { return eventData ? eventData->eventTID : 0; }
-    EventTBL::EventType eventType() const { return eventData ? eventData->type : EventTBL::EventType::None; }
+    EventTBLRows::EventType eventType() const {
+        return eventData ? eventData->type : EventTBLRows::EventType::None;
+    }
     int challengeMaxCount() const { return eventData ? eventData->challengeCount : 0; }
     MoneyType resetCostType() const { return eventData ? eventData->resetMoneyType : MoneyType::Gold; }
     int resetCost() const { return eventData ? eventData->resetMoneyAmount : 0; }
@@ -30,7 +32,7 @@ class EventInfo {
     static int SortByClear(const EventInfo& left, const EventInfo& right);
 
     int eventUID = 0;
-    const EventTBL::EventData* eventData = nullptr;  // none when the table lacks the id
+    const EventTBLRows::EventData* eventData = nullptr;  // none when the table lacks the id
     int challengeRemainCount = 0;
     State state = State::Prev;
     ExpireTimer endTimer;

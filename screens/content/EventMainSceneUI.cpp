@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/content/EventBannerItemUI.h"
+#include "tables/EventTBL.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 

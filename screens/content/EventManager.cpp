@@ -7,6 +7,7 @@
 #include "screens/content/EventSeasonalInfo.h"
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/EventVictoryInfo.h"
+#include "tables/EventTBL.h"
 #include "tables/ItemTBL.h"
 
 void EventManager::Initialize() {

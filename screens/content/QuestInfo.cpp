@@ -1,6 +1,7 @@
 #include "screens/content/QuestInfo.h"
 
 #include "net/QuestMessages.h"
+#include "tables/QuestTBL.h"
 
 namespace {
 

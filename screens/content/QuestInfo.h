@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/ExpireTimer.h"
-#include "tables/QuestTBL.h"
+#include "tables/QuestData.h"
 
 namespace Net::QuestMessages {
 struct QuestList;
@@ -21,7 +21,7 @@ class QuestInfo {
         int maxValue = 0;
         int questSecond = 0;
         ExpireTimer timerQuest;
-        const QuestTBL::QuestData* questData = nullptr;
+        const QuestTBLRows::QuestData* questData = nullptr;
 
         bool isOpen() const { return timerQuest.isExpire(); }
         bool isComplete() const { return currentValue >= maxValue; }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "tables/SlotListTBL.h"
+#include "tables/SlotListData.h"
 #include "ui/UIBase.h"
 
 class SlotViewItem;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Authored.h"
-#include "tables/SlotListTBL.h"
+#include "tables/SlotListData.h"
 #include "ui/UIBase.h"
 
 class ItemRescUI;

@@ -7,6 +7,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/PlayerTypes.h"
 
 namespace testsupport {
 

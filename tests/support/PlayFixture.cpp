@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
+#include "tables/PlayerTypes.h"
 
 Zelt::Mechanism::RunnerAI* PlayTest::AddRunner(P role, engine::Vector3 pos, float speed) {
     const int id = static_cast<int>(role);

@@ -7,6 +7,7 @@
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/Instance.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/PlayerTypes.h"
 
 namespace testsupport {
 

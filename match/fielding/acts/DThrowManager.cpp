@@ -13,6 +13,7 @@
 #include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/DDefine.h"
+#include "tables/DThrowMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

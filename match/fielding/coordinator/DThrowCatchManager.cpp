@@ -13,6 +13,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/DDefine.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

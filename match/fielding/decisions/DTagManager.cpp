@@ -11,6 +11,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/DDefine.h"
+#include "tables/DTagCastMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

@@ -13,6 +13,8 @@
 #include "match/sim/core/Option.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/DDefine.h"
+#include "tables/DHitCatchConditionTBL.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DHitCatchMotionTBLs.h"
 
 namespace Zelt::Mechanism {

@@ -3,10 +3,11 @@
 
 #include "match/fielding/fielders/DHitCatchInfo.h"
 #include "match/fielding/fielders/DHitCatchParseBoundBall.h"
-#include "tables/DHitCatchConditionTBL.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DHitCatchMotionInfo.h"
 
 class BallPhysics;
+enum class HIT_CATCH_CONDITION_TYPE;
+struct DHitCatchCondition;
 
 namespace Zelt::Mechanism {
 

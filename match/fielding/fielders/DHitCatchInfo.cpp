@@ -8,6 +8,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

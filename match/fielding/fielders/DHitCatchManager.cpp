@@ -17,6 +17,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 

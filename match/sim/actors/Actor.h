@@ -5,7 +5,8 @@
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
 #include "tables/E_PLAYER_POSITION.h"
-#include "tables/PlayerTypes.h"
+
+enum class PlayerPitcherHand;
 
 namespace engine {
 class Animator;
@@ -67,7 +68,7 @@ class Actor {
     std::unique_ptr<RunnerAI> aiRunner;
     std::unique_ptr<IFielder> dPlayer;
     ActorAttribute actorAttrib;
-    PlayerPitcherHand pitcherHand = PlayerPitcherHand::R_Over;
+    PlayerPitcherHand pitcherHand{};  // R_Over, the zero member: declared here, defined in PlayerTypes.h
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
     int playerUniqueTID = 0;
     int cardTID = 0;

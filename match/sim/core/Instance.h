@@ -7,9 +7,9 @@
 
 #include "match/sim/actors/ActorAnimation.h"
 #include "tables/E_PLAYER_POSITION.h"
-#include "tables/PlayerTypes.h"
 
 class BallManager;
+enum class PlayerPitcherHand;
 
 namespace engine {
 class GameObject;

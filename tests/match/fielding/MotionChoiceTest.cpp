@@ -11,7 +11,14 @@
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DHitCatchMotionTBLs.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tests/tables/TableFixture.h"
 
 namespace Zelt::Mechanism {

@@ -17,6 +17,7 @@
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/actors/offense_event.h"
 #include "tables/IngameDirectionConditionTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 
 namespace {

@@ -33,6 +33,7 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
 #include "tables/HitImpactCameraTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/World.h"
 
 namespace {

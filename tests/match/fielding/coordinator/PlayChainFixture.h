@@ -36,6 +36,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/match/fielding/FielderActs.h"
 #include "tests/support/World.h"
 

@@ -22,6 +22,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/ShippedField.h"
 
 namespace formationtest {

@@ -4,6 +4,7 @@
 #include "match/sim/core/Option.h"
 #include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/CatchDecisionFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -18,6 +18,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
 

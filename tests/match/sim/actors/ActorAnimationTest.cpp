@@ -14,6 +14,7 @@
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/core/Utility.h"
+#include "tables/PlayerTypes.h"
 #include "tests/match/sim/actors/ActorFixture.h"
 
 using namespace Zelt::Mechanism;

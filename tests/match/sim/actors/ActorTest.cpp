@@ -8,6 +8,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/PlayerTypes.h"
 #include "tests/match/sim/actors/ActorFixture.h"
 
 using namespace Zelt::Mechanism;

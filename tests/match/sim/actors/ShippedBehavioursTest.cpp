@@ -29,6 +29,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/World.h"
 
 using namespace Zelt::Mechanism;

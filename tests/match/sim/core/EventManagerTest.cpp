@@ -12,6 +12,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -3,6 +3,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

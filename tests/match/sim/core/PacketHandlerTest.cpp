@@ -14,6 +14,7 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 #include "tests/tables/TableFixture.h"
 

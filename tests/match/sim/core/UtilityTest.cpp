@@ -19,6 +19,7 @@
 #include "match/situation/InningType.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -6,6 +6,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/PlayerTypes.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "match/situation/MControlType.h"
+#include "tables/PlayerTypes.h"
 
 namespace offencetest {
 

@@ -16,6 +16,7 @@
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/offence/RunnerAIMotion.h"
 #include "match/situation/HITBALL_CATCH_TYPE.h"
+#include "tables/PlayerTypes.h"
 #include "tables/RunPathTBL.h"
 
 namespace {

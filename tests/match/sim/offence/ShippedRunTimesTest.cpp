@@ -11,6 +11,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tables/AddRunnerConstTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/RunPathTBL.h"
 
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "foundation/EnumName.h"
+#include "foundation/MoneyType.h"
+
+namespace EventTBLRows {
+
+enum class EventType { None = 0, Victory = 1, Quest = 2, Season = 3, Slot = 4 };
+
+// One event of the content modes.
+struct EventData {
+    int eventTID = 0;
+    EventType type = EventType::None;
+    std::string bannerName;  // banner template in the "EventBanner" folder
+    int titlieTID = 0;       // string ids of the title, description and detail
+    int descTID = 0;
+    std::string imgName;  // background of the event's boxes
+    int detailTID = 0;
+    int stepCount = 0;
+    int challengeCount = 0;  // most tries
+    int rewardItemTID = 0;   // the final reward
+    int rewardItemCount = 0;
+    MoneyType resetMoneyType = MoneyType::Gold;  // price of a reset
+    int resetMoneyAmount = 0;
+    int gameLevel = 0;
+};
+
+}  // namespace EventTBLRows
+
+template <>
+struct EnumNames<EventTBLRows::EventType> {
+    using E = EventTBLRows::EventType;
+    static constexpr EnumName<E> entries[] = {{E::None, "None"},
+                                              {E::Victory, "Victory"},
+                                              {E::Quest, "Quest"},
+                                              {E::Season, "Season"},
+                                              {E::Slot, "Slot"}};
+};
