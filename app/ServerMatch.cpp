@@ -194,17 +194,15 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     return true;
 }
 
-bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
+bool ServerMatch::Pace(int frame) {
     if (!answers->lost.empty()) return Fail(answers->lost);
-    const int frame = match.frames;
-    const int ahead = std::max(match.NextFrames(), kBurst);
     const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
-    // Once ahead of the wall clock, the client sleeps until its next step is all due (a long
-    // frame's wait, or kBurst short frames) and takes it in one wake-up, not one a frame; what the
-    // server sends wakes it at once, so that no answer waits for the step.
+    // Once ahead of the wall clock, the client waits until the next kBurst frames are all due and
+    // steps them together, one wake-up a burst, not one a frame; what the server sends wakes it at
+    // once, so that no answer waits for the burst.
     const double wait = startedAt + frame * frameSeconds - WallSeconds();
     const bool came = NetworkManager::Inst().WaitForNetwork(
-        wait > 0 ? static_cast<int>(std::ceil((wait + (ahead - 1) * frameSeconds) * 1000)) : 0);
+        wait > 0 ? static_cast<int>(std::ceil((wait + (kBurst - 1) * frameSeconds) * 1000)) : 0);
     // The frames the wall clock has come to go by in one long frame where the match only waits;
     // what has come is handled at the next short frame's time.
     const int due = static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1;
