@@ -1015,6 +1015,9 @@ double Animator::SecondsToNextChange() const {
             // A transition's end calls only the exit callbacks of the state it leaves.
             if (stateClips_[run.current.state].hooks & (1u << static_cast<int>(Callback::Exit)))
                 layer = std::min(layer, std::max(0.0, run.duration - run.elapsed));
+            // The state it goes to runs on meanwhile: once it ends, that state may be past an exit
+            // point it should have stopped at.
+            layer = std::min(layer, SecondsToNextExitPoint(run.next, true));
         } else
             layer = std::min(layer, SecondsToNextExitPoint(run.current, true));
         best = std::min(best, layer);

@@ -232,7 +232,7 @@ void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
-    engine::Log::Output("E_MATCH_PITCH_INFO");
+    engine::Log::Output("E_MATCH_PITCH_INFO in {0}", EnumToString(state()));
     const Msg::PitchInfo m = Msg::PitchInfo::Read(reader);
     const int pitchTID = m.pitchTID;
     const int direction = m.direction, result = m.pitchingResult, lure = m.lureBall;

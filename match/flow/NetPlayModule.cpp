@@ -107,6 +107,10 @@ int NetPlayModule::QuietFrames(GameStateType state) const {
         case GS::Score:
         case GS::ChangePlayer:
             return WaitFrames(state);
+        // The wind-up: the pitcher's animator releases the ball (or the other's swing ends it), and
+        // a long frame ends before the release.
+        case GS::ThrowStart:
+            return kMaxQuietFrames;
         case GS::ThrowEnd:
             return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : WaitFrames(state);
         case GS::Control:

@@ -260,6 +260,30 @@ TEST_F(Transitions, AStateThatDoesNotLoopStaysOpenAfterItsExitTime) {
     EXPECT_EQ(StateName(a), "Base.B");
 }
 
+// While a transition fades in a state that leaves at an exit time, a long frame must end short of
+// that exit point: taken in one piece, the state would be left before anything saw it (a fielder
+// waiting in it for his next trigger waited for good).
+TEST_F(Transitions, AFadeIntoAStateTellsTheExitPointThatStateReachesAfterIt) {
+    Animator* a = MakeFromText(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base", "default": "A", "states": [
+        {"name": "A", "duration": 1, "loop": true,
+         "transitions": [{"to": "B", "duration": 0.3, "conditions": [{"parameter": "Go"}]}]},
+        {"name": "B", "duration": 2, "transitions": [{"to": "C", "exitTime": 0.5}]},
+        {"name": "C", "duration": 1, "loop": true}]}]})");
+    Frames(1);
+    a->SetTrigger("Go");
+    Frames(1);
+    ASSERT_TRUE(a->IsInTransition(0));
+    const double next = a->SecondsToNextChange();
+    EXPECT_GT(next, 0.9);
+    ASSERT_LE(next, 1.0) << "B's exit point, 1 s into B";
+    Frames(1, next * 0.99);
+    EXPECT_EQ(StateName(a), "Base.B");
+    Frames(3);
+    EXPECT_EQ(StateName(a), "Base.C");
+}
+
 // A "nothing comes" answer is remembered, and dropped by whatever could bring something: each case
 // starts where the answer is never and makes a change after which the exit point comes.
 struct NeverCase {
