@@ -489,6 +489,21 @@ void Animator::ResetTrigger(int nameHash) {
         WriteBool(i, false);
 }
 
+int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type) const {
+    return ParamNamed(name, type, false);
+}
+void Animator::SetFloatAt(int index, float value) {
+    if (int i = Held(index, AnimatorControllerParameterType::Float, false); i != kNone)
+        Write(values_[i].f, value);
+}
+void Animator::SetIntegerAt(int index, int value) {
+    if (int i = Held(index, AnimatorControllerParameterType::Int, false); i != kNone)
+        Write(values_[i].i, value);
+}
+void Animator::SetBoolAt(int index, bool value) {
+    if (int i = Held(index, AnimatorControllerParameterType::Bool, true); i != kNone) WriteBool(i, value);
+}
+
 void Animator::WriteBool(int parameter, bool value) {
     bool& field = values_[parameter].b;
     if (field == value) return;

@@ -92,6 +92,13 @@ class Animator : public Component, public Authored {
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int nameHash);
     void ResetAllTriggers();
+    // The index of the parameter of this name and kind, kNone (logged) when there is none: found
+    // once per controller, it writes the parameter without a look-up by name. SetBoolAt writes a
+    // bool or a trigger; an index this controller has not of the setter's kind is ignored.
+    int ParameterIndex(std::string_view name, AnimatorControllerParameterType type) const;
+    void SetFloatAt(int index, float value);
+    void SetIntegerAt(int index, int value);
+    void SetBoolAt(int index, bool value);
     // The controller's parameters in declaration order, with their kind and defaults.
     int parameterCount() const;
     const AnimatorControllerParameter& GetParameter(int index) const;
@@ -350,6 +357,15 @@ class Animator : public Component, public Authored {
         return WrongType(index, nameHash, name, type);
     }
     int WrongType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type) const;
+    // The index when this controller has it, of the kind or a trigger when orTrigger; else kNone.
+    int Held(int index, AnimatorControllerParameterType type, bool orTrigger) const {
+        if (!graph_ || index < 0 || index >= static_cast<int>(values_.size()))
+            return AnimatorController::kNone;
+        const AnimatorControllerParameterType actual = graph_->parameters()[index].type;
+        return actual == type || (orTrigger && actual == AnimatorControllerParameterType::Trigger)
+                   ? index
+                   : AnimatorController::kNone;
+    }
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 
 DepthOfFieldSetter* DepthOfFieldSetter::Setup(engine::Camera* camera, engine::GameObject* go) {
@@ -66,6 +67,8 @@ void DepthOfFieldSetter::Adjust() {
 }
 
 void DepthOfFieldSetter::LateUpdate() {
+    // The focus only shapes the picture: it follows the shot once frames are drawn.
+    if (!engine::Screen::framesDrawn()) return engine::Screen::LateUpdateOnceDrawn(*this);
     engine::PostProcessVolume::DepthOfField* effect = dof();
     if (!cam || !effect || !effect->active) return;
     if (!data)

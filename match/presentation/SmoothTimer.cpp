@@ -58,7 +58,10 @@ bool SmoothTimer::Advance(float& blend) {
     playbackTime += engine::Time::fixedDeltaTime();
     if (playbackTime < delay) return false;
     const float run = playbackTime - delay;
+    const bool last = run >= duration;
+    // Where no frames are drawn only the last blend is put: none before it is worked out.
+    if (!last && !engine::Screen::framesDrawn()) return false;
     blend = engine::Mathf::Clamp01(Ease(run / duration));
-    if (run >= duration) Stop();
-    return !isRunning() || engine::Screen::framesDrawn();
+    if (last) Stop();
+    return true;
 }

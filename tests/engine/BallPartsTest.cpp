@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
@@ -25,6 +26,9 @@ TEST_F(HostParts, TrailKeepsRecentPositionsWhileEmittingAndClears) {
     auto* object = engine::GameObject::Create("Ball");
     auto* trail = object->AddComponent<engine::TrailRenderer>();
     trail->time = 0.105f;
+    Frames(3);
+    EXPECT_EQ(trail->positionCount(), 0) << "no position is kept where no frames are drawn";
+    engine::Screen::SetFramesDrawn(true);
     for (int i = 0; i < 30; ++i) {
         object->transform()->SetPosition({0, 0, static_cast<float>(i)});
         Frames(1);

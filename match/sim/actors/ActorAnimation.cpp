@@ -1,13 +1,14 @@
 #include "match/sim/actors/ActorAnimation.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
-#include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/actors/IFielder.h"
@@ -24,6 +25,85 @@ namespace Zelt::Mechanism {
 namespace {
 
 using P = E_PLAYER_POSITION;
+using D = E_PARAMETER_DEFENDER;
+using Kind = engine::AnimatorControllerParameterType;
+
+// Not looked up yet in the graph played now.
+constexpr int kUnknown = -2;
+static_assert(kUnknown != engine::AnimatorController::kNone);
+
+struct ResetParameterName {
+    std::string_view name;
+    Kind kind;
+};
+
+}  // namespace
+
+enum class ActorAnimation::ResetParameter : std::uint8_t {
+    SituationType,
+    SituationDetailType,
+    CatcherCatchType,
+    CatcherCatchDetailType,
+    nPitcherThrowType,
+    bPitcherThrow,
+    bHit,
+    bCatcherCatch,
+    bCatcherCatchEnd,
+    CatcherCatchTrigger,
+    PitcherWait,
+    Idle,
+    bOut,
+    bBunt,
+    bReady,
+    bBatterHit,
+    nEventType,
+    nEventDetailType,
+    nHitStep,
+    nSwing,
+    nBatterValue,
+    nRunStep,
+    nRunnerValue,
+    nRunnerEventValue,
+    nEndType,
+    nStrikeZone,
+    fHitBlendX,
+    fHitBlendY,
+    Count
+};
+
+namespace {
+
+// By ActorAnimation::ResetParameter.
+constexpr ResetParameterName kResetParameters[] = {
+    {kEnumName<D::SituationType>, Kind::Int},
+    {kEnumName<D::SituationDetailType>, Kind::Int},
+    {kEnumName<D::CatcherCatchType>, Kind::Int},
+    {kEnumName<D::CatcherCatchDetailType>, Kind::Int},
+    {kEnumName<D::nPitcherThrowType>, Kind::Int},
+    {kEnumName<D::bPitcherThrow>, Kind::Bool},
+    {kEnumName<D::bHit>, Kind::Bool},
+    {kEnumName<D::bCatcherCatch>, Kind::Bool},
+    {kEnumName<D::bCatcherCatchEnd>, Kind::Bool},
+    {"CatcherCatchTrigger", Kind::Trigger},
+    {kEnumName<D::PitcherWait>, Kind::Trigger},
+    {"Idle", Kind::Trigger},
+    {kEnumName<atk_common::bOut>, Kind::Bool},
+    {kEnumName<atk_batter::bBunt>, Kind::Bool},
+    {kEnumName<atk_batter::bReady>, Kind::Bool},
+    {kEnumName<atk_batter::bHit>, Kind::Bool},
+    {kEnumName<atk_common::nEventType>, Kind::Int},
+    {kEnumName<atk_common::nEventDetailType>, Kind::Int},
+    {kEnumName<atk_batter::nHitStep>, Kind::Int},
+    {kEnumName<atk_batter::nSwing>, Kind::Int},
+    {kEnumName<atk_batter::nBatterValue>, Kind::Int},
+    {kEnumName<atk_runner::nRunStep>, Kind::Int},
+    {kEnumName<atk_runner::nRunnerValue>, Kind::Int},
+    {kEnumName<atk_runner::nRunnerEventValue>, Kind::Int},
+    {kEnumName<atk_runner::nEndType>, Kind::Int},
+    {kEnumName<atk_batter::nStrikeZone>, Kind::Int},
+    {kEnumName<atk_batter::fHitBlendX>, Kind::Float},
+    {kEnumName<atk_batter::fHitBlendY>, Kind::Float},
+};
 
 }  // namespace
 
@@ -107,35 +187,66 @@ void ActorAnimation::Reset() {
     }
 }
 
+engine::Animator* ActorAnimation::ResetTarget(ResetParameter parameter, int& index) {
+    engine::Animator* a = animator_.get();
+    if (!a || !a->hasController() || !a->isActiveAndEnabled()) return nullptr;
+    const engine::AnimatorController* graph = &a->runtimeAnimatorController()->graph();
+    if (graph != resetGraph_) {
+        static_assert(std::size(kResetParameters) == static_cast<std::size_t>(ResetParameter::Count));
+        resetGraph_ = graph;
+        resetIndexes_.assign(std::size(kResetParameters), kUnknown);
+    }
+    int& kept = resetIndexes_[static_cast<std::size_t>(parameter)];
+    if (kept == kUnknown) {
+        const ResetParameterName& p = kResetParameters[static_cast<std::size_t>(parameter)];
+        kept = a->ParameterIndex(p.name, p.kind);
+    }
+    index = kept;
+    return a;
+}
+
+void ActorAnimation::ResetWrite(ResetParameter parameter, int value) {
+    int index = 0;
+    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetIntegerAt(index, value);
+}
+
+void ActorAnimation::ResetWrite(ResetParameter parameter, float value) {
+    int index = 0;
+    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetFloatAt(index, value);
+}
+
+void ActorAnimation::ResetWrite(ResetParameter parameter, bool value) {
+    int index = 0;
+    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetBoolAt(index, value);
+}
+
 void ActorAnimation::ResetDefence() {
-    using D = E_PARAMETER_DEFENDER;
+    using R = ResetParameter;
     if (actor->dPlayer) actor->dPlayer->Reset(true);
     const P role = actor->playerRole;
     if (actor->isPitcher() || actor->isCatcher()) {
-        for (std::string_view p :
-             {kEnumName<D::SituationType>, kEnumName<D::SituationDetailType>, kEnumName<D::CatcherCatchType>,
-              kEnumName<D::CatcherCatchDetailType>, kEnumName<D::nPitcherThrowType>})
-            AniParamFunc::SetInt(actor, p, 0);
-        for (std::string_view p : {kEnumName<D::bPitcherThrow>, kEnumName<D::bHit>,
-                                   kEnumName<D::bCatcherCatch>, kEnumName<D::bCatcherCatchEnd>})
-            AniParamFunc::SetBool(actor, p, false);
+        for (R p : {R::SituationType, R::SituationDetailType, R::CatcherCatchType, R::CatcherCatchDetailType,
+                    R::nPitcherThrowType})
+            ResetWrite(p, 0);
+        for (R p : {R::bPitcherThrow, R::bHit, R::bCatcherCatch, R::bCatcherCatchEnd}) ResetWrite(p, false);
         Instance::ResetTrigger_Defense(role);
     }
     if (actor->isCatcher()) {
         // A catch called after the pitch was already over (hit at once, or ended at the plate) would
         // otherwise fire at the next pitch's first move and return the ball while it is in flight.
-        AniParamFunc::ResetTrigger(actor, "CatcherCatchTrigger");
+        ResetWrite(R::CatcherCatchTrigger, false);
         ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
-        AniParamFunc::SetInt(actor, kEnumName<D::nPitcherThrowType>, basesEmpty ? 2 : 1);
-        AniParamFunc::SetTrigger(actor, kEnumName<D::PitcherWait>);
+        ResetWrite(R::nPitcherThrowType, basesEmpty ? 2 : 1);
+        ResetWrite(R::PitcherWait, true);
     } else {
-        AniParamFunc::SetTrigger(actor, "Idle");
+        ResetWrite(R::Idle, true);
     }
 }
 
 void ActorAnimation::ResetOffense() {
+    using R = ResetParameter;
     const P role = actor->playerRole;
     Instance::ResetTrigger_Offense(role);
     if (EventManager* events = Instance::EVENT_MANAGER()) {
@@ -144,18 +255,13 @@ void ActorAnimation::ResetOffense() {
         else
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::RunnerWait, static_cast<int>(role));
     }
-    for (std::string_view p : {kEnumName<atk_common::bOut>, kEnumName<atk_batter::bBunt>,
-                               kEnumName<atk_batter::bReady>, kEnumName<atk_batter::bHit>})
-        AniParamFunc::SetBool(actor, p, false);
-    for (std::string_view p :
-         {kEnumName<atk_common::nEventType>, kEnumName<atk_common::nEventDetailType>,
-          kEnumName<atk_batter::nHitStep>, kEnumName<atk_batter::nSwing>, kEnumName<atk_batter::nBatterValue>,
-          kEnumName<atk_runner::nRunStep>, kEnumName<atk_runner::nRunnerValue>,
-          kEnumName<atk_runner::nRunnerEventValue>, kEnumName<atk_runner::nEndType>})
-        AniParamFunc::SetInt(actor, p, 0);
-    AniParamFunc::SetInt(actor, kEnumName<atk_batter::nStrikeZone>, 5);
-    AniParamFunc::SetFloat(actor, kEnumName<atk_batter::fHitBlendX>, 0.0f);
-    AniParamFunc::SetFloat(actor, kEnumName<atk_batter::fHitBlendY>, 0.0f);
+    for (R p : {R::bOut, R::bBunt, R::bReady, R::bBatterHit}) ResetWrite(p, false);
+    for (R p : {R::nEventType, R::nEventDetailType, R::nHitStep, R::nSwing, R::nBatterValue, R::nRunStep,
+                R::nRunnerValue, R::nRunnerEventValue, R::nEndType})
+        ResetWrite(p, 0);
+    ResetWrite(R::nStrikeZone, 5);
+    ResetWrite(R::fHitBlendX, 0.0f);
+    ResetWrite(R::fHitBlendY, 0.0f);
 }
 
 void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {

@@ -75,6 +75,15 @@ class ActorAnimation {
     }
 
   private:
+    enum class ResetParameter : std::uint8_t;
+    // The write goes to an animator that plays a controller and is active and enabled, as every
+    // write of AniParamFunc does.
+    void ResetWrite(ResetParameter parameter, int value);
+    void ResetWrite(ResetParameter parameter, float value);
+    void ResetWrite(ResetParameter parameter, bool value);
+    // The animator to write and the parameter's index in its controller, found on the first write.
+    engine::Animator* ResetTarget(ResetParameter parameter, int& index);
+
     Actor* actor;
     engine::Handle<engine::GameObject> actorObject;
     ISetter* setter_ = nullptr;
@@ -89,6 +98,10 @@ class ActorAnimation {
     std::vector<PlayerStateMachineBase*> stateMachines_;
     std::optional<uint64_t> stateMachinesSet_;
     std::vector<std::pair<uint64_t, std::vector<PlayerStateMachineBase*>>> keptStateMachines_;
+    // Every pitch resets the same parameters on all 13 actors: their indexes in the controller graph
+    // played now, by ResetParameter, kept until the actor plays another graph.
+    const engine::AnimatorController* resetGraph_ = nullptr;
+    std::vector<int> resetIndexes_;
 };
 
 }  // namespace Zelt::Mechanism

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/LogCapture.h"
 #include "engine/animation/AnimatorControllerCheck.h"
@@ -73,6 +76,42 @@ TEST_F(Parameters, AnUndeclaredNameOrAnotherKindIsLoggedAndIgnored) {
     EXPECT_FLOAT_EQ(a->GetFloat("f"), 1.5f);
     EXPECT_EQ(a->GetInteger(12345), 0);
     EXPECT_TRUE(log.Contains("parameter #12345 does not exist"));
+}
+
+// An index found once writes its parameter; one of another kind, out of range or missing writes
+// nothing, and a missing name is logged when it is looked up.
+TEST_F(Parameters, AnIndexFoundOnceWritesItsParameterAndNoOther) {
+    Animator* a = MakeFromText(kParameters);
+    using Kind = AnimatorControllerParameterType;
+    const int f = a->ParameterIndex("f", Kind::Float);
+    const int n = a->ParameterIndex("n", Kind::Int);
+    const int b = a->ParameterIndex("b", Kind::Bool);
+    const int t = a->ParameterIndex("t", Kind::Trigger);
+    EXPECT_EQ(std::vector<int>({f, n, b, t}), std::vector<int>({0, 1, 2, 3}));
+    a->SetFloatAt(f, -0.0f);
+    a->SetIntegerAt(n, INT_MIN);
+    a->SetBoolAt(b, false);
+    a->SetBoolAt(t, true);
+    EXPECT_EQ(std::bit_cast<uint32_t>(a->GetFloat("f")), std::bit_cast<uint32_t>(-0.0f));
+    EXPECT_EQ(a->GetInteger("n"), INT_MIN);
+    EXPECT_FALSE(a->GetBool("b"));
+    EXPECT_TRUE(a->GetBool("t"));
+    a->SetBoolAt(t, false);
+    EXPECT_FALSE(a->GetBool("t"));
+
+    engine::LogCapture log;
+    EXPECT_EQ(a->ParameterIndex("missing", Kind::Int), engine::AnimatorController::kNone);
+    EXPECT_TRUE(log.Contains("parameter \"missing\" does not exist"));
+    EXPECT_EQ(a->ParameterIndex("f", Kind::Int), engine::AnimatorController::kNone);
+    EXPECT_TRUE(log.Contains("parameter \"f\" is a Float, not a Int"));
+    for (int index : {n, b, t, -1, 5, INT_MAX}) a->SetFloatAt(index, 9.0f);
+    for (int index : {f, b, t, -1, 5}) a->SetIntegerAt(index, 9);
+    for (int index : {f, n, -1, 5}) a->SetBoolAt(index, true);
+    EXPECT_FLOAT_EQ(a->GetFloat("f"), -0.0f);
+    EXPECT_EQ(a->GetInteger("n"), INT_MIN);
+    EXPECT_FALSE(a->GetBool("b"));
+    EXPECT_FALSE(a->GetBool("t"));
+    EXPECT_FALSE(a->GetBool("u"));
 }
 
 TEST_F(Parameters, TheNameHashIsTheControllersOwn) {

@@ -223,6 +223,33 @@ TEST_F(ActorAnimationTest, TheDefenceResetGetsThePitcherAndCatcherReady) {
         catcher->animator()->GetCurrentAnimatorStateInfo(0).IsName("DEFENDER.CATCHER.C_WAIT.HD_wait"));
 }
 
+// Each controller declares the parameters in its own order: a reset writes those of the one played now.
+TEST_F(ActorAnimationTest, TheResetWritesTheParametersOfTheControllerPlayedNow) {
+    Actor* pitcher = Make(P::ePP_P, Character());
+    pitcher->Reset();
+    engine::Resources::AddText("Controller/Reordered", R"({
+      "parameters": [{"name": "fSpeed", "type": "Float"}, {"name": "PitcherWait", "type": "Trigger"},
+                     {"name": "bHit", "type": "Bool"}, {"name": "nPitcherThrowType", "type": "Int"},
+                     {"name": "SituationType", "type": "Int"}, {"name": "SituationDetailType", "type": "Int"},
+                     {"name": "CatcherCatchType", "type": "Int"}, {"name": "CatcherCatchDetailType", "type": "Int"},
+                     {"name": "bPitcherThrow", "type": "Bool"}, {"name": "bCatcherCatch", "type": "Bool"},
+                     {"name": "bCatcherCatchEnd", "type": "Bool"}, {"name": "tSituationP", "type": "Trigger"},
+                     {"name": "tSituationC", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    pitcher->animator()->SetRuntimeAnimatorController(
+        engine::AnimatorController::Load("Controller/Reordered"));
+    AniParamFunc::SetBool(pitcher, "bHit", true);
+    AniParamFunc::SetInt(pitcher, "SituationType", 4);
+    engine::LogCapture log;
+    pitcher->Reset();
+    EXPECT_FALSE(log.Contains("[Animator]"));
+    EXPECT_EQ(AniParamFunc::GetInt(pitcher, "nPitcherThrowType"), 2);
+    EXPECT_EQ(AniParamFunc::GetInt(pitcher, "SituationType"), 0);
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "bHit"));
+    EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "PitcherWait"));
+    EXPECT_EQ(AniParamFunc::GetFloat(pitcher, "fSpeed"), 0.0f);
+}
+
 TEST_F(ActorAnimationTest, PauseStopsPlayback) {
     Actor* actor = Make(P::ePP_CF, Character());
     Instance::Pause();
