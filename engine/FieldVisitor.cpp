@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/Event.h"
 #include "engine/FieldTape.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"

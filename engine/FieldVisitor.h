@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
 
 namespace engine {
 
+template <typename... Args>
+class Event;
 class GameObject;
+struct PersistentCall;
 struct Sprite;
 class RenderTexture;
 class Texture;

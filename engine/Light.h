@@ -2,7 +2,6 @@
 #include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/FieldVisitor.h"
 
 namespace engine {
 
@@ -15,11 +14,7 @@ class Light : public Component, public Authored {
     float shadowStrength = 1.0f;  // 0..1
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
 
-    void Fields(FieldVisitor& v) override {
-        v.Field("intensity", intensity);
-        v.Field("shadowStrength", shadowStrength);
-        v.Field("color", color);
-    }
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

@@ -2,9 +2,7 @@
 #include <memory>
 
 #include "engine/Authored.h"
-#include "engine/AuthoredMaterial.h"
 #include "engine/Component.h"
-#include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 
 namespace engine {
@@ -20,13 +18,7 @@ class Projector : public Component, public Authored {
     float farClipPlane = 100.0f;
     std::shared_ptr<Material> material;  // what it projects; none until set
 
-    void Fields(FieldVisitor& v) override {
-        v.Field("orthographic", orthographic);
-        v.Field("orthographicSize", orthographicSize);
-        v.Field("nearClipPlane", nearClipPlane);
-        v.Field("farClipPlane", farClipPlane);
-        AuthoredMaterial::Fields(v, material);
-    }
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

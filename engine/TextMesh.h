@@ -4,7 +4,6 @@
 #include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/FieldVisitor.h"
 
 namespace engine {
 
@@ -17,11 +16,7 @@ class TextMesh : public Component, public Authored {
     Color color = Color::white();
     float characterSize = 1.0f;
 
-    void Fields(FieldVisitor& v) override {
-        v.Field("text", text);
-        v.Field("color", color);
-        v.Field("characterSize", characterSize);
-    }
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

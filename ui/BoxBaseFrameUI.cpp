@@ -3,6 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "ui/BoxBaseFrameRC.h"

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Camera.h"
+#include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "ui/CanvasDepthManager.h"
 #include "ui/UI.h"

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "ui/MainUI.h"

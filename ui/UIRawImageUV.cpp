@@ -4,6 +4,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "engine/Color.h"
 #include "engine/ui/EventTriggerType.h"
-#include "ui/UIResc.h"
 
 class AtlasImage;
 class UIBase;
+struct UIResc;
 
 namespace engine {
 struct BaseEventData;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 // The typed GetTemplateClone's bodies, apart from UIUtil.h so that the toolbox's many users need

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/CachedCast.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -7,8 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRaycastFilter.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return CachedCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 

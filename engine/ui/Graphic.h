@@ -2,15 +2,15 @@
 #include <memory>
 
 #include "engine/Authored.h"
-#include "engine/CachedCast.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
 class Canvas;
 class Material;
+class RectTransform;
 
 // Something drawn on a canvas in its rectangle: the base of images, raw images and texts.
 // `color` is the authored colour; the tint is a second colour multiplied over it that selectables
@@ -32,7 +32,7 @@ class Graphic : public Component, public Authored {
     // Colour, tint and the alpha of the canvas groups above: what would be drawn.
     Color finalColor() const;
 
-    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
+    RectTransform* rectTransform() const;
     Canvas* canvas() const;
     bool IsActive() const { return isActiveAndEnabled(); }
     // Whether a pointer at this screen point hits the graphic (its raycast-target flag aside).

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

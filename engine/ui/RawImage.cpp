@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/Rect.h"
 #include "engine/Texture.h"
 #include "engine/ui/Graphic.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Camera.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/GMFX_Anim_Manual.h"
 #include "foundation/GUFX_Comp_Manual.h"
 #include "foundation/ScrollingUV.h"

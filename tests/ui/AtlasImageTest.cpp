@@ -4,6 +4,7 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AtlasImage.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/templates/ComponentTypes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "model/Utility.h"
