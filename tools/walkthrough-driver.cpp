@@ -1,6 +1,7 @@
 #include "tools/walkthrough-driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -328,6 +329,10 @@ std::string WalkDriver::Where() const {
         if (engine::Transform* text = notice->transform()->Find("Message"))
             if (auto* label = text->gameObject()->GetComponent<engine::Text>())
                 where += ", a notice says \"" + label->text() + "\"";
+    // A request whose answer never came holds every frame to a frame's wall time.
+    const std::vector<std::uint16_t> awaited = Packet::Locked();
+    if (!awaited.empty())
+        where += fmt::format(", requests awaiting their answers: {0}", fmt::join(awaited, " "));
     return where;
 }
 
@@ -435,15 +440,16 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
         act();
         Until(screen.what, screen.shown, seconds);
         // The screen settles: its first answers in (the waiting indicator holds taps back), its
-        // openings played.
-        Until(
-            "the answer the screen waits for",
-            [] {
-                WaitingUI* waiting = WaitingUI::main();
-                return !(waiting && waiting->isActive());
-            },
-            seconds);
+        // openings played. A scene shows a frame before it sends its first request, and that
+        // answer may take longer than the openings on a loaded machine: the answers are waited
+        // for again after them.
+        const auto answered = [] {
+            WaitingUI* waiting = WaitingUI::main();
+            return !(waiting && waiting->isActive());
+        };
+        Until("the answer the screen waits for", answered, seconds);
         Run(0.5);
+        Until("the answer the screen waits for", answered, seconds);
         if (!screen.shown()) Fail(screen.what + " went away again");
         // A player reads the screen once what passes over it by itself has gone by: a notice (two
         // seconds of the device's clock) and the quest progress banner (its gauge's fill and

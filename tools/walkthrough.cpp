@@ -1214,6 +1214,9 @@ void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& serv
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!ended) {
+            std::fprintf(stderr,
+                         "walkthrough: the second client had not ended its walk 30 s after this one's "
+                         "matches: stopped\n");
             ::kill(peer, SIGTERM);
             ::waitpid(peer, nullptr, 0);
         }
