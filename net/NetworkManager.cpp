@@ -528,9 +528,6 @@ void NetworkManager::DriverGone(g_NetManager* driver) {
 }
 
 bool NetworkManager::WaitForNetwork(int timeoutMs) {
-    // What is queued goes out before the wait: the server may be waiting for it to answer.
-    _SendPacketSystem();
-    _SendPacket();
     // The wake-up first, then each connected slot's socket at its place in `at`.
     std::array<pollfd, 3> waits{};
     waits[0] = {wakeFd, POLLIN, 0};

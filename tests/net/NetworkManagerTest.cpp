@@ -145,19 +145,6 @@ TEST_F(NetworkManagerTest, APacketForAServerNotConnectedWaitsForIt) {
     EXPECT_TRUE(StepUntil([&] { return local.Logged("no handler for message 7010"); }));
 }
 
-// A client that sleeps on its sockets sends what it has queued first: the server may be waiting
-// for it to answer, and would wait out the whole sleep.
-TEST_F(NetworkManagerTest, AWaitOnTheSocketsSendsWhatIsQueuedBeforeItSleeps) {
-    ASSERT_TRUE(Connect(G));
-    PacketWriter w = net().PacketEx(std::uint16_t{7010});
-    w.Serialize(std::uint8_t{1});
-    ASSERT_TRUE(w.SendPacketEx(false));
-    const int sent = net().SocketNetwork(G)->SendCount();
-    net().WaitForNetwork(0);
-    EXPECT_EQ(net().SendQCount(), 0);
-    EXPECT_EQ(net().SocketNetwork(G)->SendCount(), sent + 1);
-}
-
 TEST_F(NetworkManagerTest, ResetOfTheMatchQueueKeepsTheLobbyEntries) {
     auto queue = [&](SERVER_TYPE s, bool system) {
         PacketWriter w = net().PacketEx(std::uint16_t{7010});
