@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "match/characters/MatchUtility.h"
@@ -37,6 +38,8 @@ engine::GameObject* GameEffect::ParentOf(const SkillFXData& row, const Match::Pl
 }
 
 void GameEffect::OnSkillEffect(const SkillFXData& row, Match::Player* owner, std::int32_t key) {
+    // An effect is only ever looked at: where no frame is drawn none is made.
+    if (!engine::Screen::framesDrawn()) return;
     std::vector<engine::Handle<SkillEffectFX>>& spawned = dicFXs[key];
     // An effect goes with the model it was put on.
     std::erase_if(spawned, [](const engine::Handle<SkillEffectFX>& fx) { return !fx; });

@@ -31,7 +31,7 @@ class GameEffect {
     void OnSkillEffect(const SkillInfo& info);
     // One effect on the owner: the one of that name he has already is shown again; else a holder
     // is made at the row's place (none when the owner has no model, the place is missing or the
-    // holder has no template) and the effect put in it.
+    // holder has no template) and the effect put in it. Where no frame is drawn, nothing.
     void OnSkillEffect(const SkillFXData& row, Match::Player* owner, std::int32_t key);
     // Every spawned effect ends at once.
     void OnForceFinish();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
@@ -29,6 +30,9 @@ class GameEffectTest : public SkillFixture {
         SkillFixture::SetUp();
         // Effects run on the match's clock: seconds here are seconds of play.
         engine::Time::SetTimeScale(1.0f);
+        // Effects are made only where frames are drawn.
+        wasDrawn = engine::Screen::framesDrawn();
+        engine::Screen::SetFramesDrawn(true);
         effects = gm->gameEffect.get();
         owner = home().pitcher();
         auto model = std::make_unique<Zelt::Mechanism::ActorObject>();
@@ -38,6 +42,10 @@ class GameEffectTest : public SkillFixture {
         model->throwHand = Child(body, "Hand");
         owner->actor->model = std::move(model);
         key = SkillInfo::MakeKey(owner->playerTID(), owner->isHomeTeam);
+    }
+    void TearDown() override {
+        engine::Screen::SetFramesDrawn(wasDrawn);
+        SkillFixture::TearDown();
     }
     static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
         engine::GameObject* go = engine::GameObject::Create(name);
@@ -57,6 +65,7 @@ class GameEffectTest : public SkillFixture {
     GameEffect* effects = nullptr;
     Match::Player* owner = nullptr;
     std::int32_t key = 0;
+    bool wasDrawn = false;
 };
 
 TEST_F(GameEffectTest, AnEffectShowsOnItsPointForItsClipAndTheSameEffectAgainRestartsIt) {
@@ -87,6 +96,13 @@ TEST_F(GameEffectTest, AnEffectShowsOnItsPointForItsClipAndTheSameEffectAgainRes
 
     effects->OnSkillEffect(Row(FX::ThrowHand, "FX_SKILL_RIVAL"), owner, key);
     EXPECT_EQ(Spawned(), 2) << "another effect of the same owner";
+}
+
+TEST_F(GameEffectTest, WhereNoFrameIsDrawnNoEffectIsMade) {
+    engine::Screen::SetFramesDrawn(false);
+    effects->OnSkillEffect(Row(FX::DownSide, "FX_SKILL_BUFF"), owner, key);
+    EXPECT_EQ(Spawned(), 0);
+    EXPECT_EQ(owner->actor->model->downsideFX->transform()->childCount(), 0);
 }
 
 TEST_F(GameEffectTest, AMissingEffectPlaceOrModelAddsNothing) {

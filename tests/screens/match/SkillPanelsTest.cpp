@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,8 @@ class SkillPanelsTest : public DrawnMatchSuite {
         engine::LogCapture quiet;
         SkillDataManager::Inst().Edit(kEffect) = SkillData{};
         if (engine::GameObject* go = canvas.get()) engine::GameObject::Destroy(go);
+        // The suite's world outlives a test: what one turns on is off again for the next.
+        engine::Screen::SetFramesDrawn(false);
         DrawnMatchSuite::TearDown();
     }
     template <typename T>
@@ -175,6 +178,8 @@ TEST_F(SkillPanelsTest, ABannerWithoutEffectLinesShowsTheNameAndIsDoneAtTheFirst
 
 TEST_F(SkillPanelsTest, TheShippedSkillsShowTheirEffectsOnThePlayersModels) {
     engine::LogCapture log;
+    // Effects are made only where frames are drawn.
+    engine::Screen::SetFramesDrawn(true);
     GameManager* gm = match.gameMgr();
     ASSERT_NE(gm->gameEffect, nullptr);
     const auto spawned = [&] {
