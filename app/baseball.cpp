@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -298,10 +299,12 @@ std::string JsonText(const nlohmann::json& value, int depth) {
     // A dumped string escapes its line breaks: every one left starts a line of the layout.
     const std::string indent(2 * static_cast<size_t>(depth), ' ');
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        out += c;
-        if (c == '\n') out += indent;
+    out.reserve(text.size() + text.size() / 4);
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size() - 1) + 1;
+        out.append(text, from, end - from);
+        if (text[end - 1] == '\n') out += indent;
+        from = end;
     }
     return out;
 }
