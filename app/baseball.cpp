@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -285,10 +286,28 @@ struct Played {
     std::string error;
     Match::MatchReport report;
     std::vector<std::string> log;
-    // The report as JSON when the run prints that, made on the match's own thread: made after
-    // the season, ten thousand of them are a long wait on one thread.
-    nlohmann::json json;
+    // The report as JSON text when the run prints that, made on the match's own thread and
+    // indented for its place in the run's output: made after the season, ten thousand of them are
+    // a long wait on one thread, and their trees held till then far more memory than their text.
+    std::string json;
 };
+
+// The JSON printed as the run prints it: a name is text from content, and what is not UTF-8 is
+// replaced rather than failing the write.
+std::string JsonText(const nlohmann::json& value, int depth) {
+    std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A dumped string escapes its line breaks: every one left starts a line of the layout.
+    const std::string indent(2 * static_cast<size_t>(depth), ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size() - 1) + 1;
+        out.append(text, from, end - from);
+        if (text[end - 1] == '\n') out += indent;
+        from = end;
+    }
+    return out;
+}
 
 // `server`: the match is the league match that server hands over, not the fixture's clubs.
 Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog, const std::string& screens,
@@ -396,8 +415,11 @@ class Season {
         Played played = PlayOne(match, fixtures[n], withLog, screens, server);
         if (!played.ended) failed = true;
         if (played.ended && withJson) {
-            played.report.ToJson(played.json);
-            if (withLog) played.json["log"] = played.log;
+            nlohmann::json json;
+            played.report.ToJson(json);
+            if (withLog) json["log"] = played.log;
+            // Many matches print as the items of the run's list, two levels in.
+            played.json = JsonText(json, fixtures.size() > 1 ? 2 : 0);
         }
         results[n] = std::move(played);
         ++done;
@@ -422,25 +444,28 @@ int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     Season season(fixtures, options.log, options.json, options.screens, server ? &*server : nullptr);
     season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
     League league;
-    nlohmann::json reports = nlohmann::json::array();
     for (std::optional<Played>& played : season.results) {
         if (!played || !played->ended) {
             if (played && !played->error.empty()) std::fprintf(stderr, "%s\n", played->error.c_str());
             return 1;
         }
         league.Add(played->report);
-        if (options.json) {
-            reports.push_back(std::move(played->json));
-        } else if (!many || options.log) {
+        if (!options.json && (!many || options.log)) {
             for (const std::string& line : played->log) std::printf("%s\n", line.c_str());
             std::printf("%s\n", played->report.Text().c_str());
         }
     }
-    if (options.json) {
-        nlohmann::json out = !many ? reports.front() : nlohmann::json{{"matches", reports}};
-        if (many) out["totals"] = league.Json();
-        // A name is text from content: what is not UTF-8 is replaced rather than failing the write.
-        std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    if (options.json && !many) {
+        std::printf("%s\n", season.results.front()->json.c_str());
+    } else if (options.json) {
+        // {"matches": [...], "totals": {...}}, laid out as the whole would dump.
+        const char* separator = "{\n  \"matches\": [\n    ";
+        for (const std::optional<Played>& played : season.results) {
+            std::fputs(separator, stdout);
+            std::fwrite(played->json.data(), 1, played->json.size(), stdout);
+            separator = ",\n    ";
+        }
+        std::printf("\n  ],\n  \"totals\": %s\n}\n", JsonText(league.Json(), 1).c_str());
     } else if (many) {
         std::printf("%s", league.Text().c_str());
     }

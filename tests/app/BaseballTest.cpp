@@ -369,6 +369,8 @@ TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
     ASSERT_TRUE(all.contains("matches")) << scheduled.output;
     ASSERT_EQ(all["matches"].size(), 3u);
     EXPECT_EQ(all["matches"][1], json(eight.output));
+    // Each match makes its own text on its thread; the whole is laid out as one dump of it.
+    EXPECT_EQ(scheduled.output.substr(scheduled.output.rfind("\n{\n") + 1), all.dump(2) + "\n");
 }
 
 // A schedule names its clubs as a person writes them: by a name with its spaces, quoted or not,
