@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -270,6 +271,7 @@ class Animator : public Component, public Authored {
     // has played what it owes and takes the frame as usual.
     void FallAsleep(uint64_t frame);
     bool Sleeps(uint64_t frame);
+    [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
         if (asleep_) const_cast<Animator*>(this)->CatchUp();
@@ -313,6 +315,7 @@ class Animator : public Component, public Authored {
     const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
+    // Only for a controller with an IK pass.
     bool IKPass(uint32_t generation);
     void CollectListeners();
     // The listener list as the hierarchy stands, collected again only when it may have changed.
@@ -340,8 +343,12 @@ class Animator : public Component, public Authored {
                (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
     }
     bool Loops(int state) const { return stateClips_[state].loops; }
-    // Only the exit points of transitions whose conditions hold now when holdingOnly.
-    double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const;
+    // Only the exit points of transitions whose conditions hold now when holdingOnly. Inline: most
+    // states have no exit time, and every layer asks every frame.
+    double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const {
+        return stateClips_[slot.state].exitTimes ? SecondsToExitTimes(slot, holdingOnly) : INFINITY;
+    }
+    double SecondsToExitTimes(const Slot& slot, bool holdingOnly) const;
     // The state's seconds (its speed counted, not the animator's) to the slot's next clip event.
     double SecondsToNextEvent(const Slot& slot) const;
     const AnimationClip* ClipOf(int state) const { return stateClips_[state].clip; }
