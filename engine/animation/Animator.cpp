@@ -828,7 +828,10 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
             if (run.elapsed >= run.duration - kSecondsEpsilon && !EndTransition(layer, generation))
                 return false;
         }
-        if (!Evaluate(layer, exitPointReached, generation)) return false;
+        // A settled state short of its exit points, or a transition nothing may interrupt, stands.
+        const bool stands = run.inTransition ? run.interruption == TransitionInterruptionSource::None
+                                             : !exitPointReached && run.settledAt == valuesVersion_;
+        if (!stands && !Evaluate(layer, generation)) return false;
         if (remaining <= kSecondsEpsilon) break;
     }
     if (!run.current.entered && !Call(Callback::Update, layer, run.current, generation)) return false;
@@ -1103,11 +1106,10 @@ bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot,
     return ConditionsHold(t);
 }
 
-bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
+bool Animator::Evaluate(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const auto& states = graph_->states();
     if (!run.inTransition) {
-        if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
         if (!l.anyStateUngated && run.openGates == 1) {  // only those behind the one gate set can pass
             for (int i : l.BehindGate(run.openPlaces - 1)) {
@@ -1131,7 +1133,6 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     }
     using Source = TransitionInterruptionSource;
     const Source rule = run.interruption;
-    if (rule == Source::None) return true;
     // Which slots may interrupt, in the rule's order: the source (current) or the destination (next).
     const bool sourceFirst = rule == Source::Source || rule == Source::SourceThenDestination;
     const bool both = rule == Source::SourceThenDestination || rule == Source::DestinationThenSource;

@@ -305,7 +305,9 @@ class Animator : public Component, public Authored {
     static RootSample RootAt(const Slot& slot, const AnimationClip& clip, float time);
     static Quaternion Turn(TurnMemo& memo, float angle);
     bool EndTransition(int layer, uint32_t generation);
-    bool Evaluate(int layer, bool exitPointReached, uint32_t generation);
+    // Starts the first transition that passes; asked only where one may: the layer is unsettled or
+    // at an exit point, or in a transition that may be interrupted.
+    bool Evaluate(int layer, uint32_t generation);
     bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
     bool Crossed(const Slot& slot, float exitTime) const;
     bool ConditionsHold(const AnimatorController::Transition& t) const;
