@@ -912,7 +912,8 @@ bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedS
 Animator::RootSample Animator::RootAt(const Slot& slot, const AnimationClip& clip, float time) {
     const uint32_t bits = std::bit_cast<uint32_t>(time);
     if (slot.rootEnd.clip == &clip && slot.rootEnd.timeBits == bits) return slot.rootEnd;
-    return {&clip, bits, clip.RootPosition(time), clip.RootTurn(time)};
+    const RootKey root = clip.RootAt(time);
+    return {&clip, bits, root.position, root.turn};
 }
 
 Quaternion Animator::Turn(TurnMemo& memo, float angle) {
