@@ -91,6 +91,10 @@ void Animation::Step(double deltaSeconds) {
     const bool closedStart = fresh_;
     time_ = to;
     fresh_ = false;
+    if (playing->events().empty()) {  // most clips only keep time
+        if (!playing->isLooping() && time_ >= playing->length() - kEndEpsilon) Stop();
+        return;
+    }
     const ObjectId self = id();
     const std::string name = playing_;
     playing->ForEachEvent(from, to, closedStart, playing->isLooping(), [&](const AnimationEvent& event) {
