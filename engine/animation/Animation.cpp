@@ -27,6 +27,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     if (name.empty()) return false;
     playing_ = name;
+    ++changes_;
     time_ = 0.0;
     fresh_ = true;
     return true;
@@ -34,10 +35,14 @@ bool Animation::Play(std::string_view name) {
 
 void Animation::Stop() {
     playing_.clear();
+    ++changes_;
     time_ = 0.0;
 }
 
-void Animation::SetSpeed(std::string_view name, float speed) { speeds_[std::string(name)] = speed; }
+void Animation::SetSpeed(std::string_view name, float speed) {
+    speeds_[std::string(name)] = speed;
+    ++changes_;
+}
 
 float Animation::speed(std::string_view name) const {
     auto it = speeds_.find(name);
@@ -45,7 +50,14 @@ float Animation::speed(std::string_view name) const {
 }
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
-    if (added) clips_[std::move(name)] = std::move(added);
+    if (!added) return;
+    clips_[std::move(name)] = std::move(added);
+    ++changes_;
+}
+
+const Animation::Playing& Animation::playing() const {
+    if (current_.at != changes_) current_ = {changes_, GetClip(playing_), speed(playing_)};
+    return current_;
 }
 
 std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
@@ -72,8 +84,8 @@ void Animation::Start() {
 
 double Animation::SecondsToNextChange() const {
     if (playing_.empty()) return INFINITY;
-    const std::shared_ptr<AnimationClip> playing = GetClip(playing_);
-    const double speed = this->speed(playing_);
+    const AnimationClip* playing = this->playing().clip.get();
+    const double speed = this->playing().speed;
     if (!playing || !(speed > 0.0)) return INFINITY;
     double clipSeconds = playing->SecondsToNextEvent(time_, fresh_, playing->isLooping());
     if (!playing->isLooping())
@@ -83,14 +95,19 @@ double Animation::SecondsToNextChange() const {
 
 void Animation::Step(double deltaSeconds) {
     if (playing_.empty()) return;
-    const std::shared_ptr<AnimationClip> playing = GetClip(playing_);
-    deltaSeconds *= speed(playing_);
+    // Held here: a handler may replace the clip.
+    const std::shared_ptr<AnimationClip> playing = this->playing().clip;
+    deltaSeconds *= this->playing().speed;
     if (!playing || !(deltaSeconds > 0.0)) return;
     const double from = time_;
     const double to = from + deltaSeconds;
     const bool closedStart = fresh_;
     time_ = to;
     fresh_ = false;
+    if (playing->events().empty()) {  // most clips only keep time
+        if (!playing->isLooping() && time_ >= playing->length() - kEndEpsilon) Stop();
+        return;
+    }
     const ObjectId self = id();
     const std::string name = playing_;
     playing->ForEachEvent(from, to, closedStart, playing->isLooping(), [&](const AnimationEvent& event) {

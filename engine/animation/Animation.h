@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,7 +63,18 @@ class Animation : public Component, public Authored {
     friend class AnimationSystem;
     void Step(double deltaSeconds);
 
+    // The playing clip and its speed, found again only once what they come from has changed: every
+    // frame asks.
+    struct Playing {
+        uint64_t at = UINT64_MAX;
+        std::shared_ptr<AnimationClip> clip;
+        float speed = 1.0f;
+    };
+    const Playing& playing() const;
+
     std::string playing_;
+    uint64_t changes_ = 0;  // counts the changes of playing_, clips_ and speeds_
+    mutable Playing current_;
     double time_ = 0.0;
     bool fresh_ = false;  // the start time is still to be played
     std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips_;

@@ -105,19 +105,6 @@ std::vector<RootKey> ReadRoot(const std::string& clip, const json& record,
     return keys;
 }
 
-// The two keys around a time and the fraction between them.
-template <typename Fn>
-auto Sample(const std::vector<RootKey>& keys, float time, Fn&& value) {
-    if (time <= keys.front().time) return value(keys.front());
-    if (time >= keys.back().time) return value(keys.back());
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const RootKey& k) { return t < k.time; });
-    const RootKey& b = *after;
-    const RootKey& a = *(after - 1);
-    float f = (time - a.time) / (b.time - a.time);
-    return value(a) + (value(b) - value(a)) * f;
-}
-
 }  // namespace
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events,
@@ -128,14 +115,16 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vec
       events_(std::move(events)),
       root_(std::move(root)) {}
 
-Vector3 AnimationClip::RootPosition(float time) const {
-    if (root_.empty()) return Vector3::zero();
-    return Sample(root_, time, [](const RootKey& k) { return k.position; });
-}
-
-float AnimationClip::RootTurn(float time) const {
-    if (root_.empty()) return 0.0f;
-    return Sample(root_, time, [](const RootKey& k) { return k.turn; });
+RootKey AnimationClip::RootAt(float time) const {
+    if (root_.empty()) return {time, Vector3::zero(), 0.0f};
+    if (time <= root_.front().time) return {time, root_.front().position, root_.front().turn};
+    if (time >= root_.back().time) return {time, root_.back().position, root_.back().turn};
+    auto after = std::upper_bound(root_.begin(), root_.end(), time,
+                                  [](float t, const RootKey& k) { return t < k.time; });
+    const RootKey& b = *after;
+    const RootKey& a = *(after - 1);
+    const float f = (time - a.time) / (b.time - a.time);
+    return {time, a.position + (b.position - a.position) * f, a.turn + (b.turn - a.turn) * f};
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

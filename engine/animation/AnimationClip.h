@@ -58,9 +58,9 @@ class AnimationClip {
     // is broken.
     static constexpr double kMaxLoops = 1000.0;
 
-    // The root curve at a clip time, clamped to the clip; zero without keys.
-    Vector3 RootPosition(float time) const;
-    float RootTurn(float time) const;
+    // The root curve at a clip time, clamped to the clip, both from one search of the keys; zero
+    // without keys.
+    RootKey RootAt(float time) const;
 
     // A clip from its JSON record; problems (a bad length, an event outside the clip, keys out of
     // order) are appended to `problems` and the rest of the clip is kept. Null when the record is

@@ -694,7 +694,16 @@ Animator::Idleness Animator::IdlenessOfStates() const {
 // What the update would find at this point of the walk, bar what only the animator's own calls
 // change, which wake it: the pose is read as it would read it, and a changed hierarchy is looked at
 // as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
+// Most frames nothing it looks at has moved.
 bool Animator::Sleeps(uint64_t frame) {
+    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion() ||
+        posed_->poseStamp() != poseStamp_)
+        return SleepsAfresh(frame);
+    lastOwed_ = frame;
+    return true;
+}
+
+bool Animator::SleepsAfresh(uint64_t frame) {
     if (idleAt_.events != AnimationClip::eventsVersion()) {
         CatchUp();
         return false;
@@ -783,7 +792,7 @@ void Animator::StepFully(double deltaSeconds) {
     for (int layer = 0; live && layer < layerCount(); ++layer)
         live = StepLayer(layer, deltaSeconds, generation);
     if (live) live = RootMotionStep(generation);
-    if (live) IKPass(generation);
+    if (live && ikPass_) IKPass(generation);
     stepping_ = false;
     retired_.clear();
     retiredController_.reset();
@@ -792,8 +801,8 @@ void Animator::StepFully(double deltaSeconds) {
 bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
     layers_[layer].current.entered = false;
     layers_[layer].next.entered = false;
-    if (!ApplyRequest(layer, generation)) return false;
     LayerRun& run = layers_[layer];
+    if (run.request != Request::None && !ApplyRequest(layer, generation)) return false;
     if (run.enterPending) {
         ++runVersion_;
         run.enterPending = false;
@@ -819,7 +828,10 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
             if (run.elapsed >= run.duration - kSecondsEpsilon && !EndTransition(layer, generation))
                 return false;
         }
-        if (!Evaluate(layer, exitPointReached, generation)) return false;
+        // A settled state short of its exit points, or a transition nothing may interrupt, stands.
+        const bool stands = run.inTransition ? run.interruption == TransitionInterruptionSource::None
+                                             : !exitPointReached && run.settledAt == valuesVersion_;
+        if (!stands && !Evaluate(layer, generation)) return false;
         if (remaining <= kSecondsEpsilon) break;
     }
     if (!run.current.entered && !Call(Callback::Update, layer, run.current, generation)) return false;
@@ -828,7 +840,6 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
 
 bool Animator::ApplyRequest(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
-    if (run.request == Request::None) return true;
     const Request request = run.request;
     ++runVersion_;
     run.request = Request::None;
@@ -871,8 +882,12 @@ bool Animator::Advance(int layer, Slot& slot, double seconds, float weight, uint
     if (slot.state == kNone) return true;
     const double from = slot.time;
     if (!AdvanceClock(slot, seconds)) return true;
-    if (layer == 0) AccumulateRootMotion(slot, from, slot.time, weight);
-    return FireEvents(slot, from, slot.time, slot.previousWasStart, generation);
+    const StateClip& clip = stateClips_[slot.state];
+    if (layer == 0 && clip.rootMotion && applyRootMotion_ && weight > 0.0f)
+        AccumulateRootMotion(slot, from, slot.time, weight);
+    // Most states' clips have no events.
+    return !clip.clip || clip.clip->events().empty() ||
+           FireEvents(slot, from, slot.time, slot.previousWasStart, generation);
 }
 
 bool Animator::AdvanceClock(Slot& slot, double seconds) {
@@ -886,8 +901,6 @@ bool Animator::AdvanceClock(Slot& slot, double seconds) {
 }
 
 bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
-    // The state's bound clip, resolved from clips_ with them: most have no events.
-    if (const AnimationClip* bound = ClipOf(slot.state); !bound || bound->events().empty()) return true;
     // Held here: a handler may rebind the clips.
     const std::shared_ptr<const AnimationClip> clip = clips_[graph_->states()[slot.state].clipSlot];
     return clip->ForEachEvent(from, to, closedStart, Loops(slot.state), [&](const AnimationEvent& event) {
@@ -899,7 +912,8 @@ bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedS
 Animator::RootSample Animator::RootAt(const Slot& slot, const AnimationClip& clip, float time) {
     const uint32_t bits = std::bit_cast<uint32_t>(time);
     if (slot.rootEnd.clip == &clip && slot.rootEnd.timeBits == bits) return slot.rootEnd;
-    return {&clip, bits, clip.RootPosition(time), clip.RootTurn(time)};
+    const RootKey root = clip.RootAt(time);
+    return {&clip, bits, root.position, root.turn};
 }
 
 Quaternion Animator::Turn(TurnMemo& memo, float angle) {
@@ -909,7 +923,6 @@ Quaternion Animator::Turn(TurnMemo& memo, float angle) {
 }
 
 void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float weight) {
-    if (!applyRootMotion_ || !(weight > 0.0f) || !stateClips_[slot.state].rootMotion) return;
     const AnimationClip* clip = ClipOf(slot.state);
     const double length = clip->length();
     Vector3 moved;
@@ -974,9 +987,8 @@ bool Animator::Crossed(const Slot& slot, float exitTime) const {
     return point <= now + kNormalizedEpsilon;
 }
 
-double Animator::SecondsToNextExitPoint(const Slot& slot, bool holdingOnly) const {
+double Animator::SecondsToExitTimes(const Slot& slot, bool holdingOnly) const {
     double best = INFINITY;
-    if (!stateClips_[slot.state].exitTimes) return best;
     const double speed = StateSpeed(slot.state);
     if (!(speed > 0.0)) return best;
     const double length = Length(slot.state);
@@ -1095,11 +1107,10 @@ bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot,
     return ConditionsHold(t);
 }
 
-bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
+bool Animator::Evaluate(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const auto& states = graph_->states();
     if (!run.inTransition) {
-        if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
         if (!l.anyStateUngated && run.openGates == 1) {  // only those behind the one gate set can pass
             for (int i : l.BehindGate(run.openPlaces - 1)) {
@@ -1123,7 +1134,6 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     }
     using Source = TransitionInterruptionSource;
     const Source rule = run.interruption;
-    if (rule == Source::None) return true;
     // Which slots may interrupt, in the rule's order: the source (current) or the destination (next).
     const bool sourceFirst = rule == Source::Source || rule == Source::SourceThenDestination;
     const bool both = rule == Source::SourceThenDestination || rule == Source::DestinationThenSource;
@@ -1334,7 +1344,6 @@ bool Animator::RootMotionStep(uint32_t generation) {
 }
 
 bool Animator::IKPass(uint32_t generation) {
-    if (!ikPass_) return true;
     const auto& layers = graph_->layers();
     lookAtWeight_ = 0.0f;
     if (startPoseVersion_ == Transform::poseVersion() && startTreeVersion_ == World::hierarchyVersion()) {

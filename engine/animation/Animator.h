@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -270,6 +271,7 @@ class Animator : public Component, public Authored {
     // has played what it owes and takes the frame as usual.
     void FallAsleep(uint64_t frame);
     bool Sleeps(uint64_t frame);
+    [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
         if (asleep_) const_cast<Animator*>(this)->CatchUp();
@@ -303,7 +305,9 @@ class Animator : public Component, public Authored {
     static RootSample RootAt(const Slot& slot, const AnimationClip& clip, float time);
     static Quaternion Turn(TurnMemo& memo, float angle);
     bool EndTransition(int layer, uint32_t generation);
-    bool Evaluate(int layer, bool exitPointReached, uint32_t generation);
+    // Starts the first transition that passes; asked only where one may: the layer is unsettled or
+    // at an exit point, or in a transition that may be interrupted.
+    bool Evaluate(int layer, uint32_t generation);
     bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
     bool Crossed(const Slot& slot, float exitTime) const;
     bool ConditionsHold(const AnimatorController::Transition& t) const;
@@ -313,6 +317,7 @@ class Animator : public Component, public Authored {
     const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
+    // Only for a controller with an IK pass.
     bool IKPass(uint32_t generation);
     void CollectListeners();
     // The listener list as the hierarchy stands, collected again only when it may have changed.
@@ -340,8 +345,12 @@ class Animator : public Component, public Authored {
                (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
     }
     bool Loops(int state) const { return stateClips_[state].loops; }
-    // Only the exit points of transitions whose conditions hold now when holdingOnly.
-    double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const;
+    // Only the exit points of transitions whose conditions hold now when holdingOnly. Inline: most
+    // states have no exit time, and every layer asks every frame.
+    double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const {
+        return stateClips_[slot.state].exitTimes ? SecondsToExitTimes(slot, holdingOnly) : INFINITY;
+    }
+    double SecondsToExitTimes(const Slot& slot, bool holdingOnly) const;
     // The state's seconds (its speed counted, not the animator's) to the slot's next clip event.
     double SecondsToNextEvent(const Slot& slot) const;
     const AnimationClip* ClipOf(int state) const { return stateClips_[state].clip; }

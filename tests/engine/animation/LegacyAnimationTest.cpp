@@ -109,4 +109,17 @@ TEST_F(LegacyAnimation, AClipStateRunsAtItsSpeedUntilItIsSetAgain) {
     EXPECT_FALSE(a->isPlaying());
 }
 
+TEST_F(LegacyAnimation, AClipHeldAgainUnderThePlayingNamePlaysOnFromTheTimeReached) {
+    engine::Animation* a = Make("Fx", "");
+    const std::vector<engine::AnimationEvent> none;
+    a->AddClip(std::make_shared<AnimationClip>("long", 2.0f, false, none), "Open");
+    a->Play("Open");
+    Frames(30);  // 0.5 s
+    a->AddClip(std::make_shared<AnimationClip>("short", 0.6f, false, none), "Open");
+    Frames(3);
+    EXPECT_TRUE(a->isPlaying());
+    Frames(4);  // past the short clip's end
+    EXPECT_FALSE(a->isPlaying());
+}
+
 }  // namespace

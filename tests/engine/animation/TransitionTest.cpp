@@ -458,6 +458,44 @@ TEST_F(Transitions, CrossFadeLastsItsDurationAndReportsBothStates) {
     EXPECT_EQ(a->GetNextAnimatorStateInfo(0).fullPathHash, 0);
 }
 
+// A fade from A to B that a trigger meets halfway, by the fade's interruption rule: none lets it
+// play on, the source's transitions may take it elsewhere, the destination's end it and go on.
+struct InterruptCase {
+    const char* rule;
+    const char* state;  // a frame after the trigger
+    bool fading;
+};
+
+class Interruptions : public AnimTest, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(Interruptions, ATriggerHalfwayThroughAFadeFollowsItsRule) {
+    const InterruptCase& c = GetParam();
+    Animator* a = MakeFromText(std::string(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Cut", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "A", "duration": 2, "loop": true,
+         "transitions": [{"to": "B", "duration": 0.5, "interruption": ")") +
+                               c.rule + R"(", "conditions": [{"parameter": "Go"}]},
+                         {"to": "C", "conditions": [{"parameter": "Cut"}]}]},
+        {"name": "B", "duration": 1, "transitions": [{"to": "D", "conditions": [{"parameter": "Cut"}]}]},
+        {"name": "C", "duration": 1},
+        {"name": "D", "duration": 1}]}]})");
+    Frames(1);
+    a->SetTrigger("Go");
+    Frames(10);
+    ASSERT_TRUE(a->IsInTransition(0));
+    a->SetTrigger("Cut");
+    Frames(1);
+    EXPECT_EQ(StateName(a), c.state);
+    EXPECT_EQ(a->IsInTransition(0), c.fading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Interruptions,
+                         ::testing::Values(InterruptCase{"None", "Base.A", true},
+                                           InterruptCase{"Source", "Base.C", false},
+                                           InterruptCase{"Destination", "Base.D", false}),
+                         [](const auto& info) { return std::string(info.param.rule); });
+
 TEST_F(Transitions, NormalisedDurationIsAFractionOfTheSourceLength) {
     Animator* a = MakeFromText(kFades);
     a->SetTrigger("Slow");
