@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <sys/stat.h>
+
 #include "BuildPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/Files.h"
@@ -46,12 +48,16 @@ bool Resources::IsAssetName(std::string_view name) {
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetName) {
     if (!IsAssetName(assetName)) return std::nullopt;
-    const std::filesystem::path base = Root() / std::filesystem::path(std::string(assetName));
-    for (const char* ext : {".txt", ".json", ".bytes", ".wav", ""}) {
-        std::filesystem::path candidate = base;
+    // Plain text and stat: a path object for each candidate cost more than the look-up itself.
+    std::string base = Root().native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += assetName;
+    for (std::string_view ext : {".txt", ".json", ".bytes", ".wav", ""}) {
+        std::string candidate = base;
         candidate += ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return std::filesystem::path(std::move(candidate));
     }
     return std::nullopt;
 }
