@@ -20,6 +20,12 @@ struct Assets {
 Assets& TheAssets() { return World::Current().Get<Assets>(); }
 std::filesystem::path& Root() { return TheAssets().root; }
 
+bool Accepted(std::string_view assetName) {
+    if (Resources::IsAssetName(assetName)) return true;
+    Log::Error("[Resources] refused asset name \"{}\"", assetName);
+    return false;
+}
+
 }  // namespace
 
 void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
@@ -63,10 +69,7 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetN
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view assetName) {
-    if (!IsAssetName(assetName)) {
-        Log::Error("[Resources] refused asset name \"{}\"", assetName);
-        return std::nullopt;
-    }
+    if (!Accepted(assetName)) return std::nullopt;
     if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
     auto file = FindFile(assetName);
     if (!file) return std::nullopt;
@@ -79,9 +82,17 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) {
     if (auto it = clips().find(assetName); it != clips().end()) return it->second;
-    std::optional<std::string> bytes = LoadText(assetName);
-    if (!bytes) return nullptr;
-    std::shared_ptr<AudioClip> clip = AudioClip::FromWav(std::string(assetName), *bytes);
+    if (!Accepted(assetName)) return nullptr;
+    // Only the header is read now: the samples are read when the clip is played where it is heard.
+    std::shared_ptr<AudioClip> clip;
+    if (auto it = overrides().find(assetName); it != overrides().end()) {
+        clip = AudioClip::FromWav(std::string(assetName), it->second);
+    } else {
+        auto file = FindFile(assetName);
+        std::optional<MappedFile> mapped = file ? MappedFile::Open(*file) : std::nullopt;
+        if (!mapped) return nullptr;
+        clip = AudioClip::FromWav(std::string(assetName), mapped->bytes());
+    }
     if (clip) clips().emplace(std::string(assetName), clip);
     return clip;
 }
