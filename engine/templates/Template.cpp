@@ -34,10 +34,15 @@ constexpr int kMaxNesting = 16;
 // times grows geometrically with the nesting.
 constexpr int kMaxObjects = Json::kMaxItems;
 
+// An object's path for log lines, kept in one buffer rather than a string per object.
+struct Path {
+    size_t at, size;
+};
+
 struct PendingFields {
     Handle<Component> component;
     const json* record;
-    std::string path;
+    Path path;              // in the builder's paths
     std::string_view type;  // the record's own text
 };
 
@@ -46,6 +51,7 @@ struct Budget {
     int objects = 0;
     bool exceeded = false;
     std::vector<std::string> open;  // templates being built, outermost first
+    std::string path;               // the parent's path on the way into a node, and again on the way out
 };
 
 struct TemplateCache {
@@ -61,8 +67,12 @@ std::map<std::string, Handle<GameObject>, std::less<>>& Objects() {
     return World::Current().Get<TemplateCache>().objects;
 }
 
-std::string Join(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + "/" + name;
+// Appends a child's name to a path; the path is cut back to `parentSize` on the way out.
+size_t Descend(std::string& path, std::string_view name) {
+    const size_t parentSize = path.size();
+    if (!path.empty()) path += '/';
+    path += name;
+    return parentSize;
 }
 
 // Plain transforms carry their pose in "transform".
@@ -155,12 +165,12 @@ bool ActiveMember(const json* found, bool fallback, const TemplateScope& scope) 
 }
 
 // Once the whole tree exists, so references to children resolve.
-void ReadFields(const std::vector<PendingFields>& pending, TemplateScope& scope) {
+void ReadFields(const std::vector<PendingFields>& pending, std::string_view paths, TemplateScope& scope) {
     for (const PendingFields& p : pending) {
         Component* c = p.component.get();
         auto* authored = CachedCast<Authored>(c);
         if (!authored) continue;
-        scope.SetLocation(p.path, p.type, c->gameObject());
+        scope.SetLocation(paths.substr(p.path.at, p.path.size), p.type, c->gameObject());
         FieldVisitor visitor(*p.record, scope);
         authored->Fields(visitor);
         for (const std::string& key : visitor.UnusedKeys())
@@ -185,17 +195,18 @@ class Builder {
     Builder(TemplateScope& scope, int depth, Budget& budget)
         : scope_(scope), depth_(depth), budget_(budget) {}
 
-    GameObject* Build(const json& node, Transform* parent, const std::string& parentPath, bool isRoot) {
+    GameObject* Build(const json& node, Transform* parent, bool isRoot) {
+        std::string& path = budget_.path;
         if (!node.is_object()) {
-            scope_.Error(fmt::format("a node under \"{}\" is not an object", parentPath));
+            scope_.Error(fmt::format("a node under \"{}\" is not an object", path));
             return nullptr;
         }
         const NodeKeys keys(node);
         if (!isRoot && LeftOut(keys.drawn, scope_)) return nullptr;
-        if (!Afford(budget_, parentPath, scope_)) return nullptr;
-        if (keys.nested) return Nested(keys, parent, parentPath);
+        if (!Afford(budget_, path, scope_)) return nullptr;
+        if (keys.nested) return Nested(keys, parent);
         std::string name = StringMember(keys.name, "name", "GameObject", scope_);
-        std::string path = Join(parentPath, name);
+        const size_t parentSize = Descend(path, name);
         const bool rect = keys.rect != nullptr;
         GameObject* object = rect ? GameObject::Create<RectTransform>(std::move(name), parent)
                                   : GameObject::Create<Transform>(std::move(name), parent);
@@ -217,16 +228,17 @@ class Builder {
         AddComponents(keys.components, object, path);
         if (const json* children = keys.children) {
             if (children->is_array()) {
-                for (const json& child : *children) Build(child, object->transform(), path, false);
+                for (const json& child : *children) Build(child, object->transform(), false);
             } else {
                 scope_.Error("\"children\" is not an array");
             }
         }
         if (!isRoot) object->SetActive(ActiveMember(keys.active, true, scope_));
+        path.resize(parentSize);
         return object;
     }
 
-    void ReadFields() { ::engine::ReadFields(pending_, scope_); }
+    void ReadFields() { ::engine::ReadFields(pending_, paths_, scope_); }
 
   private:
     void ApplyTransform(const NodeKeys& keys, GameObject* object) {
@@ -250,6 +262,8 @@ class Builder {
             scope_.Error("\"components\" is not an array");
             return;
         }
+        const Path at{paths_.size(), path.size()};
+        paths_ += path;
         for (const json& record : *components) {
             if (LeftOut(Find(record, "drawn"), scope_)) continue;
             const json* typed = Find(record, "type");
@@ -262,11 +276,11 @@ class Builder {
                     fmt::format("unknown component type \"{}\"", type->get_ref<const std::string&>()));
                 continue;
             }
-            pending_.push_back({c, &record, path, type->get_ref<const std::string&>()});
+            pending_.push_back({c, &record, at, type->get_ref<const std::string&>()});
         }
     }
 
-    GameObject* Nested(const NodeKeys& keys, Transform* parent, const std::string& parentPath) {
+    GameObject* Nested(const NodeKeys& keys, Transform* parent) {
         const json* named = Member(keys.nested, "template", &json::is_string, "a string", scope_);
         if (!named) return nullptr;
         const std::string& name = named->get_ref<const std::string&>();
@@ -286,14 +300,16 @@ class Builder {
         TemplateScope inner(nested->name(), nullptr);
         Builder builder(inner, depth_ + 1, budget_);
         budget_.open.push_back(name);
-        GameObject* object = builder.Build(nested->root(), parent, parentPath, true);
+        GameObject* object = builder.Build(nested->root(), parent, true);
         if (object) builder.ReadFields();
         budget_.open.pop_back();
         if (!object) return nullptr;
         bool authoredActive = ActiveMember(Find(nested->root(), "active"), true, inner);
         if (const json* rename = Member(keys.name, "name", &json::is_string, "a string", scope_))
             object->SetName(rename->get<std::string>());
-        scope_.SetLocation(Join(parentPath, object->name()), "");
+        const size_t parentSize = Descend(budget_.path, object->name());
+        scope_.SetLocation(budget_.path, "");
+        budget_.path.resize(parentSize);
         ApplyTransform(keys, object);
         object->SetActive(ActiveMember(keys.active, authoredActive, scope_));
         return object;
@@ -303,13 +319,14 @@ class Builder {
     int depth_;
     Budget& budget_;
     std::vector<PendingFields> pending_;
+    std::string paths_;
 };
 
 GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent, const std::string& name) {
     Budget budget;
     budget.open.push_back(name);
     Builder builder(scope, 0, budget);
-    GameObject* object = builder.Build(root, parent, "", true);
+    GameObject* object = builder.Build(root, parent, true);
     if (!object) return nullptr;
     builder.ReadFields();
     object->SetActive(ActiveMember(Find(root, "active"), true, scope));
@@ -388,9 +405,7 @@ class Copier {
         if (!Afford(budget_, path_, scope_)) return nullptr;
         const Copied& node = snapshot_.nodes[index];
         const bool isRoot = index == 0;
-        const size_t parentSize = path_.size();
-        if (!path_.empty()) path_ += '/';
-        path_ += node.object->name();
+        const size_t parentSize = Descend(path_, node.object->name());
         const Path path{paths_.size(), path_.size()};
         paths_ += path_;
         GameObject* object = node.rect ? GameObject::Create<RectTransform>(node.object->name(), parent)
@@ -436,10 +451,6 @@ class Copier {
     }
 
   private:
-    // An object's path for log lines, kept in paths_: one buffer rather than a string per object.
-    struct Path {
-        size_t at, size;
-    };
     struct Pending {
         Handle<Component> component;
         const CopiedComponent* copied;
