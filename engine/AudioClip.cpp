@@ -6,22 +6,28 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, PcmData pcm)
+    : AudioClip(std::move(name), WavFormat{pcm.frequency, pcm.channels, pcm.frames()}) {
+    pcm_ = std::move(pcm);
+    loadState_ = AudioDataLoadState::Loaded;
+}
+
+AudioClip::AudioClip(std::string name, WavFormat format)
     : name_(std::move(name)),
-      frequency_(pcm.frequency),
-      channels_(pcm.channels),
-      frames_(pcm.frames()),
-      length_(pcm.frequency > 0 ? static_cast<float>(pcm.frames()) / static_cast<float>(pcm.frequency)
-                                : 0.0f),
-      pcm_(std::move(pcm)) {}
+      frequency_(format.frequency),
+      channels_(format.channels),
+      frames_(format.frames),
+      length_(format.frequency > 0 ? static_cast<float>(format.frames) / static_cast<float>(format.frequency)
+                                   : 0.0f),
+      loadState_(AudioDataLoadState::Unloaded) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
     std::string error;
-    std::optional<PcmData> pcm = Wav::Read(bytes, error);
-    if (!pcm) {
+    std::optional<WavFormat> format = Wav::ReadFormat(bytes, error);
+    if (!format) {
         Log::Error("[Audio] clip \"{0}\" cannot be read: {1}", name, error);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), std::move(*pcm));
+    return std::make_shared<AudioClip>(std::move(name), *format);
 }
 
 bool AudioClip::LoadAudioData() {

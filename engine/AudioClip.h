@@ -10,13 +10,15 @@ namespace engine {
 enum class AudioDataLoadState { Unloaded, Loaded, Failed };
 
 // A sound asset: its name, format and length, and its sample data while loaded. Clips come from
-// Resources::LoadAudioClip; unloading the data keeps the clip's length, and the data is read from
-// its asset again when the clip is next played.
+// Resources::LoadAudioClip without their data, which is read from the clip's asset when the clip
+// is played where it is heard; unloading the data keeps the clip's length.
 class AudioClip {
   public:
     AudioClip(std::string name, PcmData pcm);
+    AudioClip(std::string name, WavFormat format);
 
-    // The clip of a wave asset's bytes, or null after logging why the bytes are no clip.
+    // The clip of a wave asset's bytes, its data not loaded, or null after logging why the bytes
+    // are no clip.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes);
 
     const std::string& name() const { return name_; }

@@ -18,8 +18,9 @@ void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1
 
 void AudioSource::Play() { PlayDelayed(0.0f); }
 
+// Unheard, a source only keeps time: its clip's samples are not read.
 void AudioSource::PlayDelayed(float delay) {
-    if (!clip_ || !clip_->LoadAudioData()) return;
+    if (!clip_ || (AudioMixer::heard() && !clip_->LoadAudioData())) return;
     state_ = State::Playing;
     SetUpdating(true);
     delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));

@@ -1,11 +1,13 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -23,21 +25,54 @@ bool SyncFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
-// In one read of the size the file has, where it has one: start-up reads large files with it.
+// In one read of the size the file has, where it has one: start-up reads hundreds of files with
+// it, and a stream costs more to set up than a table costs to read.
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        std::string bytes(static_cast<size_t>(size), '\0');
-        in.seekg(0);
-        if (in.read(bytes.data(), size) && in.peek() == std::char_traits<char>::eof()) return bytes;
-        in.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    // Room for a byte past the size: a file that grew since is still read whole.
+    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? info.st_size + 1 : 4096;
+    std::string bytes(expected, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ::close(fd);
+            if (got < 0) return std::nullopt;
+            break;
+        }
+        have += static_cast<std::size_t>(got);
     }
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    bytes.resize(have);
+    return bytes;
+}
+
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // An empty file has nothing to map.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+    ::close(fd);
+    if (data == MAP_FAILED) return std::nullopt;
+    return MappedFile(data, size);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
+    other.data_ = nullptr;
+    other.size_ = 0;
+}
+
+MappedFile::~MappedFile() {
+    if (data_) ::munmap(data_, size_);
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {

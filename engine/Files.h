@@ -9,6 +9,22 @@ namespace engine {
 // Whole-file reads and writes. Writes go to a temporary file beside the target, are flushed to
 // disk and then renamed over it, and the folder is synced after the rename, so a crash, a power cut
 // or a full disk leaves either the previous file or the new one intact.
+// A file's bytes mapped read-only: reading the head of a long file touches only its first pages.
+class MappedFile {
+  public:
+    static std::optional<MappedFile> Open(const std::filesystem::path& path);
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&&) = delete;
+    ~MappedFile();
+
+    std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+  private:
+    MappedFile(void* data, std::size_t size) : data_(data), size_(size) {}
+    void* data_;
+    std::size_t size_;
+};
+
 class Files {
   public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);

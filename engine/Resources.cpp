@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <sys/stat.h>
+
 #include "BuildPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/Files.h"
@@ -17,6 +19,12 @@ struct Assets {
 
 Assets& TheAssets() { return World::Current().Get<Assets>(); }
 std::filesystem::path& Root() { return TheAssets().root; }
+
+bool Accepted(std::string_view assetName) {
+    if (Resources::IsAssetName(assetName)) return true;
+    Log::Error("[Resources] refused asset name \"{}\"", assetName);
+    return false;
+}
 
 }  // namespace
 
@@ -46,21 +54,22 @@ bool Resources::IsAssetName(std::string_view name) {
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetName) {
     if (!IsAssetName(assetName)) return std::nullopt;
-    const std::filesystem::path base = Root() / std::filesystem::path(std::string(assetName));
-    for (const char* ext : {".txt", ".json", ".bytes", ".wav", ""}) {
-        std::filesystem::path candidate = base;
+    // Plain text and stat: a path object for each candidate cost more than the look-up itself.
+    std::string base = Root().native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += assetName;
+    for (std::string_view ext : {".txt", ".json", ".bytes", ".wav", ""}) {
+        std::string candidate = base;
         candidate += ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return std::filesystem::path(std::move(candidate));
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view assetName) {
-    if (!IsAssetName(assetName)) {
-        Log::Error("[Resources] refused asset name \"{}\"", assetName);
-        return std::nullopt;
-    }
+    if (!Accepted(assetName)) return std::nullopt;
     if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
     auto file = FindFile(assetName);
     if (!file) return std::nullopt;
@@ -73,9 +82,17 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) {
     if (auto it = clips().find(assetName); it != clips().end()) return it->second;
-    std::optional<std::string> bytes = LoadText(assetName);
-    if (!bytes) return nullptr;
-    std::shared_ptr<AudioClip> clip = AudioClip::FromWav(std::string(assetName), *bytes);
+    if (!Accepted(assetName)) return nullptr;
+    // Only the header is read now: the samples are read when the clip is played where it is heard.
+    std::shared_ptr<AudioClip> clip;
+    if (auto it = overrides().find(assetName); it != overrides().end()) {
+        clip = AudioClip::FromWav(std::string(assetName), it->second);
+    } else {
+        auto file = FindFile(assetName);
+        std::optional<MappedFile> mapped = file ? MappedFile::Open(*file) : std::nullopt;
+        if (!mapped) return nullptr;
+        clip = AudioClip::FromWav(std::string(assetName), mapped->bytes());
+    }
     if (clip) clips().emplace(std::string(assetName), clip);
     return clip;
 }

@@ -45,7 +45,14 @@ bool CheckFormat(const Format& f, std::string& error) {
 
 }  // namespace
 
-std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
+namespace {
+
+struct Layout {
+    Format format;
+    std::string_view data;
+};
+
+std::optional<Layout> Locate(std::string_view bytes, std::string& error) {
     error.clear();
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         error = "not a RIFF wave file";
@@ -63,15 +70,31 @@ std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
             if (!CheckFormat(*format, error)) return std::nullopt;
         } else if (id == "data") {
             if (!format) break;
-            PcmData pcm{format->frequency, format->channels, std::vector<int16_t>(size / 2)};
-            if (!pcm.samples.empty())
-                std::memcpy(pcm.samples.data(), bytes.data() + body, pcm.samples.size() * 2);
-            return pcm;
+            return Layout{*format, bytes.substr(body, size / 2 * 2)};
         }
         at = body + size + (size & 1);
     }
     error = format ? "no complete data chunk" : "no complete format chunk before the data";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
+    std::optional<Layout> layout = Locate(bytes, error);
+    if (!layout) return std::nullopt;
+    PcmData pcm{layout->format.frequency, layout->format.channels,
+                std::vector<int16_t>(layout->data.size() / 2)};
+    if (!pcm.samples.empty()) std::memcpy(pcm.samples.data(), layout->data.data(), layout->data.size());
+    return pcm;
+}
+
+std::optional<WavFormat> Wav::ReadFormat(std::string_view bytes, std::string& error) {
+    std::optional<Layout> layout = Locate(bytes, error);
+    if (!layout) return std::nullopt;
+    const int channels = layout->format.channels;
+    return WavFormat{layout->format.frequency, channels,
+                     static_cast<int>(layout->data.size() / 2) / channels};
 }
 
 std::string Wav::Write(const PcmData& pcm) {

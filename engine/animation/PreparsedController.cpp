@@ -20,7 +20,7 @@ using json = nlohmann::json;
 using C = AnimatorController;
 
 // The digit moves on with every change of the layout below.
-constexpr std::string_view kMagic = "BBCTRL3\n";
+constexpr std::string_view kMagic = "BBCTRL4\n";
 
 template <typename T, typename U>
 concept Is = std::is_same_v<std::remove_const_t<T>, U>;
@@ -85,14 +85,24 @@ template <typename IO, Is<C::Behaviour> T>
 void Fields(IO& io, T& b) {
     io(b.type), io.Record(b.fields), io(b.where);
 }
+template <typename IO, Is<AnimationEvent> T>
+void Fields(IO& io, T& e) {
+    io(e.time), io(e.functionName), io(e.intParameter), io(e.floatParameter), io(e.stringParameter);
+}
+template <typename IO, Is<RootKey> T>
+void Fields(IO& io, T& k) {
+    io(k.time), io(k.position.x), io(k.position.y), io(k.position.z), io(k.turn);
+}
 template <typename IO, Is<C::ClipSlot> T>
 void Fields(IO& io, T& slot) {
     io(slot.name), io.Clip(slot);
 }
 
+using InlineClips = std::map<std::string, std::shared_ptr<const AnimationClip>>;
+
 class Writer {
   public:
-    explicit Writer(std::map<std::string, std::string> inlined) : inlined_(std::move(inlined)) {}
+    explicit Writer(InlineClips inlined) : inlined_(std::move(inlined)) {}
     std::string bytes;
 
     template <typename T>
@@ -112,15 +122,17 @@ class Writer {
         }
     }
     void Record(const std::shared_ptr<const json>& record) { (*this)(record->dump()); }
-    // An inline clip keeps its record; one loaded by asset name is loaded again.
+    // An inline clip is kept whole; one loaded by asset name is loaded again.
     void Clip(const C::ClipSlot& slot) {
-        const auto record = inlined_.find(slot.name);
-        (*this)(record != inlined_.end());
-        if (record != inlined_.end()) (*this)(record->second);
+        const auto clip = inlined_.find(slot.name);
+        (*this)(clip != inlined_.end());
+        if (clip == inlined_.end()) return;
+        (*this)(clip->second->length()), (*this)(clip->second->isLooping());
+        (*this)(clip->second->events()), (*this)(clip->second->rootKeys());
     }
 
   private:
-    std::map<std::string, std::string> inlined_;
+    InlineClips inlined_;
 };
 
 // Every read checks what is left first; once one fails the rest read nothing.
@@ -161,9 +173,16 @@ class Reader {
         if (!ok_) return;
         if (!inlined) {
             slot.clip = AnimationClip::Load(slot.name, problems_);
-        } else if (std::optional<json> record = Parsed()) {
-            slot.clip = AnimationClip::FromJson(slot.name, *record, problems_);
+            return;
         }
+        float length = 0.0f;
+        bool loop = false;
+        std::vector<AnimationEvent> events;
+        std::vector<RootKey> root;
+        (*this)(length), (*this)(loop), (*this)(events), (*this)(root);
+        if (ok_)
+            slot.clip =
+                std::make_shared<AnimationClip>(slot.name, length, loop, std::move(events), std::move(root));
     }
 
   private:
@@ -214,12 +233,20 @@ std::string PreparsedController::Write(std::string_view text) {
 }
 
 std::string PreparsedController::Write(const AnimatorController& controller, std::string_view text) {
-    // The inline clips as the reader takes them: by name, the last of a name.
+    // The inline clips as the reader takes them: by name, the last of a name. They are kept whole,
+    // so start-up reads no JSON for them; one with problems leaves the controller to its text.
     std::string error;
     const json root = Json::Parse(text, error);
-    std::map<std::string, std::string> inlined;
+    std::map<std::string, const json*> records;
     if (auto clips = root.find("clips"); clips != root.end()) {
-        for (const json& record : *clips) inlined[record.at("name").get<std::string>()] = record.dump();
+        for (const json& record : *clips) records[record.at("name").get<std::string>()] = &record;
+    }
+    InlineClips inlined;
+    for (const auto& [name, record] : records) {
+        std::vector<std::string> problems;
+        std::shared_ptr<const AnimationClip> clip = AnimationClip::FromJson(name, *record, problems);
+        if (!clip || !problems.empty()) return std::string();
+        inlined.emplace(name, std::move(clip));
     }
     Writer payload(std::move(inlined));
     Transfer(payload, controller);

@@ -58,6 +58,13 @@ std::vector<int> ReadTriangles(const json& indices, size_t vertexCount) {
     return triangles;
 }
 
+// The member itself, not the copy value() makes: a park's meshes are thousands of numbers.
+const json& ListOrNone(const json& object, const char* key) {
+    static const json kNone = json::array();
+    auto found = object.find(key);
+    return found != object.end() ? *found : kNone;
+}
+
 void AddShape(GameObject& object, const json& entry) {
     if (entry.contains("plane")) {
         const json& plane = entry["plane"];
@@ -73,8 +80,9 @@ void AddShape(GameObject& object, const json& entry) {
         collider->SetSize(ReadVector(entry["box"], "size", {1, 1, 1}));
     } else if (entry.contains("mesh")) {
         const json& mesh = entry["mesh"];
-        const json& flat = mesh.value("vertices", json::array());
-        const json& indices = mesh.value("indices", json::array());
+        if (!mesh.is_object()) throw EntryError{"\"mesh\" must be an object"};
+        const json& flat = ListOrNone(mesh, "vertices");
+        const json& indices = ListOrNone(mesh, "indices");
         if (!flat.is_array() || flat.size() % 3 != 0 || !indices.is_array() || indices.size() % 3 != 0)
             throw EntryError{"a mesh needs vertices in threes and indices in threes"};
         if (flat.size() / 3 > static_cast<size_t>(Json::kMaxItems) ||

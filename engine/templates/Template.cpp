@@ -34,10 +34,15 @@ constexpr int kMaxNesting = 16;
 // times grows geometrically with the nesting.
 constexpr int kMaxObjects = Json::kMaxItems;
 
+// An object's path for log lines, kept in one buffer rather than a string per object.
+struct Path {
+    size_t at, size;
+};
+
 struct PendingFields {
     Handle<Component> component;
     const json* record;
-    std::string path;
+    Path path;              // in the builder's paths
     std::string_view type;  // the record's own text
 };
 
@@ -46,6 +51,7 @@ struct Budget {
     int objects = 0;
     bool exceeded = false;
     std::vector<std::string> open;  // templates being built, outermost first
+    std::string path;               // the parent's path on the way into a node, and again on the way out
 };
 
 struct TemplateCache {
@@ -61,8 +67,12 @@ std::map<std::string, Handle<GameObject>, std::less<>>& Objects() {
     return World::Current().Get<TemplateCache>().objects;
 }
 
-std::string Join(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + "/" + name;
+// Appends a child's name to a path; the path is cut back to `parentSize` on the way out.
+size_t Descend(std::string& path, std::string_view name) {
+    const size_t parentSize = path.size();
+    if (!path.empty()) path += '/';
+    path += name;
+    return parentSize;
 }
 
 // Plain transforms carry their pose in "transform".
@@ -77,42 +87,90 @@ void PlainTransform(FieldVisitor& v, Transform* t) {
     t->SetLocalScale(scale);
 }
 
-// The node's member when present and of the kind `is` tests; one of another kind is logged.
-const json* Member(const json& node, const char* key, bool (json::*is)() const, const char* expected,
+const json* Find(const json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(key);
+    return it == record.end() ? nullptr : &*it;
+}
+
+// A node's members the builder reads, found in one walk over its keys: a look-up for each cost
+// more than the walk.
+struct NodeKeys {
+    const json* active = nullptr;
+    const json* children = nullptr;
+    const json* components = nullptr;
+    const json* drawn = nullptr;
+    const json* layer = nullptr;
+    const json* name = nullptr;
+    const json* rect = nullptr;
+    const json* tag = nullptr;
+    const json* nested = nullptr;  // "template"
+    const json* transform = nullptr;
+
+    explicit NodeKeys(const json& node) {
+        using namespace std::string_view_literals;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string_view key = it.key();
+            const json* value = &it.value();
+            if (key == "active"sv)
+                active = value;
+            else if (key == "children"sv)
+                children = value;
+            else if (key == "components"sv)
+                components = value;
+            else if (key == "drawn"sv)
+                drawn = value;
+            else if (key == "layer"sv)
+                layer = value;
+            else if (key == "name"sv)
+                name = value;
+            else if (key == "rect"sv)
+                rect = value;
+            else if (key == "tag"sv)
+                tag = value;
+            else if (key == "template"sv)
+                nested = value;
+            else if (key == "transform"sv)
+                transform = value;
+        }
+    }
+};
+
+// The member found under `key`, when of the kind `is` tests; one of another kind is logged.
+const json* Member(const json* found, const char* key, bool (json::*is)() const, const char* expected,
                    const TemplateScope& scope) {
-    auto it = node.find(key);
-    if (it == node.end()) return nullptr;
-    if (((*it).*is)()) return &*it;
-    scope.Error(fmt::format("\"{}\" is not {} ({})", key, expected, Json::Excerpt(*it)));
+    if (!found) return nullptr;
+    if ((found->*is)()) return found;
+    scope.Error(fmt::format("\"{}\" is not {} ({})", key, expected, Json::Excerpt(*found)));
     return nullptr;
 }
 
-std::string StringMember(const json& node, const char* key, std::string fallback,
+std::string StringMember(const json* found, const char* key, std::string fallback,
                          const TemplateScope& scope) {
-    const json* v = Member(node, key, &json::is_string, "a string", scope);
+    const json* v = Member(found, key, &json::is_string, "a string", scope);
     return v ? v->get<std::string>() : fallback;
 }
 
 // A node or component record marked "drawn": true only shapes the picture; a host that draws no
 // frames leaves it out, and pays nothing for it.
-bool LeftOut(const json& record, const TemplateScope& scope) {
-    if (Screen::framesDrawn() || !record.is_object() || !record.contains("drawn")) return false;
-    const json* drawn = Member(record, "drawn", &json::is_boolean, "true or false", scope);
-    return drawn && drawn->get<bool>();
+bool LeftOut(const json* drawn, const TemplateScope& scope) {
+    if (Screen::framesDrawn() || !drawn) return false;
+    const json* flag = Member(drawn, "drawn", &json::is_boolean, "true or false", scope);
+    return flag && flag->get<bool>();
 }
 
-bool ActiveMember(const json& node, bool fallback, const TemplateScope& scope) {
-    const json* v = Member(node, "active", &json::is_boolean, "a boolean", scope);
+bool ActiveMember(const json* found, bool fallback, const TemplateScope& scope) {
+    const json* v = Member(found, "active", &json::is_boolean, "a boolean", scope);
     return v ? v->get<bool>() : fallback;
 }
 
 // Once the whole tree exists, so references to children resolve.
-void ReadFields(const std::vector<PendingFields>& pending, TemplateScope& scope) {
+void ReadFields(const std::vector<PendingFields>& pending, std::string_view paths, TemplateScope& scope) {
     for (const PendingFields& p : pending) {
         Component* c = p.component.get();
         auto* authored = CachedCast<Authored>(c);
         if (!authored) continue;
-        scope.SetLocation(p.path, p.type, c->gameObject());
+        scope.SetLocation(paths.substr(p.path.at, p.path.size), p.type, c->gameObject());
         FieldVisitor visitor(*p.record, scope);
         authored->Fields(visitor);
         for (const std::string& key : visitor.UnusedKeys())
@@ -137,25 +195,27 @@ class Builder {
     Builder(TemplateScope& scope, int depth, Budget& budget)
         : scope_(scope), depth_(depth), budget_(budget) {}
 
-    GameObject* Build(const json& node, Transform* parent, const std::string& parentPath, bool isRoot) {
+    GameObject* Build(const json& node, Transform* parent, bool isRoot) {
+        std::string& path = budget_.path;
         if (!node.is_object()) {
-            scope_.Error(fmt::format("a node under \"{}\" is not an object", parentPath));
+            scope_.Error(fmt::format("a node under \"{}\" is not an object", path));
             return nullptr;
         }
-        if (!isRoot && LeftOut(node, scope_)) return nullptr;
-        if (!Afford(budget_, parentPath, scope_)) return nullptr;
-        if (node.contains("template")) return Nested(node, parent, parentPath);
-        std::string name = StringMember(node, "name", "GameObject", scope_);
-        std::string path = Join(parentPath, name);
-        bool rect = node.contains("rect");
+        const NodeKeys keys(node);
+        if (!isRoot && LeftOut(keys.drawn, scope_)) return nullptr;
+        if (!Afford(budget_, path, scope_)) return nullptr;
+        if (keys.nested) return Nested(keys, parent);
+        std::string name = StringMember(keys.name, "name", "GameObject", scope_);
+        const size_t parentSize = Descend(path, name);
+        const bool rect = keys.rect != nullptr;
         GameObject* object = rect ? GameObject::Create<RectTransform>(std::move(name), parent)
                                   : GameObject::Create<Transform>(std::move(name), parent);
         // Nothing below wakes before every field is in place.
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
         scope_.SetLocation(path, "");
-        ApplyTransform(node, object);
-        if (auto layer = node.find("layer"); layer != node.end()) {
+        ApplyTransform(keys, object);
+        if (const json* layer = keys.layer) {
             std::optional<int> n = Json::Int(*layer);
             if (n && *n >= 0 && *n < LayerMask::kLayerCount)
                 object->SetLayer(*n);
@@ -163,28 +223,28 @@ class Builder {
                 scope_.Error(fmt::format("\"layer\" is not a layer from 0 to {} ({})",
                                          LayerMask::kLayerCount - 1, Json::Excerpt(*layer)));
         }
-        if (const json* tag = Member(node, "tag", &json::is_string, "a string", scope_))
+        if (const json* tag = Member(keys.tag, "tag", &json::is_string, "a string", scope_))
             object->SetTag(tag->get<std::string>());
-        AddComponents(node, object, path);
-        if (auto children = node.find("children"); children != node.end()) {
+        AddComponents(keys.components, object, path);
+        if (const json* children = keys.children) {
             if (children->is_array()) {
-                for (const json& child : *children) Build(child, object->transform(), path, false);
+                for (const json& child : *children) Build(child, object->transform(), false);
             } else {
                 scope_.Error("\"children\" is not an array");
             }
         }
-        if (!isRoot) object->SetActive(ActiveMember(node, true, scope_));
+        if (!isRoot) object->SetActive(ActiveMember(keys.active, true, scope_));
+        path.resize(parentSize);
         return object;
     }
 
-    void ReadFields() { ::engine::ReadFields(pending_, scope_); }
+    void ReadFields() { ::engine::ReadFields(pending_, paths_, scope_); }
 
   private:
-    void ApplyTransform(const json& node, GameObject* object) {
-        const char* key = "rect";
-        auto pose = node.find(key);
-        if (pose == node.end()) pose = node.find(key = "transform");
-        if (pose == node.end()) return;
+    void ApplyTransform(const NodeKeys& keys, GameObject* object) {
+        const char* key = keys.rect ? "rect" : "transform";
+        const json* pose = keys.rect ? keys.rect : keys.transform;
+        if (!pose) return;
         if (!pose->is_object()) {
             scope_.Error(fmt::format("\"{}\" is not an object", key));
             return;
@@ -196,17 +256,18 @@ class Builder {
             PlainTransform(visitor, object->transform());
     }
 
-    void AddComponents(const json& node, GameObject* object, const std::string& path) {
-        auto components = node.find("components");
-        if (components == node.end()) return;
+    void AddComponents(const json* components, GameObject* object, const std::string& path) {
+        if (!components) return;
         if (!components->is_array()) {
             scope_.Error("\"components\" is not an array");
             return;
         }
+        const Path at{paths_.size(), path.size()};
+        paths_ += path;
         for (const json& record : *components) {
-            if (LeftOut(record, scope_)) continue;
-            bool typed = record.is_object() && record.contains("type");
-            const json* type = typed ? Member(record, "type", &json::is_string, "a string", scope_) : nullptr;
+            if (LeftOut(Find(record, "drawn"), scope_)) continue;
+            const json* typed = Find(record, "type");
+            const json* type = Member(typed, "type", &json::is_string, "a string", scope_);
             if (!typed) scope_.Error("a component without \"type\"");
             if (!type) continue;
             Component* c = ComponentTypes::Create(type->get_ref<const std::string&>(), object);
@@ -215,12 +276,12 @@ class Builder {
                     fmt::format("unknown component type \"{}\"", type->get_ref<const std::string&>()));
                 continue;
             }
-            pending_.push_back({c, &record, path, type->get_ref<const std::string&>()});
+            pending_.push_back({c, &record, at, type->get_ref<const std::string&>()});
         }
     }
 
-    GameObject* Nested(const json& node, Transform* parent, const std::string& parentPath) {
-        const json* named = Member(node, "template", &json::is_string, "a string", scope_);
+    GameObject* Nested(const NodeKeys& keys, Transform* parent) {
+        const json* named = Member(keys.nested, "template", &json::is_string, "a string", scope_);
         if (!named) return nullptr;
         const std::string& name = named->get_ref<const std::string&>();
         if (depth_ >= kMaxNesting) {
@@ -239,16 +300,18 @@ class Builder {
         TemplateScope inner(nested->name(), nullptr);
         Builder builder(inner, depth_ + 1, budget_);
         budget_.open.push_back(name);
-        GameObject* object = builder.Build(nested->root(), parent, parentPath, true);
+        GameObject* object = builder.Build(nested->root(), parent, true);
         if (object) builder.ReadFields();
         budget_.open.pop_back();
         if (!object) return nullptr;
-        bool authoredActive = ActiveMember(nested->root(), true, inner);
-        if (const json* rename = Member(node, "name", &json::is_string, "a string", scope_))
+        bool authoredActive = ActiveMember(Find(nested->root(), "active"), true, inner);
+        if (const json* rename = Member(keys.name, "name", &json::is_string, "a string", scope_))
             object->SetName(rename->get<std::string>());
-        scope_.SetLocation(Join(parentPath, object->name()), "");
-        ApplyTransform(node, object);
-        object->SetActive(ActiveMember(node, authoredActive, scope_));
+        const size_t parentSize = Descend(budget_.path, object->name());
+        scope_.SetLocation(budget_.path, "");
+        budget_.path.resize(parentSize);
+        ApplyTransform(keys, object);
+        object->SetActive(ActiveMember(keys.active, authoredActive, scope_));
         return object;
     }
 
@@ -256,16 +319,17 @@ class Builder {
     int depth_;
     Budget& budget_;
     std::vector<PendingFields> pending_;
+    std::string paths_;
 };
 
 GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent, const std::string& name) {
     Budget budget;
     budget.open.push_back(name);
     Builder builder(scope, 0, budget);
-    GameObject* object = builder.Build(root, parent, "", true);
+    GameObject* object = builder.Build(root, parent, true);
     if (!object) return nullptr;
     builder.ReadFields();
-    object->SetActive(ActiveMember(root, true, scope));
+    object->SetActive(ActiveMember(Find(root, "active"), true, scope));
     return object;
 }
 
@@ -341,9 +405,7 @@ class Copier {
         if (!Afford(budget_, path_, scope_)) return nullptr;
         const Copied& node = snapshot_.nodes[index];
         const bool isRoot = index == 0;
-        const size_t parentSize = path_.size();
-        if (!path_.empty()) path_ += '/';
-        path_ += node.object->name();
+        const size_t parentSize = Descend(path_, node.object->name());
         const Path path{paths_.size(), path_.size()};
         paths_ += path_;
         GameObject* object = node.rect ? GameObject::Create<RectTransform>(node.object->name(), parent)
@@ -389,10 +451,6 @@ class Copier {
     }
 
   private:
-    // An object's path for log lines, kept in paths_: one buffer rather than a string per object.
-    struct Path {
-        size_t at, size;
-    };
     struct Pending {
         Handle<Component> component;
         const CopiedComponent* copied;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "engine/AudioClip.h"
@@ -22,6 +24,12 @@ std::string OneSecondWav() {
     engine::PcmData pcm{1000, 1, std::vector<int16_t>(1000, 100)};
     return engine::Wav::Write(pcm);
 }
+
+// The mix heard while it lives, as the audio device has it.
+struct Heard {
+    Heard() { engine::AudioMixer::SetHeard(true); }
+    ~Heard() { engine::AudioMixer::SetHeard(false); }
+};
 
 class AudioTest : public testsupport::WorldTest {
   protected:
@@ -58,6 +66,9 @@ TEST(WavTest, BrokenFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(engine::Wav::Read(bytes, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
+        std::string formatError;
+        EXPECT_FALSE(engine::Wav::ReadFormat(bytes, formatError));
+        EXPECT_EQ(formatError, error);
     }
 }
 
@@ -172,12 +183,45 @@ TEST_F(AudioTest, NoClipNoPlayAndVolumeIsClamped) {
 }
 
 TEST_F(AudioTest, UnloadedDataIsReadAgainOnPlay) {
+    Heard heard;
     source->clip()->UnloadAudioData();
     EXPECT_EQ(source->clip()->loadState(), engine::AudioDataLoadState::Unloaded);
     EXPECT_FLOAT_EQ(source->clip()->length(), 1.0f);
     source->Play();
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->clip()->loadState(), engine::AudioDataLoadState::Loaded);
+}
+
+TEST_F(AudioTest, AClipIsLoadedWithoutItsDataAndAnUnheardPlayDoesNotReadIt) {
+    testsupport::TempDataDir dir;
+    const std::filesystem::path& folder = dir.path();
+    std::filesystem::create_directories(folder / "Sound");
+    {
+        std::ofstream(folder / "Sound" / "File.wav", std::ios::binary) << OneSecondWav();
+        std::ofstream(folder / "Sound" / "Empty.wav", std::ios::binary);
+    }
+    engine::Resources::SetContentRoot(folder);
+    auto clip = engine::Resources::LoadAudioClip("Sound/File");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->loadState(), engine::AudioDataLoadState::Unloaded);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    EXPECT_EQ(clip->samples(), 1000);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::LoadAudioClip("Sound/Empty"), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sound/Empty"));
+    }
+    source->SetClip(clip);
+    source->Play();
+    Frames(30);
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f) << "an unheard source keeps time";
+    EXPECT_EQ(clip->loadState(), engine::AudioDataLoadState::Unloaded);
+    {
+        Heard heard;
+        source->Play();
+    }
+    EXPECT_EQ(clip->loadState(), engine::AudioDataLoadState::Loaded);
+    EXPECT_EQ(clip->data().samples, std::vector<int16_t>(1000, 100));
 }
 
 TEST_F(AudioTest, DeactivatingTheObjectStopsTheSource) {
@@ -222,12 +266,6 @@ std::shared_ptr<engine::AudioClip> Ramp(const std::string& name, int frames) {
     for (int i = 0; i < frames; ++i) pcm.samples.push_back(static_cast<int16_t>(i * 10));
     return std::make_shared<engine::AudioClip>(name, std::move(pcm));
 }
-
-// The mix heard while it lives, as the audio device has it.
-struct Heard {
-    Heard() { engine::AudioMixer::SetHeard(true); }
-    ~Heard() { engine::AudioMixer::SetHeard(false); }
-};
 
 std::vector<float> Mixed(int frames, int channels) {
     std::vector<float> out(static_cast<std::size_t>(frames * channels));

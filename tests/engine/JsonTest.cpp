@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Json.h"
 
@@ -64,6 +68,29 @@ TEST(JsonTest, ParseReadsWhatTheGeneralParserReads) {
         ExpectSameTree(Json::Parse(text, error), json::parse(text));
         EXPECT_EQ(error, "");
     }
+}
+
+// Plain decimals take a quicker road than from_chars; each must be the same double, sign of zero
+// included, or every collider and clip would move.
+TEST(JsonTest, DecimalsAreTheDoublesFromCharsGives) {
+    for (std::uint64_t mantissa = 1; mantissa <= 99999999999999999u; mantissa += 1 + mantissa / 40) {
+        const std::string digits = std::to_string(mantissa);
+        for (std::size_t point = 1; point < digits.size(); ++point) {
+            for (const std::string& text :
+                 {digits.substr(0, point) + "." + digits.substr(point), "-0." + digits, "0.000" + digits}) {
+                double want = 0.0;
+                std::from_chars(text.data(), text.data() + text.size(), want);
+                std::string error;
+                const json read = Json::Parse(text, error);
+                ASSERT_TRUE(read.is_number_float()) << text;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(read.get<double>()),
+                          std::bit_cast<std::uint64_t>(want))
+                    << text;
+            }
+        }
+    }
+    std::string error;
+    EXPECT_TRUE(std::signbit(Json::Parse("-0.0", error).get<double>()));
 }
 
 TEST(JsonTest, ParseRefusesWhatTheGeneralParserRefuses) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -104,6 +108,37 @@ TEST(NumberText, StrictNumbersWithSurroundingSpaces) {
     EXPECT_EQ(NumberText::ParseBool("tRuE"), true);
     EXPECT_EQ(NumberText::ParseBool("FALSE "), false);
     EXPECT_EQ(NumberText::ParseBool("1"), std::nullopt);
+}
+
+// Short decimals take a quicker road than from_chars; a value off by one unit in the last place
+// would move every match, so each must be the same float, sign of zero included.
+TEST(NumberText, ShortDecimalsAreTheFloatsFromCharsGives) {
+    auto expected = [](const std::string& text) {
+        float value = 0.0f;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc{} && end == text.data() + text.size() ? std::optional<float>(value)
+                                                                     : std::nullopt;
+    };
+    auto check = [&](const std::string& text) {
+        std::optional<float> want = expected(text);
+        std::optional<float> got = NumberText::ParseFloat(text);
+        ASSERT_EQ(got.has_value(), want.has_value()) << text;
+        if (want) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*got), std::bit_cast<std::uint32_t>(*want)) << text;
+        }
+    };
+    for (std::int32_t mantissa = 0; mantissa <= 99999999; mantissa += 1 + mantissa / 50) {
+        const std::string digits = std::to_string(mantissa);
+        for (std::size_t point = 1; point <= digits.size(); ++point) {
+            std::string text = digits.substr(0, point);
+            if (point < digits.size()) text += "." + digits.substr(point);
+            check(text);
+            check("-" + text);
+        }
+    }
+    for (const char* text : {"-0", "-0.0", "0.1", "0.3", "16777217", "1677721.7", "9999999", "0.0000001",
+                             "00000001.5", "1.", ".5", "-.5", "1..5", "1.5.", "--1", "-", "1-", "1.e2"})
+        check(text);
 }
 
 }  // namespace

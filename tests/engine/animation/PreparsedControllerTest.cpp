@@ -177,6 +177,10 @@ TEST_F(Preparsed, ATextWithProblemsHasNoForm) {
                   R"({"layers": [{"name": "Base", "states": [{"name": "A", "clip": "gone"}]}]})"),
               "");
     EXPECT_EQ(PreparsedController::Write("[1, 2]"), "");
+    EXPECT_EQ(PreparsedController::Write(
+                  R"({"clips": [{"name": "c", "length": 1, "events": [{"time": 2, "function": "F"}]}],
+        "layers": [{"name": "Base", "states": [{"name": "A", "clip": "c"}]}]})"),
+              "");
 }
 
 }  // namespace

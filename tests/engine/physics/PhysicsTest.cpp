@@ -410,6 +410,7 @@ TEST_F(PhysicsTest, ColliderEntriesWithBadNumbersAreSkippedWithTheReason) {
         {R"({"box": {"size": [1, 1, 1e39]}})", "\"size\" must be three finite numbers"},
         {R"({"rotation": [0, -1e39, 0], "box": {}})", "\"rotation\" must be three finite numbers"},
         {R"({"plane": {"size": [1e39, 1]}})", "\"size\" of a plane must be two finite numbers"},
+        {R"({"mesh": [0, 0, 0]})", "\"mesh\" must be an object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -206,6 +206,25 @@ TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
     EXPECT_TRUE(p->btn_Close);
 }
 
+// A log line names the object by its path through the nested templates, and a sibling after a
+// nested template by its own.
+TEST_F(TemplateTest, ALogLineNamesTheObjectsPathThroughNestedTemplates) {
+    engine::Resources::AddText("UI/Test/Inner", R"({"name": "Inner", "components": [{"type": "NoSuchWidget"}],
+      "children": [{"name": "Leaf", "components": [{"type": "TitlePanel", "label_Title": "Nope"}]}]})");
+    engine::LogCapture log;
+    ASSERT_NE(Make("UI/Test/Outer", R"({"name": "Outer", "children": [
+      {"name": "Box", "children": [{"template": "UI/Test/Inner", "name": "Placed"}]},
+      {"name": "After", "components": [{"type": "NoSuchWidget"}]}]})"),
+              nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     R"("UI/Test/Inner" at "Outer/Box/Inner": unknown component type "NoSuchWidget")"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, R"("UI/Test/Inner" at "Outer/Box/Inner/Leaf" (TitlePanel))"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             R"("UI/Test/Outer" at "Outer/After": unknown component type "NoSuchWidget")"));
+}
+
 // What only the picture needs is built where frames are drawn, and nowhere else.
 TEST_F(TemplateTest, DrawnNodesAndComponentsAreLeftOutWhereNoFrameIsDrawn) {
     engine::LogCapture log;
