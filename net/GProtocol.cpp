@@ -18,6 +18,7 @@
 #include "model/Utility.h"
 #include "net/GServer.h"
 #include "net/ItemMessages.h"
+#include "net/LeagueInfo.h"
 #include "net/MatchMessages.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"

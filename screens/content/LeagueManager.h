@@ -6,6 +6,7 @@
 #include "match/characters/FieldType.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/MatchProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/LeagueMatchResultInfo.h"
 
