@@ -1,6 +1,7 @@
 #include "model/ShopManager.h"
 
 #include "foundation/Singleton.h"
+#include "model/GoodsInfo.h"
 #include "model/Utility.h"
 
 void ShopItem::Apply(const ItemData* item, BuyMethodType type, int count, int price, int curLimit,

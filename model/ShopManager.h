@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/GoodsListInfo.h"
+#include "tables/ItemData.h"
 
 // How a ShopItem is paid.
 enum class BuyMethodType { None = 0, Gold = 1, Cash = 2 };

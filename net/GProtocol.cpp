@@ -8,6 +8,7 @@
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"
 #include "model/ExpupDirectInfo.h"
+#include "model/GoodsInfo.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
