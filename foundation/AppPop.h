@@ -1,4 +1,7 @@
 #pragma once
-#include "foundation/Singleton.h"
 
-class AppPop : public Singleton<AppPop> {};
+class AppPop {
+  public:
+    // This thread's one instance (see Singleton).
+    static AppPop& Inst();
+};

@@ -1,10 +1,16 @@
 #include "foundation/ConditionTimer.h"
 
+#include "foundation/Singleton.h"
+
 namespace {
 
 constexpr int OneDaySeconds = 86'400;
 
 }  // namespace
+
+ConditionTimer& ConditionTimer::Inst() {
+    return Singleton<ConditionTimer>::Inst([] { return new ConditionTimer(); });
+}
 
 void ConditionTimer::Initialize() {
     actions.clear();

@@ -5,11 +5,13 @@
 
 #include "foundation/ActionTimer.h"
 #include "foundation/EnumName.h"
-#include "foundation/Singleton.h"
 
 // Registered actions run by one timer: first after the seconds given to OnStart, then once a day.
-class ConditionTimer : public Singleton<ConditionTimer> {
+class ConditionTimer {
   public:
+    // This thread's one instance (see Singleton).
+    static ConditionTimer& Inst();
+
     enum class Type { MyClub_Player = 0, Max = 1 };
 
     // One registered action.
@@ -45,7 +47,6 @@ class ConditionTimer : public Singleton<ConditionTimer> {
     void RemoveAction(Type type);
 
   private:
-    friend class Singleton<ConditionTimer>;
     ConditionTimer() = default;
 };
 

@@ -2,26 +2,28 @@
 
 #include <vector>
 
+#include "foundation/Singleton.h"
+
 namespace {
 
-std::vector<SingletonRegistry::Drop>& ThreadDrops() {
-    static thread_local std::vector<SingletonRegistry::Drop> drops;
+std::vector<SingletonRegistration::Drop>& ThreadDrops() {
+    static thread_local std::vector<SingletonRegistration::Drop> drops;
     return drops;
 }
 
-std::vector<SingletonRegistry::Drop>& ProcessDrops() {
-    static auto* drops = new std::vector<SingletonRegistry::Drop>();
+std::vector<SingletonRegistration::Drop>& ProcessDrops() {
+    static auto* drops = new std::vector<SingletonRegistration::Drop>();
     return *drops;
 }
 
 }  // namespace
 
-std::recursive_mutex& SingletonRegistry::ProcessLock() {
+std::recursive_mutex& SingletonRegistration::ProcessLock() {
     static auto* lock = new std::recursive_mutex();
     return *lock;
 }
 
-void SingletonRegistry::Add(Drop drop, bool processWide) {
+void SingletonRegistration::Add(Drop drop, bool processWide) {
     if (!processWide) {
         ThreadDrops().push_back(drop);
         return;
@@ -33,7 +35,7 @@ void SingletonRegistry::Add(Drop drop, bool processWide) {
 void SingletonRegistry::DropThread() {
     auto& drops = ThreadDrops();
     while (!drops.empty()) {
-        Drop drop = drops.back();
+        SingletonRegistration::Drop drop = drops.back();
         drops.pop_back();
         drop();
     }
@@ -41,16 +43,16 @@ void SingletonRegistry::DropThread() {
 
 void SingletonRegistry::DropAll() {
     DropThread();
-    std::scoped_lock locked(ProcessLock());
+    std::scoped_lock locked(SingletonRegistration::ProcessLock());
     auto& drops = ProcessDrops();
     while (!drops.empty()) {
-        Drop drop = drops.back();
+        SingletonRegistration::Drop drop = drops.back();
         drops.pop_back();
         drop();
     }
 }
 
 std::size_t SingletonRegistry::count() {
-    std::scoped_lock locked(ProcessLock());
+    std::scoped_lock locked(SingletonRegistration::ProcessLock());
     return ThreadDrops().size() + ProcessDrops().size();
 }

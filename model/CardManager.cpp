@@ -1,8 +1,13 @@
 #include "model/CardManager.h"
 
 #include "engine/Log.h"
+#include "foundation/Singleton.h"
 #include "model/PlayerFactory.h"
 #include "tables/PlayerDataManager.h"
+
+CardManager& CardManager::Inst() {
+    return Singleton<CardManager>::Inst([] { return new CardManager(); });
+}
 
 bool CardManager::Initialize(int capacity) {
     lstCards.Cleanup();

@@ -2,13 +2,15 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/Singleton.h"
 #include "model/PlayerBaseList.h"
 
 // The account's player cards: after the card data arrives, one card per player definition,
 // owned or not (ownership, level, tokens and the open state are values on the cards).
-class CardManager : public Singleton<CardManager> {
+class CardManager {
   public:
+    // This thread's one instance (see Singleton).
+    static CardManager& Inst();
+
     using Cards = PlayerBaseList::Cards;
 
     // Leaves the manager fresh (no cards) with room for `capacity` cards in the inventory;
@@ -72,7 +74,6 @@ class CardManager : public Singleton<CardManager> {
     std::optional<Cards> IsNonHavePlayerx() const;
 
   private:
-    friend class Singleton<CardManager>;
     CardManager() = default;
 
     std::optional<Cards> InRoster(const PlayerBaseList::Test& test, int roster, bool isInclude) const {

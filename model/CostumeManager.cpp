@@ -1,7 +1,12 @@
 #include "model/CostumeManager.h"
 
+#include "foundation/Singleton.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDataManager.h"
+
+CostumeManager& CostumeManager::Inst() {
+    return Singleton<CostumeManager>::Inst([] { return new CostumeManager(); });
+}
 
 void CostumeManager::Initialize() {
     setInfo = {};

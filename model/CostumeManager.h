@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "foundation/SceneType.h"
-#include "foundation/Singleton.h"
 #include "model/CostumeData.h"
 #include "model/CostumeSetInfo.h"
 
 // The account's costumes, per player.
-class CostumeManager : public Singleton<CostumeManager> {
+class CostumeManager {
   public:
+    // This thread's one instance (see Singleton).
+    static CostumeManager& Inst();
+
     using CostumeList = std::vector<std::shared_ptr<CostumeData>>;
 
     // Leaves the manager fresh (an empty selection): every player definition owns its first basic
@@ -41,7 +43,6 @@ class CostumeManager : public Singleton<CostumeManager> {
     SceneType prevScene = SceneType::None;
 
   private:
-    friend class Singleton<CostumeManager>;
     CostumeManager() = default;
 
     std::map<int, CostumeList> dicData_;

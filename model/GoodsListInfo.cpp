@@ -1,5 +1,7 @@
 #include "model/GoodsListInfo.h"
 
+#include "model/GoodsInfo.h"
+
 void GoodsListInfo::Add(std::shared_ptr<GoodsInfo> goods) {
     if (!goods || Find(goods->uID)) return;
     lstData.push_back(std::move(goods));

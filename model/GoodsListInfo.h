@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "model/GoodsInfo.h"
+class GoodsInfo;
+enum class GoodsType;
+enum class ItemEffectType;
 
 // The goods of one goods type in the order the server listed them; no two share a uID. Goods are
 // held by shared pointer: the screens showing them see a purchase's new count.

@@ -1,6 +1,11 @@
 #include "model/InvenManager.h"
 
 #include "engine/Log.h"
+#include "foundation/Singleton.h"
+
+InvenManager& InvenManager::Inst() {
+    return Singleton<InvenManager>::Inst([] { return new InvenManager(); });
+}
 
 void InvenManager::Initialize() { dicItems.clear(); }
 

@@ -1,14 +1,16 @@
 #pragma once
 #include <unordered_map>
 
-#include "foundation/Singleton.h"
 #include "model/InvenBase.h"
 
 // The account's inventory: the count of each owned item, one entry per item. After Set, Add or
 // Use no entry has a count of 0 or less, nor an id the item table does not know; counts stack
 // without a limit and never expire.
-class InvenManager : public Singleton<InvenManager> {
+class InvenManager {
   public:
+    // This thread's one instance (see Singleton).
+    static InvenManager& Inst();
+
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
@@ -33,7 +35,6 @@ class InvenManager : public Singleton<InvenManager> {
     std::unordered_map<int, InvenBase> dicItems;
 
   private:
-    friend class Singleton<InvenManager>;
     InvenManager() = default;
 
     enum class Change { Set, Add, Use };

@@ -1,5 +1,11 @@
 #include "model/ItemManager.h"
 
+#include "foundation/Singleton.h"
+
+ItemManager& ItemManager::Inst() {
+    return Singleton<ItemManager>::Inst([] { return new ItemManager(); });
+}
+
 void ItemManager::Initialize() {
     dicPackageBoxs.clear();
     waiting.clear();

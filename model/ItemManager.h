@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "foundation/Singleton.h"
 #include "model/ItemPackageBoxInfo.h"
 
 // The item boxes the server has reported, and the opening of boxes one at a time. Every screen
@@ -12,8 +11,11 @@
 // server (R_ITEMBOX_INFO through sendItemBoxInfo), the answer's record is played as a
 // presentation, and onFinish runs once when it closes. A box asked for while another is being
 // opened waits its turn: keys and completions are opened first in, first out, never dropped.
-class ItemManager : public Singleton<ItemManager> {
+class ItemManager {
   public:
+    // This thread's one instance (see Singleton).
+    static ItemManager& Inst();
+
     // Sends R_ITEMBOX_INFO for the key; set by the network layer.
     static inline std::function<void(int key)> sendItemBoxInfo;
 
@@ -51,7 +53,6 @@ class ItemManager : public Singleton<ItemManager> {
     int openKey = 0;
 
   private:
-    friend class Singleton<ItemManager>;
     ItemManager() = default;
 
     struct Waiting {

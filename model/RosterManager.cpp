@@ -1,5 +1,11 @@
 #include "model/RosterManager.h"
 
+#include "foundation/Singleton.h"
+
+RosterManager& RosterManager::Inst() {
+    return Singleton<RosterManager>::Inst([] { return new RosterManager(); });
+}
+
 bool RosterManager::Initialize() {
     rosters.Cleanup();
     return true;

@@ -2,14 +2,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/Singleton.h"
 #include "model/RosterList.h"
 
 // The account's rosters, in the order they were built, and the number of the main roster (the
 // one the lineup screen edits and matches field). Every getter of a roster's cards answers null
 // (or an empty list) when no roster has the number.
-class RosterManager : public Singleton<RosterManager> {
+class RosterManager {
   public:
+    // This thread's one instance (see Singleton).
+    static RosterManager& Inst();
+
     // Removes every roster; true. It may run again after every return to the login scene.
     bool Initialize();
     // Removes every roster.
@@ -35,7 +37,6 @@ class RosterManager : public Singleton<RosterManager> {
     Roster* operator[](int index) const { return rosters[index]; }
 
   private:
-    friend class Singleton<RosterManager>;
     RosterManager() = default;
 
     RosterList rosters{2};

@@ -1,5 +1,7 @@
 #include "model/ShopManager.h"
 
+#include "foundation/Singleton.h"
+#include "model/GoodsInfo.h"
 #include "model/Utility.h"
 
 void ShopItem::Apply(const ItemData* item, BuyMethodType type, int count, int price, int curLimit,
@@ -11,6 +13,10 @@ void ShopItem::Apply(const ItemData* item, BuyMethodType type, int count, int pr
     itemPrice = price;
     itemCurLimitCount = curLimit;
     itemTotalLimitCount = totalLimit;
+}
+
+ShopManager& ShopManager::Inst() {
+    return Singleton<ShopManager>::Inst([] { return new ShopManager(); });
 }
 
 GoodsListInfo* ShopManager::Find(GoodsType type) {

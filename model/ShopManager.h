@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "model/GoodsListInfo.h"
+#include "tables/ItemData.h"
 
 // How a ShopItem is paid.
 enum class BuyMethodType { None = 0, Gold = 1, Cash = 2 };
@@ -30,8 +30,11 @@ class ShopItem {
 
 // The shop's goods, one list per goods type, as the last list answer gave them; a purchase answer
 // changes a goods' bought count in place. Lives in memory only.
-class ShopManager : public Singleton<ShopManager> {
+class ShopManager {
   public:
+    // This thread's one instance (see Singleton).
+    static ShopManager& Inst();
+
     void Initialize() {}
     void Destroy() {}
 

@@ -1,5 +1,11 @@
 #include "model/UserInfo.h"
 
+#include "foundation/Singleton.h"
+
+UserInfo& UserInfo::Inst() {
+    return Singleton<UserInfo>::Inst([] { return new UserInfo(); });
+}
+
 void UserInfo::Initialize() { *this = UserInfo(); }
 
 void UserInfo::Reset() {

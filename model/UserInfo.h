@@ -4,14 +4,16 @@
 
 #include "foundation/GameMoney.h"
 #include "foundation/MoneyType.h"
-#include "foundation/Singleton.h"
 #include "model/Account.h"
 #include "model/EmblemBase.h"
 
 // The logged-in account: its record, badges, money, worn emblems and main player. Plain values:
 // whoever changes one refreshes the screens that show it.
-class UserInfo : public Singleton<UserInfo> {
+class UserInfo {
   public:
+    // This thread's one instance (see Singleton).
+    static UserInfo& Inst();
+
     // Leaves the account fresh (no id, no name, no money, nothing worn): it may run again after
     // every return to the login scene.
     void Initialize();
@@ -59,7 +61,6 @@ class UserInfo : public Singleton<UserInfo> {
     std::set<int> newEmblems;
 
   private:
-    friend class Singleton<UserInfo>;
     UserInfo() = default;
 
     mutable GameMoney money_;

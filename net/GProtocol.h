@@ -25,6 +25,10 @@ class Roster;
 
 namespace Net {
 
+namespace LeagueMessages {
+struct LeagueInfo;
+}
+
 // The lobby message catalogue of the account range: a sender per request (OnSend_), which takes
 // the request's lock and queues its body, and a parser per answer or event (OnRecv_), which
 // releases the lock of its request and reads the body into the record it is given. A request that

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "net/LeagueInfo.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 

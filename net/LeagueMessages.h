@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ExpireTimer.h"
 #include "net/AccountMessages.h"
 
 class PacketRead;
@@ -15,38 +14,6 @@ class PacketWriter;
 // and written by the same code on both ends; Read throws PacketReadError for a body shorter than
 // its fields, Write returns false when a list is longer than its one-byte count can say.
 namespace Net::LeagueMessages {
-
-enum class LeagueState : std::uint8_t {
-    Normal = 0,
-    NeedStart = 1,
-    NeedMatchOver = 2,
-    NeedEnd = 3,
-    NeedPlaying = 4,
-    Invalid = 5
-};
-
-// A_LEAGUE (7101), after its result byte; Read starts both timers from the remaining seconds.
-struct LeagueInfo {
-    LeagueState leageuState = LeagueState::Normal;
-    int leaugePoint = 0;
-    int winGaugeCurrent = 0, winGaugeMax = 0, winGaugeRewardID = 0;
-    std::uint8_t winRewardHas = 0;
-    int winRewardGroupID = 0, winRewardCurrentStepCount = 0;
-    int leagueRemainSecond = 0, winRewardRemainSecond = 0;
-    ExpireTimer tLeagueTimer, tWinRewardTimer;
-
-    // The gauge is full; its rate is 0 without a maximum above 0, 1 once full.
-    bool hasGaugeReward() const { return winGaugeCurrent >= winGaugeMax; }
-    float winGaugeRate() const {
-        if (winGaugeMax <= 0) return 0.0f;
-        return hasGaugeReward() ? 1.0f
-                                : static_cast<float>(winGaugeCurrent) / static_cast<float>(winGaugeMax);
-    }
-
-    // A state byte beyond Invalid reads as Invalid.
-    static LeagueInfo Read(PacketRead& r);
-    bool Write(PacketWriter& w) const;
-};
 
 // A_LEAGUE_MATCHOVER (7107), after its result byte; the gold and cash totals go to the account.
 struct LeagueMatchOver {

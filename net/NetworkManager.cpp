@@ -12,6 +12,7 @@
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
 #include "foundation/EnumNames.h"
+#include "foundation/Singleton.h"
 #include "net/NetworkSocket.h"
 #include "net/PacketRead.h"
 #include "net/g_NetManager.h"
@@ -23,6 +24,10 @@ constexpr float kHeartBeatSeconds = 10.0f;
 constexpr std::array<SERVER_TYPE, 2> kServers{SERVER_TYPE::GSERVER, SERVER_TYPE::ASERVER};
 
 }  // namespace
+
+NetworkManager& NetworkManager::Inst() {
+    return Singleton<NetworkManager>::Inst([] { return new NetworkManager(); });
+}
 
 NetworkManager::NetworkManager() : wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     SendStream.reserve(NetworkConstants::DEFAULT_BUFFER_SIZE);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "foundation/ReconnectTicket.h"
-#include "foundation/Singleton.h"
 #include "net/ConnectAddress.h"
 #include "net/NetworkAction.h"
 #include "net/NetworkCallBack.h"
@@ -43,8 +42,11 @@ class TlsStream;
 //
 // A refused frame (bad sequence, empty, bad checksum, undecipherable) closes that connection and
 // is reported as a closed peer, like a connection the server cut.
-class NetworkManager : public Singleton<NetworkManager> {
+class NetworkManager {
   public:
+    // This thread's one instance (see Singleton).
+    static NetworkManager& Inst();
+
     NetworkManager();
     ~NetworkManager();
 

@@ -4,6 +4,11 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "foundation/Singleton.h"
+
+Packet& Packet::Inst() {
+    return Singleton<Packet>::Inst([] { return new Packet(); });
+}
 
 std::vector<Packet::Held>& Packet::ListOf(std::uint16_t type) {
     return type >= FirstMatchId ? Inst().packetAXLock : Inst().packetLock;

@@ -3,15 +3,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/Singleton.h"
-
 // The request locks: a request type is locked while its answer is outstanding, so it is never
 // sent twice, and the watchdog (PacketChecker) sees a request that stays unanswered. Lobby ids
 // (below 10 000) and match-server ids (10 000 and up) are kept in two lists. Each lock keeps the
 // time it was taken, on the loop's real-time clock, so one stuck request is seen however many
 // others come and go.
-class Packet : public Singleton<Packet> {
+class Packet {
   public:
+    // This thread's one instance (see Singleton).
+    static Packet& Inst();
+
     static constexpr std::uint16_t FirstMatchId = 10000;
 
     // False, changing nothing, when the id is already locked.

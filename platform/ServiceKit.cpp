@@ -1,5 +1,6 @@
 #include "platform/ServiceKit.h"
 
+#include "foundation/Singleton.h"
 #include "platform/AuthKit.h"
 #include "platform/EnvironmentKit.h"
 #include "platform/LoginKit.h"
@@ -7,6 +8,10 @@
 #include "platform/PushKit.h"
 
 namespace service {
+
+ServiceKit& ServiceKit::Inst() {
+    return Singleton<ServiceKit>::Inst([] { return new ServiceKit(); });
+}
 
 ServiceKit::ServiceKit()
     : authImpl(std::make_unique<AuthKit>()),

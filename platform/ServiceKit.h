@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Singleton.h"
 #include "platform/IAuth.h"
 #include "platform/IEnvironment.h"
 #include "platform/ILogin.h"
@@ -11,8 +10,11 @@
 namespace service {
 
 // The one way to the platform's services. The kits exist from the first use; Init makes new ones.
-class ServiceKit : public Singleton<ServiceKit> {
+class ServiceKit {
   public:
+    // This thread's one instance (see Singleton).
+    static ServiceKit& Inst();
+
     static void Init();
     static IAuth& getAuth();
     static IEnvironment& getEnv();
@@ -23,7 +25,6 @@ class ServiceKit : public Singleton<ServiceKit> {
     static std::string DID() { return getAuth().DeviceID(); }
 
   private:
-    friend class Singleton<ServiceKit>;
     ServiceKit();
     std::unique_ptr<IAuth> authImpl;
     std::unique_ptr<IEnvironment> envImpl;

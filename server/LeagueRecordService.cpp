@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "net/AccountMessages.h"
+#include "net/LeagueInfo.h"
 #include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"

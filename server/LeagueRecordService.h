@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "tables/LeagueData.h"
 #include "tables/LeagueWinRewardData.h"

@@ -3,6 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteAtlas.h"
 #include "foundation/Debug.h"
+#include "foundation/Singleton.h"
+
+AssetManager& AssetManager::Inst() {
+    return Singleton<AssetManager>::Inst([] { return new AssetManager(); });
+}
 
 AssetManager::AssetManager()
     : assetloader_(std::make_unique<AssetBundleLoader>(*this)),

@@ -8,7 +8,6 @@
 #include "engine/Object.h"
 #include "foundation/AppConfigData.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/Singleton.h"
 #include "startup/AssetBundleLoader.h"
 #include "startup/AssetBundlePatchList.h"
 #include "startup/AssetDownloader.h"
@@ -20,8 +19,11 @@ class SpriteAtlas;
 
 // The asset loads of the match's resource cache, made on its first load and kept for the run. It
 // also holds the older patch path: a downloader and an empty patch list, built and never started.
-class AssetManager : public Singleton<AssetManager> {
+class AssetManager {
   public:
+    // This thread's one instance (see Singleton).
+    static AssetManager& Inst();
+
     using DownloadCompleteSign = std::function<void()>;
 
     template <typename T>
@@ -68,7 +70,6 @@ class AssetManager : public Singleton<AssetManager> {
     AssetDownloader::CachedAssetLoading onCachedAssetLoading;
 
   private:
-    friend class Singleton<AssetManager>;
     AssetManager();
 
     engine::Handle<engine::GameObject> routineHost_;

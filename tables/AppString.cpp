@@ -4,7 +4,12 @@
 
 #include "engine/Log.h"
 #include "foundation/GameSetting.h"
+#include "foundation/Singleton.h"
 #include "tables/StringTBL.h"
+
+AppString& AppString::Inst() {
+    return Singleton<AppString>::Inst([] { return new AppString(); });
+}
 
 bool AppString::Initialize() {
     StringList& list = Inst().lstString;

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
-#include "foundation/Singleton.h"
 #include "tables/StringList.h"
 
 // Localised texts by id: the string table first, then the app's own built-in list "AppStringTBL".
-class AppString : public Singleton<AppString> {
+class AppString {
   public:
+    // This thread's one instance (see Singleton).
+    static AppString& Inst();
+
     // Empties the app list and loads "AppStringTBL" into it. Logs "[TBL] AppStringTBL load failed!"
     // and returns false when it is missing, else logs "[TBL] Table load complete! : {0}".
     static bool Initialize();
@@ -21,6 +23,5 @@ class AppString : public Singleton<AppString> {
     StringList lstString{"AppStringTBL", false};
 
   private:
-    friend class Singleton<AppString>;
     AppString() = default;
 };

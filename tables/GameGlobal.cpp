@@ -9,7 +9,12 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
+#include "foundation/Singleton.h"
 #include "tables/DefaultCommonTBL.h"
+
+GameGlobal& GameGlobal::Inst() {
+    return Singleton<GameGlobal>::Inst([] { return new GameGlobal(); });
+}
 
 void GameGlobal::Initialize() {
     swingHitTiming_ = 0.055f;

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Singleton.h"
-
 namespace Match {
 class CatcherLeadData;
 }
@@ -21,8 +19,11 @@ struct PlayerFeature {
 
 // Tuning values and small services of the match, the device id used at login and the error log
 // file "GameLog.txt".
-class GameGlobal : public Singleton<GameGlobal> {
+class GameGlobal {
   public:
+    // This thread's one instance (see Singleton).
+    static GameGlobal& Inst();
+
     std::shared_ptr<Match::CatcherLeadData> catcherLeadData;  // the current at-bat's, or none
     // Both exist from the first Initialize on.
     std::optional<std::vector<PlayerFeature>> listFeatureSend;
@@ -82,7 +83,6 @@ class GameGlobal : public Singleton<GameGlobal> {
     static void SetTimeScale(float scale) { timeScale_ = scale; }
 
   private:
-    friend class Singleton<GameGlobal>;
     GameGlobal() = default;
 
     float swingHitTiming_ = 0.0f;

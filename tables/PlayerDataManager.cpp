@@ -1,5 +1,12 @@
 #include "tables/PlayerDataManager.h"
 
+#include "foundation/Singleton.h"
+
+PlayerDataManager& PlayerDataManager::Inst() {
+    return Singleton<PlayerDataManager, SingletonScope::Process>::Inst(
+        [] { return new PlayerDataManager(); });
+}
+
 std::shared_ptr<const PlayerData> PlayerDataManager::GetData(int playerTID) const {
     auto it = dicData_.find(playerTID);
     return it == dicData_.end() ? nullptr : it->second;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "tables/PlayerData.h"
 
 // The store of every player definition, filled by the player tables as they load and shared, as
@@ -11,8 +10,11 @@
 // and level rows are created only by the loaders (AddData, AddLevelData); every other lookup of
 // an unknown player or level finds nothing, so a stray id from a message never becomes a phantom
 // card and asking for the level above the top adds no level.
-class PlayerDataManager : public Singleton<PlayerDataManager, SingletonScope::Process> {
+class PlayerDataManager {
   public:
+    // The process's one instance, shared by every thread (see Singleton).
+    static PlayerDataManager& Inst();
+
     // The definition, or null. Holders keep it alive across a reload of the tables.
     std::shared_ptr<const PlayerData> GetData(int playerTID) const;
     // The level row, or null (level 0 also logs, see PlayerData::GetLevelData).
@@ -37,7 +39,6 @@ class PlayerDataManager : public Singleton<PlayerDataManager, SingletonScope::Pr
     void Destory();
 
   private:
-    friend class Singleton<PlayerDataManager, SingletonScope::Process>;
     PlayerDataManager() = default;
 
     std::map<int, std::shared_ptr<PlayerData>> dicData_;

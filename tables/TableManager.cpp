@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/Singleton.h"
+
+TableManager& TableManager::Inst() {
+    return Singleton<TableManager, SingletonScope::Process>::Inst([] { return new TableManager(); });
+}
 
 bool TableManager::Register(ITable* table) {
     if (!table) return false;

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "tables/ITable.h"
 
 // The registry of every loaded table, in registration order (which is load order).
-class TableManager : public Singleton<TableManager, SingletonScope::Process>, public ITable {
+class TableManager : public ITable {
   public:
+    // The process's one instance, shared by every thread (see Singleton).
+    static TableManager& Inst();
+
     // Adds a table. False for no table; false with "[TBL] Table is exists! : {0}" when that table
     // is registered already.
     bool Register(ITable* table);

@@ -11,6 +11,7 @@
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
+#include "net/LeagueInfo.h"
 #include "screens/content/LeagueAdvencedUI.h"
 #include "screens/content/LeagueComponentTypes.h"
 #include "screens/content/LeagueEndScene.h"

@@ -96,6 +96,7 @@
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
 #include "model/ExpupDirectInfo.h"
+#include "model/GoodsInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"

@@ -63,6 +63,7 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "net/Config.h"
+#include "net/LeagueInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/common/PlayerModelViewer.h"
 #include "screens/common/TutorialManager.h"

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
+#include "foundation/Singleton.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
 #include "ui/LoadingImageUI.h"
@@ -26,6 +27,10 @@ AppScene::SceneInfo* InfoOf(IState* state) { return dynamic_cast<AppScene::Scene
 
 void AppScene::SceneInfo::Enter() { engine::Log::Debug("[SCENE] {0} enter!", sceneType); }
 void AppScene::SceneInfo::Exit() { engine::Log::Debug("[SCENE] {0} exit!", sceneType); }
+
+AppScene& AppScene::Inst() {
+    return Singleton<AppScene>::Inst([] { return new AppScene(); });
+}
 
 bool AppScene::Initialize() {
     sceneMgr = std::make_unique<TSceneManager<SceneType>>(8);

@@ -8,15 +8,17 @@
 #include "engine/SceneManager.h"
 #include "foundation/IScene.h"
 #include "foundation/SceneType.h"
-#include "foundation/Singleton.h"
 #include "foundation/TSceneManager.h"
 
 // Which top-level scene of the game is shown, and the switching between them. Each top-level
 // scene registers its scene object with Push when it starts; until then the previous scene object
 // stays current and carries the background load. Inside a scene a sub-scene number (its tab or
 // page) is stored and reported to one listener.
-class AppScene : public Singleton<AppScene> {
+class AppScene {
   public:
+    // This thread's one instance (see Singleton).
+    static AppScene& Inst();
+
     using ChangeListener = std::function<void(SceneType, int)>;
 
     // One registered scene: its type and the sub-scene shown when it was last left.
@@ -91,7 +93,6 @@ class AppScene : public Singleton<AppScene> {
     std::unique_ptr<TSceneManager<SceneType>> sceneMgr;
 
   private:
-    friend class Singleton<AppScene>;
     AppScene() { Initialize(); }
 
     bool LoadPending() const { return asyncLoad && !asyncLoad->isDone(); }

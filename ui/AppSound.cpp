@@ -1,6 +1,7 @@
 #include "ui/AppSound.h"
 
 #include "foundation/GameSetting.h"
+#include "foundation/Singleton.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 
@@ -12,6 +13,10 @@ float GroupVolume(bool on, float setting, SoundGroupType group) {
 }
 
 }  // namespace
+
+AppSound& AppSound::Inst() {
+    return Singleton<AppSound>::Inst([] { return new AppSound(); });
+}
 
 bool AppSound::Initialize(engine::GameObject* root) {
     Inst().uiBGMMgr.Initialize(root);

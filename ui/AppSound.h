@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/Object.h"
-#include "foundation/Singleton.h"
 #include "foundation/UIEffectSound.h"
 #include "match/presentation/BGMSoundType.h"
 #include "match/presentation/SoundList.h"
@@ -14,8 +13,11 @@ class GameObject;
 // The interface music and effect players of the whole run, with the stored volumes applied.
 // The players are started by AppData::Initialize and stopped by AppData::Destroy; the singleton
 // itself lives for the run.
-class AppSound : public Singleton<AppSound> {
+class AppSound {
   public:
+    // This thread's one instance (see Singleton).
+    static AppSound& Inst();
+
     // Starts both players under root (the app root "[App]") and applies the stored volumes.
     static bool Initialize(engine::GameObject* root);
     static void Destroy();
@@ -48,6 +50,5 @@ class AppSound : public Singleton<AppSound> {
     UISoundManager uiSoundMgr;
 
   private:
-    friend class Singleton<AppSound>;
     AppSound() = default;
 };

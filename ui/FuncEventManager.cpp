@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/Singleton.h"
 #include "ui/AppScene.h"
+
+FuncEventManager& FuncEventManager::Inst() {
+    return Singleton<FuncEventManager>::Inst([] { return new FuncEventManager(); });
+}
 
 void FuncEventManager::Initialize() { lstEvents.clear(); }
 

@@ -5,13 +5,15 @@
 
 #include "engine/Routine.h"
 #include "foundation/IEventAction.h"
-#include "foundation/Singleton.h"
 
 // A queue of reward and level-up presentations shown one after another. A presentation stays in
 // the queue while it is shown; when it finishes, the queue is ordered by kind and the first one
 // that can be shown comes next. The queue outlives scene changes.
-class FuncEventManager : public Singleton<FuncEventManager> {
+class FuncEventManager {
   public:
+    // This thread's one instance (see Singleton).
+    static FuncEventManager& Inst();
+
     // Runs a routine across frames; the app root sets it so that deferred events run there.
     std::function<void(engine::Routine)> onStartCoroutine;
     std::vector<std::shared_ptr<IEventAction>> lstEvents;
@@ -40,7 +42,6 @@ class FuncEventManager : public Singleton<FuncEventManager> {
     static int GetEventTypeCompare(const IEventAction& left, const IEventAction& right);
 
   private:
-    friend class Singleton<FuncEventManager>;
     FuncEventManager() = default;
 
     static void SetNextEvent(IEventAction& ev);

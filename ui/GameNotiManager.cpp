@@ -1,6 +1,7 @@
 #include "ui/GameNotiManager.h"
 
 #include "foundation/GameNotification.h"
+#include "foundation/Singleton.h"
 #include "model/PlayerNotification.h"
 #include "ui/GameNotiIconUI.h"
 
@@ -21,6 +22,10 @@ std::shared_ptr<INoti> MakeNoti(GameNotiType type, int val, bool bAlret) {
 }
 
 }  // namespace
+
+GameNotiManager& GameNotiManager::Inst() {
+    return Singleton<GameNotiManager>::Inst([] { return new GameNotiManager(); });
+}
 
 bool GameNotiManager::Initialize() {
     dicNotis.clear();

@@ -5,15 +5,17 @@
 
 #include "engine/Object.h"
 #include "foundation/GameNewNotiList.h"
-#include "foundation/Singleton.h"
 
 class GameNotiIconUI;
 
 // The app-wide store of lobby notices, one list per kind, and the badges that show them. A badge
 // is lit while its kind's list holds an unread notice; badges are re-evaluated only by their own
 // Refresh and by CheckNotiMark, never by reading a notice.
-class GameNotiManager : public Singleton<GameNotiManager> {
+class GameNotiManager {
   public:
+    // This thread's one instance (see Singleton).
+    static GameNotiManager& Inst();
+
     // Leaves the manager fresh: no notices, no badges. True.
     bool Initialize();
     // Drops every notice and badge (app shutdown).
@@ -55,7 +57,6 @@ class GameNotiManager : public Singleton<GameNotiManager> {
     static bool ReadData(GameNotiType /*notiType*/) { return false; }
 
   private:
-    friend class Singleton<GameNotiManager>;
     GameNotiManager() = default;
 
     std::map<GameNotiType, GameNewNotiList> dicNotis;

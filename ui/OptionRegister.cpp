@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/Singleton.h"
+
 namespace Zelt::UI {
 
 namespace {
@@ -19,6 +21,10 @@ void EraseFirst(std::vector<T>& list, int id) {
 }
 
 }  // namespace
+
+OptionRegister& OptionRegister::Inst() {
+    return Singleton<OptionRegister>::Inst([] { return new OptionRegister(); });
+}
 
 void OptionRegister::AddColor(int id, engine::Color color) {
     Inst().mColorList.push_back({id, color, UIColor(color)});

@@ -4,7 +4,6 @@
 
 #include "engine/Color.h"
 #include "engine/Vector3.h"
-#include "foundation/Singleton.h"
 #include "ui/TextEffect.h"
 #include "ui/UIColor.h"
 
@@ -13,8 +12,11 @@ namespace Zelt::UI {
 // A small registry of colours, text effects and fonts by id. Entries keep their order, ids may
 // repeat and every lookup takes the first entry of an id. The game registers nothing itself, so
 // until a caller adds entries every lookup gives its fallback (white, no effect).
-class OptionRegister : public Singleton<OptionRegister> {
+class OptionRegister {
   public:
+    // This thread's one instance (see Singleton).
+    static OptionRegister& Inst();
+
     struct ColorData {
         int ID = 0;
         engine::Color color = engine::Color::white();
@@ -54,7 +56,6 @@ class OptionRegister : public Singleton<OptionRegister> {
     static void Destroy();
 
   private:
-    friend class Singleton<OptionRegister>;
     OptionRegister() = default;
 
     std::vector<ColorData> mColorList;

@@ -3,7 +3,6 @@
 
 #include "foundation/Bit32Flag.h"
 #include "foundation/EnumName.h"
-#include "foundation/ExpireTimer.h"
 #include "match/situation/SetInfo.h"
 
 // The special rules a content mode can switch on for a match.
@@ -23,8 +22,7 @@ struct EnumNames<ModeOptionType> {
 // extra mode, a limit on batters, a time limit and a batter buff.
 class GameModeOptionInfo {
   public:
-    // Every option off, count rule Normal, batter counts and timers 0; the buff and the expiry
-    // keep their values.
+    // Every option off, count rule Normal, batter counts and timers 0; the buff keeps its value.
     void Reset();
     // Switches the option on for flagValue > 0, off otherwise, and takes its values: the batter
     // limit allows flagValue batters of which subValue are used (both 0 when off); the time limit
@@ -51,6 +49,5 @@ class GameModeOptionInfo {
     int batterBuff = 0;
     int currTimer = 0;  // seconds
     int maxTimer = 0;
-    ExpireTimer expireTimer;
     std::function<void()> onRefreshTimer;
 };

@@ -2,13 +2,15 @@
 #include <map>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "match/skill/SkillData.h"
 
 // The store of every skill's data, filled by the five skill tables as they load (in any order)
 // and read-only after that, shared by every thread.
-class SkillDataManager : public Singleton<SkillDataManager, SingletonScope::Process> {
+class SkillDataManager {
   public:
+    // The process's one instance, shared by every thread (see Singleton).
+    static SkillDataManager& Inst();
+
     // Never fails: an id no table named answers an empty record of that id, which fires at no
     // state and has no conditions, effects or steps. The store is not grown by a lookup, so
     // matches on several threads can read it side by side.
@@ -38,7 +40,6 @@ class SkillDataManager : public Singleton<SkillDataManager, SingletonScope::Proc
     void Destroy();
 
   private:
-    friend class Singleton<SkillDataManager, SingletonScope::Process>;
     SkillDataManager() = default;
 
     std::map<int, SkillData> dicData;

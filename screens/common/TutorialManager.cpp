@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/Debug.h"
+#include "foundation/Singleton.h"
 #include "match/characters/TeamFactory.h"
 #include "match/flow/GameData.h"
 #include "model/PlayerBase.h"
@@ -19,6 +20,10 @@ constexpr int kTeamTID = 1;
 constexpr int kTutorialLevel = 13;
 
 }  // namespace
+
+TutorialManager& TutorialManager::Inst() {
+    return Singleton<TutorialManager>::Inst([] { return new TutorialManager(); });
+}
 
 void TutorialManager::Initialize() {
     if (scripts.bindMatch) scripts.bindMatch();

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/Singleton.h"
 #include "match/flow/DataManager.h"
 #include "screens/common/TutorialContentsType.h"
 
@@ -16,8 +15,11 @@ enum class TutorialStateType : std::uint8_t { Wait = 0, Doing = 1, Complete = 2 
 
 // Tutorial state and its match data: the state the lobby keeps, the script of the contents the
 // account stands at, and the set-up of the tutorial match.
-class TutorialManager : public Singleton<TutorialManager> {
+class TutorialManager {
   public:
+    // This thread's one instance (see Singleton).
+    static TutorialManager& Inst();
+
     // The contents of the tutorial match, which a new account plays first.
     static constexpr int kInGameContents = 1;
 
@@ -82,7 +84,6 @@ class TutorialManager : public Singleton<TutorialManager> {
     static inline Scripts scripts;
 
   private:
-    friend class Singleton<TutorialManager>;
     TutorialManager() = default;
 
     std::shared_ptr<TutorialSetInfo> GetContentsSetInfo(int contents, int step);

@@ -1,5 +1,6 @@
 #include "screens/content/EventManager.h"
 
+#include "foundation/Singleton.h"
 #include "match/flow/GameData.h"
 #include "model/InvenManager.h"
 #include "model/UserInfo.h"
@@ -9,6 +10,10 @@
 #include "screens/content/EventVictoryInfo.h"
 #include "tables/EventTBL.h"
 #include "tables/ItemTBL.h"
+
+EventManager& EventManager::Inst() {
+    return Singleton<EventManager>::Inst([] { return new EventManager(); });
+}
 
 void EventManager::Initialize() {
     GameData::SetModeData(GameMode::Event,

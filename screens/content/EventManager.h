@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "match/flow/DataManager.h"
 #include "net/EventMessages.h"
 #include "net/EventSetInfo.h"
@@ -16,8 +15,11 @@ struct EventVictoryRewardItemInfo;
 
 // The announced events, one record of its kind each, and the match data of event matches. The
 // list is rebuilt whole by every event list answer.
-class EventManager : public Singleton<EventManager> {
+class EventManager {
   public:
+    // This thread's one instance (see Singleton).
+    static EventManager& Inst();
+
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy() { Clear(); }
@@ -81,7 +83,6 @@ class EventManager : public Singleton<EventManager> {
     bool isSend = false;
 
   private:
-    friend class Singleton<EventManager>;
     EventManager() = default;
 
     std::shared_ptr<DataManager> matchDataMgr_;

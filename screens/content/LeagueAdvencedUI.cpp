@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "net/LeagueInfo.h"
 #include "screens/content/LeagueRewardRescUI.h"
 #include "tables/LeagueTBL.h"
 #include "ui/LeagueBadgeUI.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Authored.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "ui/UIBase.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Authored.h"
 #include "foundation/ExpireTimer.h"
+#include "net/LeagueInfo.h"
 #include "ui/UIBase.h"
 
 class LeagueRewardRescUI;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/LeagueGuidePanelUI.h"
 

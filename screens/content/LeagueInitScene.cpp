@@ -2,6 +2,7 @@
 
 #include "foundation/Debug.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneManager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "screens/common/TutorialManager.h"
 #include "screens/content/LeagueAdvencedUI.h"
 #include "screens/content/LeagueBoxUI.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "model/Utility.h"
+#include "net/LeagueInfo.h"
 #include "screens/content/LeagueGaugeRewardUI.h"
 #include "screens/content/LeagueGaugeUI.h"
 #include "screens/content/LeagueRewardRescUI.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Routine.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "ui/UIBase.h"
 

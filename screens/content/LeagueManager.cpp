@@ -1,7 +1,12 @@
 #include "screens/content/LeagueManager.h"
 
+#include "foundation/Singleton.h"
 #include "match/flow/GameData.h"
 #include "match/flow/MatchResult.h"
+
+LeagueManager& LeagueManager::Inst() {
+    return Singleton<LeagueManager>::Inst([] { return new LeagueManager(); });
+}
 
 void LeagueManager::Initialize() {
     GameData::SetModeData(GameMode::Versus,

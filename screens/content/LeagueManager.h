@@ -3,16 +3,19 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "match/characters/FieldType.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/MatchProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/LeagueMatchResultInfo.h"
 
 // League state and its match data.
-class LeagueManager : public Singleton<LeagueManager> {
+class LeagueManager {
   public:
+    // This thread's one instance (see Singleton).
+    static LeagueManager& Inst();
+
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
@@ -51,7 +54,6 @@ class LeagueManager : public Singleton<LeagueManager> {
     const Net::LeagueMessages::LeagueMatchHistory* GetMatch() const;
 
   private:
-    friend class Singleton<LeagueManager>;
     LeagueManager() = default;
 
     std::shared_ptr<DataManager> matchDataMgr_;

@@ -11,6 +11,7 @@
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/NetPlayModule.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "net/LeagueInfo.h"
 #include "screens/content/EventInfo.h"
 #include "ui/LeagueBadgeUI.h"
 #include "ui/MainUI.h"

@@ -5,6 +5,7 @@
 #include "engine/Authored.h"
 #include "engine/Routine.h"
 #include "foundation/ExpireTimer.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "ui/UIBase.h"

@@ -3,6 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "net/LeagueInfo.h"
 #include "tables/LeagueTBL.h"
 #include "ui/LeagueBadgeUI.h"
 #include "ui/UIUtil.h"

@@ -1,6 +1,11 @@
 #include "screens/content/PracticeManager.h"
 
+#include "foundation/Singleton.h"
 #include "match/flow/GameData.h"
+
+PracticeManager& PracticeManager::Inst() {
+    return Singleton<PracticeManager>::Inst([] { return new PracticeManager(); });
+}
 
 void PracticeManager::Initialize() {
     GameData::SetModeData(GameMode::Practice,

@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Singleton.h"
 #include "match/flow/DataManager.h"
 
 // Practice mode state and its match data.
-class PracticeManager : public Singleton<PracticeManager> {
+class PracticeManager {
   public:
+    // This thread's one instance (see Singleton).
+    static PracticeManager& Inst();
+
     // A fresh practice set-up (mode Practice, stadium 1, no teams): at start-up, after every
     // return to the login scene, and for every new practice selection.
     void Initialize();
@@ -18,7 +20,6 @@ class PracticeManager : public Singleton<PracticeManager> {
     Match::TeamManager* teamMgr() const { return matchMgr_ ? &matchMgr_->teamMgr : nullptr; }
 
   private:
-    friend class Singleton<PracticeManager>;
     PracticeManager() = default;
 
     std::shared_ptr<DataManager> matchMgr_;

@@ -1,6 +1,11 @@
 #include "screens/login/TeamCreateManager.h"
 
+#include "foundation/Singleton.h"
 #include "tables/BasicsTeamTBL.h"
+
+TeamCreateManager& TeamCreateManager::Inst() {
+    return Singleton<TeamCreateManager>::Inst([] { return new TeamCreateManager(); });
+}
 
 void TeamCreateManager::Initialize() {
     lineupInfo = {};

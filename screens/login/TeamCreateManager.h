@@ -1,12 +1,14 @@
 #pragma once
-#include "foundation/Singleton.h"
 #include "platform/PlatformInfoList.h"
 #include "startup/LineupInfo.h"
 #include "startup/SelectInfo.h"
 
 // The state of club creation; it outlives the scene, and every login rebuilds it.
-class TeamCreateManager : public Singleton<TeamCreateManager> {
+class TeamCreateManager {
   public:
+    // This thread's one instance (see Singleton).
+    static TeamCreateManager& Inst();
+
     void Initialize();
     void Destroy() { Clear(); }
     void Clear();
@@ -18,6 +20,5 @@ class TeamCreateManager : public Singleton<TeamCreateManager> {
     PlatformInfoList platformInfoList;
 
   private:
-    friend class Singleton<TeamCreateManager>;
     TeamCreateManager() = default;
 };

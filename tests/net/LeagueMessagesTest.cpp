@@ -6,6 +6,7 @@
 #include "foundation/SingletonRegistry.h"
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"

@@ -3,9 +3,14 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/Singleton.h"
 #include "match/sim/core/IDefence.h"
 
 namespace Zelt::Mechanism {
+
+DInvokeManager& DInvokeManager::Inst() {
+    return Singleton<DInvokeManager>::Inst([] { return new DInvokeManager(); });
+}
 
 DInvokeManager& DInvokeManager::Queue() { return current_ ? *current_ : Inst(); }
 

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "match/sim/core/DInvoke.h"
 
 namespace Zelt::Mechanism {
@@ -24,8 +23,11 @@ class IDefence;
 // next one. The clock is re-read for every entry, so a callback that moves the clock changes what
 // the rest of the pass finds due. A callback that empties the queue ends the pass: calls it
 // schedules after emptying wait for the next pass.
-class DInvokeManager : public Singleton<DInvokeManager> {
+class DInvokeManager {
   public:
+    // This thread's one instance (see Singleton).
+    static DInvokeManager& Inst();
+
     DInvokeManager() = default;
 
     // Registers the coordinator whose clock times the queue; a later one replaces it.

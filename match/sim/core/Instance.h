@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "match/sim/actors/ActorAnimation.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 class BallManager;
+enum class E_PLAYER_POSITION;
 enum class PlayerPitcherHand;
 
 namespace engine {

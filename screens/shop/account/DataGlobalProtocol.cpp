@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/Debug.h"
+#include "foundation/Singleton.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
@@ -29,6 +30,10 @@
 #include "ui/MainTopUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RefreshUI.h"
+
+DataGlobalProtocol& DataGlobalProtocol::Inst() {
+    return Singleton<DataGlobalProtocol>::Inst([] { return new DataGlobalProtocol(); });
+}
 
 void DataGlobalProtocol::OnRecvMessageAx(std::uint16_t type, PacketRead&) {
     engine::Log::Warning("match message {0} that no scene takes: dropped", type);

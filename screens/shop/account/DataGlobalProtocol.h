@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Singleton.h"
 #include "net/LeagueMessages.h"
 
 class PacketRead;
@@ -12,8 +11,11 @@ class PacketRead;
 // popup, the emblem take-on, the team name answer, the lineup copy, the notification marks, the
 // item-box answers, the card and emblem unlocks (each queued as a reveal), the quests' progress
 // (the progress notice) and the tutorial's saves. A type without a case is dropped.
-class DataGlobalProtocol : public Singleton<DataGlobalProtocol> {
+class DataGlobalProtocol {
   public:
+    // This thread's one instance (see Singleton).
+    static DataGlobalProtocol& Inst();
+
     void OnRecvMessage(std::uint16_t type, PacketRead& reader);
     // The match-server messages no scene handles: none may arrive in any scene, so each is logged
     // and dropped.
@@ -28,6 +30,5 @@ class DataGlobalProtocol : public Singleton<DataGlobalProtocol> {
     static void OnSend_R_TUTORIAL_UPDATE(int tutorialID, int stepNo);
 
   private:
-    friend class Singleton<DataGlobalProtocol>;
     DataGlobalProtocol() = default;
 };

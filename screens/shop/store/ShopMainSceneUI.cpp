@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
+#include "model/GoodsInfo.h"
 #include "model/Utility.h"
 #include "screens/shop/store/ShopGoodsListGroupUI.h"
 #include "screens/shop/store/ShopPromotionGroupUI.h"

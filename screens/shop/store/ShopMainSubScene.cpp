@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/GoodsInfo.h"
 #include "model/ShopManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
+#include "model/GoodsInfo.h"
 #include "model/GoodsListInfo.h"
 #include "screens/shop/store/ShopPromotionItemUI.h"
 #include "tables/ShopPromotionListTBL.h"

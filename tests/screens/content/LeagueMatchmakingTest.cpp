@@ -45,6 +45,7 @@
 #include "net/Config.h"
 #include "net/EventMessages.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"

@@ -21,6 +21,7 @@
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
+#include "net/LeagueInfo.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/GoodsInfo.h"
 #include "model/ItemManager.h"
 #include "model/ShopManager.h"
 #include "model/UserInfo.h"
