@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "tables/DictionaryTable.h"
+#include "tables/TableLoading.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "model/PlayerAbilityTBL.h"
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 PlayerAbilityTBL::Row PlayerAbilityTBL::ParseRow(TableRow& row) {
@@ -39,3 +40,5 @@ AbilityData& PlayerAbilityTBL::GetDicData(int playerTID) {
     data.playerTID = playerTID;
     return data;
 }
+
+template class TableBase<PlayerAbilityTBL>;

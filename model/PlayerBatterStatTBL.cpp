@@ -1,5 +1,7 @@
 #include "model/PlayerBatterStatTBL.h"
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 using D = PlayerDetailStat;
@@ -36,3 +38,5 @@ void PlayerBatterStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data
     levelData.stamina.value[static_cast<int>(StaminaType::R_StaminaSec)] = data.stamina[0];
     levelData.stamina.value[static_cast<int>(StaminaType::B_StaminaSwing)] = data.stamina[1];
 }
+
+template class TableBase<PlayerBatterStatTBL>;

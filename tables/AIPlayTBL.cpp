@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {
@@ -49,3 +50,5 @@ float AIPlayTBL::GetData(int type) {
                        static_cast<AIPlayType>(type), level());
     return 0.0f;
 }
+
+template class TableBase<AIPlayTBL>;

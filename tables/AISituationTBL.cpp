@@ -1,5 +1,7 @@
 #include "tables/AISituationTBL.h"
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 template <typename E>
@@ -37,3 +39,5 @@ const AISituationData* AISituationTBL::GetData(int baseState, int outCount, int 
                AnyOrEqual(d.ballCount, ballCount);
     });
 }
+
+template class TableBase<AISituationTBL>;

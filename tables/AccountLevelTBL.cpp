@@ -1,5 +1,9 @@
 #include "tables/AccountLevelTBL.h"
 
+#include "tables/TableLoading.h"
+
+AccountLevelData AccountLevelTBL::ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }
+
 namespace {
 
 struct LevelWalk {
@@ -33,3 +37,5 @@ int AccountLevelTBL::GetMaxLevel() {
     const auto& rows = GetDataList();
     return rows.empty() ? 0 : rows.back().accountLevel;
 }
+
+template class TableBase<AccountLevelTBL>;

@@ -14,7 +14,7 @@ class AccountLevelTBL : public ListTable<AccountLevelTBL, AccountLevelData> {
   public:
     static constexpr TableInfo info{"AccountLevelTBL", "KQ", "AccountLevel", true};
 
-    static AccountLevelData ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }
+    static AccountLevelData ParseRow(TableRow& row);
 
     // The level reached with the total experience; 0 past every row when no row is the cap.
     static int GetLevel(int exp);

@@ -1,5 +1,6 @@
 #include "tables/AutoDefenseFormationTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 AutoFormationData AutoDefenseFormationTBL::ParseRow(TableRow& row) {
@@ -56,3 +57,5 @@ bool AutoDefenseFormationTBL::TryGetData(int tid, const AutoFormationData*& data
     data = FindFirst([tid](const AutoFormationData& d) { return d.TID == tid; });
     return data != nullptr;
 }
+
+template class TableBase<AutoDefenseFormationTBL>;

@@ -1,5 +1,7 @@
 #include "tables/AutoLineupsTBL.h"
 
+#include "tables/TableLoading.h"
+
 AutoLineupsData AutoLineupsTBL::ParseRow(TableRow& row) {
     AutoLineupsData data{
         row.Int(0), row.Int(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Enum<PlayerStat>(4), {}};
@@ -13,3 +15,5 @@ std::vector<const AutoLineupsData*> AutoLineupsTBL::GetData(int step) {
         if (data.step == step) rows.push_back(&data);
     return rows;
 }
+
+template class TableBase<AutoLineupsTBL>;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "tables/PlayerDefinePositionTBL.h"
+#include "tables/TableLoading.h"
 
 BasicsTeamData BasicsTeamTBL::ParseRow(TableRow& row) {
     BasicsTeamData data{row.Int(0), row.Text(1), row.Int(2), row.Enum<PlayerPosition>(3), 0};
@@ -33,3 +34,6 @@ const std::vector<BasicsTeamData>* BasicsTeamTBL::GetData(int tid) {
     if (!team) engine::Log::Error("[BasicsTeamTBL] {0} : team({1}) is not exists!", Inst().ToString(), tid);
     return team;
 }
+
+template class TableBase<BasicsTeamTBL>;
+template class GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID>;

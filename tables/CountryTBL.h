@@ -14,7 +14,7 @@ class CountryTBL : public ListTable<CountryTBL, CountryData> {
   public:
     static constexpr TableInfo info{"CountryTBL", "KQ", "Country", true};
 
-    static CountryData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1), row.Text(2)}; }
+    static CountryData ParseRow(TableRow& row);
 
     // The first row of the id, or null; no message.
     static const CountryData* GetData(int id) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
-#include "tables/ConditionPairs.h"
 #include "tables/ListTable.h"
 
 // What a batted-ball catch rule tests.
@@ -99,11 +98,7 @@ struct DHitCatchCondition {
 template <typename Derived>
 class DHitCatchConditionTBL : public ListTable<Derived, DHitCatchCondition> {
   public:
-    static DHitCatchCondition ParseRow(TableRow& row) {
-        DHitCatchCondition data{row.Int(0), row.Int(1), row.Int(2), {}, {}};
-        ReadConditionPairs(row, 2, 3, data.ConditionType, data.ConditionParam);
-        return data;
-    }
+    static DHitCatchCondition ParseRow(TableRow& row);
     // The rules in file order.
     static const std::vector<DHitCatchCondition>& GetData() { return Derived::Inst().lstData; }
 };

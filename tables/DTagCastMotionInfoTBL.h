@@ -17,9 +17,7 @@ class DTagCastMotionInfoTBL
   public:
     static constexpr TableInfo info{"DTagCastMotionInfoTBL", "TBL", "DTagCastMotionInfo"};
     static constexpr bool matchNeeds = true;
-    static DTagCastMotionInfo ParseRow(TableRow& row) {
-        return {row.Int(0), row.Text(1), row.Float(2), row.Float(3)};
-    }
+    static DTagCastMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.
     static const DTagCastMotionInfo* GetData(int parameterValue) {
         return Inst().dicData.Find(parameterValue);

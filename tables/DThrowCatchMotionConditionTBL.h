@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
-#include "tables/ConditionPairs.h"
 #include "tables/ListTable.h"
 
 // What a rule for catching a throw tests.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "foundation/NumberText.h"
+#include "tables/TableLoading.h"
 
 namespace {
 
@@ -21,3 +22,7 @@ const DThrowCatchMotionInfo* DThrowCatchMotionInfoTBL::GetDataByIdx(int idx) {
     if (idx < 0 || idx >= rows.size()) return nullptr;
     return &std::next(rows.begin(), idx)->second;
 }
+
+template class TableBase<DThrowCatchMotionInfoTBL>;
+template class DictionaryTable<DThrowCatchMotionInfoTBL, DThrowCatchMotionInfo,
+                               &DThrowCatchMotionInfo::ParameterValue>;

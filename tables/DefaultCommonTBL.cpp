@@ -1,6 +1,9 @@
 #include "tables/DefaultCommonTBL.h"
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
+
+float DefaultCommonTBL::ParseRow(TableRow& row) { return row.Float(0); }
 
 bool DefaultCommonTBL::LoadData(std::string_view path, std::string_view file) {
     data.clear();
@@ -16,3 +19,5 @@ float DefaultCommonTBL::GetData(int ruleValue) {
     const std::vector<float>& rows = Inst().data;
     return ruleValue >= 0 && ruleValue < static_cast<int>(rows.size()) ? rows[ruleValue] : 0.0f;
 }
+
+template class TableBase<DefaultCommonTBL>;

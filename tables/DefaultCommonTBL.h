@@ -71,7 +71,7 @@ class DefaultCommonTBL : public TableBase<DefaultCommonTBL> {
 
     std::vector<float> data;
 
-    static float ParseRow(TableRow& row) { return row.Float(0); }
+    static float ParseRow(TableRow& row);
     void AddData(TableRow&, float&& value) { data.push_back(value); }
     // False when the file is missing or its row count is wrong (the rows are then dropped).
     bool LoadData(std::string_view path, std::string_view file);

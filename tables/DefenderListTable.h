@@ -4,10 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/Debug.h"
 #include "foundation/EnumName.h"
 #include "tables/ListTable.h"
-#include "tables/TableLog.h"
 
 // A list of values (float unless Value says otherwise), one per row (its first cell), that must
 // hold exactly N rows (E::Max unless given): any other count empties the list and fails the load.
@@ -20,24 +18,9 @@ class DefenderListTable : public ListTable<Derived, Value> {
   public:
     static constexpr std::string_view lookupWord = "rule";
 
-    static Value ParseRow(TableRow& row) {
-        if constexpr (requires { Derived::range; }) {
-            if constexpr (std::is_same_v<Value, float>)
-                return row.Float(0, Derived::range.first, Derived::range.second);
-            else
-                return row.Int(0, Derived::range.first, Derived::range.second);
-        }
-        return row.Get<Value>(0);
-    }
+    static Value ParseRow(TableRow& row);
 
-    bool Initialize() override {
-        if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
-        if (this->lstData.size() == kCount) return true;
-        Debug::LogErrorFormat("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
-                              Derived::info.name, this->lstData.size(), kCount);
-        this->lstData.clear();
-        return false;
-    }
+    bool Initialize() override;
 
     // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" (or its lookupWord)
     // and gives 0.
@@ -45,11 +28,14 @@ class DefenderListTable : public ListTable<Derived, Value> {
         const Derived& table = Derived::Inst();
         if (ruleValue >= 0 && static_cast<std::size_t>(ruleValue) < table.lstData.size())
             return table.lstData[ruleValue];
-        TableLog::FindFailed(table, Derived::lookupWord, static_cast<E>(ruleValue));
+        LogFindFailed(ruleValue);
         return Value{};
     }
     static Value GetData(E rule) { return GetData(static_cast<int>(rule)); }
 
   private:
+    // Out of line, so that looking values up needs no log.
+    static void LogFindFailed(int ruleValue);
+
     static constexpr std::size_t kCount = N;
 };

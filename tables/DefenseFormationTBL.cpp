@@ -1,5 +1,7 @@
 #include "tables/DefenseFormationTBL.h"
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 engine::Vector3 GroundSpot(TableRow& row, int col) {
@@ -57,3 +59,5 @@ bool DefenseFormationTBL::TryGetValue(int tid, const FormationData*& data) {
         }
     return false;
 }
+
+template class TableBase<DefenseFormationTBL>;

@@ -4,7 +4,6 @@
 
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
-#include "tables/TableLog.h"
 
 // A table keyed by one field of its rows (`dicData`, enumerated in file order). A repeated key is
 // a data error: the later row is skipped. KeyField names the key, as &EmblemData::id; Derived
@@ -18,18 +17,18 @@ class DictionaryTable : public TableBase<Derived> {
 
     KeyedRows<Key, Data> dicData;
 
-    void AddData(TableRow& row, Data&& data) {
-        Key key = data.*KeyField;
-        if (!dicData.Add(key, std::move(data)))
-            row.Fail(Derived::keyColumn, "repeated key " + TableLog::Text(key));
-    }
+    void AddData(TableRow& row, Data&& data);
     void Destroy() override { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The row of the id, or null with "[TBL] {0} : data({1}) is not exists!".
     static const Data* GetData(const Key& id) {
         const Data* data = Derived::Inst().dicData.Find(id);
-        if (!data) TableLog::DataNotExists(Derived::Inst(), id);
+        if (!data) LogNotExists(id);
         return data;
     }
+
+  private:
+    // Out of line, so that looking rows up needs no log.
+    static void LogNotExists(const Key& id);
 };

@@ -10,16 +10,7 @@ class EmblemTBL : public DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id>
   public:
     static constexpr TableInfo info{"EmblemTBL", "KQ", "Emblem"};
 
-    static EmblemData ParseRow(TableRow& row) {
-        return {.id = row.Int(0),
-                .type = row.Enum<EmblemType>(1),
-                .conditionType = row.Int(2),
-                .value = row.Int(3),
-                .conditionString = row.Int(4),
-                .smallFile = row.Text(5),
-                .largeFile = row.Text(6),
-                .wideFile = row.Text(7)};
-    }
+    static EmblemData ParseRow(TableRow& row);
 
     // Every part of the layer, in file order (a new list each call).
     static std::vector<const EmblemData*> GetEmblemList(EmblemType type) {

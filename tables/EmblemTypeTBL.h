@@ -13,7 +13,5 @@ class EmblemTypeTBL : public ListTable<EmblemTypeTBL, EmblemTypeData> {
   public:
     static constexpr TableInfo info{"EmblemTypeTBL", "KQ", "EmblemType", true};
 
-    static EmblemTypeData ParseRow(TableRow& row) {
-        return {row.Enum<EmblemType>(0), row.Int(1), row.Int(2)};
-    }
+    static EmblemTypeData ParseRow(TableRow& row);
 };

@@ -7,7 +7,6 @@
 
 #include "foundation/EnumName.h"
 #include "tables/TableBase.h"
-#include "tables/TableLog.h"
 
 // How a fixed array is laid out in its file.
 enum class ArrayFill {
@@ -44,62 +43,20 @@ class EnumArrayTable : public TableBase<Derived> {
     static Value GetData(E type) {
         const Derived& table = Derived::Inst();
         if (static_cast<std::size_t>(type) < N) return table.data[static_cast<std::size_t>(type)];
-        TableLog::FindFailed(table, Derived::lookupWord, type);
+        LogFindFailed(type);
         return Value{};
     }
 
     // As TableBase's, and every member read.
-    bool Usable(const TableReader& reader) const {
-        if (!TableBase<Derived>::Usable(reader)) return false;
-        if (filled_ == N) return true;
-        TableLog::Unusable(reader.assetName(), fmt::format("{0} values where {1} are needed", filled_, N));
-        return false;
-    }
-
-    void ReadRows(TableReader& reader) {
-        filled_ = 0;
-        std::vector<std::string_view> cells;
-        if constexpr (Fill == ArrayFill::ByRow || Fill == ArrayFill::ByRowUpToMax) {
-            constexpr bool kCapped = Fill == ArrayFill::ByRowUpToMax;
-            for (int index = 0; (!kCapped || index < static_cast<int>(N)) && reader.ReadLine(cells); ++index)
-                ReadValue(TableRow(reader, cells), 0, index);
-        } else if (reader.ReadLine(cells)) {
-            TableRow row(reader, cells);
-            for (int index = 0; index < row.count(); ++index) ReadCell(row, index);
-        }
-    }
+    bool Usable(const TableReader& reader) const;
+    void ReadRows(TableReader& reader);
 
   private:
-    static Value Read(TableRow& row, int col, int index) {
-        if constexpr (requires { Derived::Range(E{}); }) {
-            if (index >= 0 && static_cast<std::size_t>(index) < N) {
-                auto [lo, hi] = Derived::Range(static_cast<E>(index));
-                if constexpr (std::is_same_v<Value, float>)
-                    return row.Float(col, lo, hi);
-                else
-                    return row.Int(col, lo, hi);
-            }
-        }
-        return row.template Get<Value>(col);
-    }
-    void ReadValue(TableRow&& row, int col, int index) {
-        Value value = Read(row, col, index);
-        if (row.ok() && !AddData(index, value))
-            row.Fail(col, fmt::format("more rows than the {0} members of the array", N));
-        if (row.ok()) ++filled_;
-        row.LogError();
-    }
-    void ReadCell(TableRow& row, int index) {
-        Value value = Read(row, index, index);
-        if (!row.ok()) {
-            row.LogError("cell skipped");
-            row.ClearError();
-        } else if (!AddData(index, value)) {
-            TableLog::AddFailed(*this, static_cast<E>(index));
-        } else {
-            ++filled_;
-        }
-    }
+    // Out of line, so that looking values up needs no log.
+    static void LogFindFailed(E type);
+    static Value Read(TableRow& row, int col, int index);
+    void ReadValue(TableRow&& row, int col, int index);
+    void ReadCell(TableRow& row, int index);
 
     std::size_t filled_ = 0;
 };

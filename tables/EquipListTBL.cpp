@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 constexpr int FirstBonusColumn = 10;
@@ -63,3 +65,6 @@ const std::vector<int>* EquipListTBL::GetData_SetItemList(int setItemTID) {
     TableLog::NotExists(Inst(), "set data", setItemTID);
     return nullptr;
 }
+
+template class TableBase<EquipListTBL>;
+template class DictionaryTable<EquipListTBL, PlayerEquipData, &PlayerEquipData::TID>;

@@ -23,9 +23,7 @@ class EventQuestRewardTBL : public TableBase<EventQuestRewardTBL> {
 
     KeyedRows<int, EventQuestRewardList> dicData;
 
-    static EventQuestRewardData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
-    }
+    static EventQuestRewardData ParseRow(TableRow& row);
     void AddData(TableRow&, EventQuestRewardData&& data) {
         EventQuestRewardList& list = dicData.FindOrAdd(data.eventTID);
         list.eventTID = data.eventTID;

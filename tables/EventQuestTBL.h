@@ -21,5 +21,5 @@ class EventQuestTBL : public DictionaryTable<EventQuestTBL, EventQuestTBLRows::E
 
     static constexpr TableInfo info{"EventQuestTBL", "KQ", "EventQuest", true};
 
-    static EventQuestData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1), row.Int(2), row.Int(3)}; }
+    static EventQuestData ParseRow(TableRow& row);
 };

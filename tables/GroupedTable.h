@@ -5,7 +5,6 @@
 
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
-#include "tables/TableLog.h"
 
 // A table whose rows are gathered by one field (`dicData`: key to the rows of that key in file
 // order; keys in order of first appearance). ToString counts keys. KeyField names the key, as
@@ -24,7 +23,11 @@ class GroupedTable : public TableBase<Derived> {
     // The rows of the key, or null with "[TBL] {0} : data({1}) is not exists!".
     static const std::vector<Data>* GetData(const Key& id) {
         const std::vector<Data>* rows = Derived::Inst().dicData.Find(id);
-        if (!rows) TableLog::DataNotExists(Derived::Inst(), id);
+        if (!rows) LogNotExists(id);
         return rows;
     }
+
+  private:
+    // Out of line, so that looking rows up needs no log.
+    static void LogNotExists(const Key& id);
 };

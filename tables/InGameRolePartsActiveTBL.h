@@ -4,7 +4,6 @@
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
-#include "tables/TableLog.h"
 
 // The part slots shown for actors of one field role in a match.
 struct InGameRolePartsActiveData {
@@ -31,7 +30,7 @@ class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
 
     KeyedRows<int, InGameRolePartsActiveData> dicDatas;
 
-    static AddPartsData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+    static AddPartsData ParseRow(TableRow& row);
     void AddData(TableRow&, AddPartsData&& data) {
         InGameRolePartsActiveData& role = dicDatas.FindOrAdd(data.tID);
         role.role = data.tID;
@@ -41,11 +40,7 @@ class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
     int count() const { return dicDatas.size(); }
 
     // The role's record, or null with the not-exists line.
-    static const InGameRolePartsActiveData* GetData(int tID) {
-        const InGameRolePartsActiveData* data = Inst().dicDatas.Find(tID);
-        if (!data) TableLog::DataNotExists(Inst(), tID);
-        return data;
-    }
+    static const InGameRolePartsActiveData* GetData(int tID);
     static const InGameRolePartsActiveData* GetData(E_PLAYER_POSITION role) {
         return GetData(static_cast<int>(role));
     }

@@ -1,6 +1,7 @@
 #include "tables/IngameDirectionConditionTBL.h"
 
 #include "foundation/ParseEnum.h"
+#include "tables/TableLoading.h"
 
 IngameDirectionConditionData IngameDirectionConditionTBL::ParseRow(TableRow& row) {
     IngameDirectionConditionData data;
@@ -34,3 +35,5 @@ void IngameDirectionConditionTBL::AddData(TableRow&, IngameDirectionConditionDat
 const IngameDirectionConditionTBL::Sequences* IngameDirectionConditionTBL::GetData(const std::string& type) {
     return Inst().htData.Find(type);
 }
+
+template class TableBase<IngameDirectionConditionTBL>;

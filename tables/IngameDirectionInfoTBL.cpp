@@ -1,5 +1,7 @@
 #include "tables/IngameDirectionInfoTBL.h"
 
+#include "tables/TableLoading.h"
+
 IngameDirectionInfoData IngameDirectionInfoTBL::ParseRow(TableRow& row) {
     IngameDirectionInfoData data;
     data.TID = row.Int(0);
@@ -24,3 +26,7 @@ float IngameDirectionInfoTBL::GetSkipDelayTime(int infoType) {
     const IngameDirectionInfoData* data = GetData(infoType);
     return data ? static_cast<float>(data->skipDelayTime) : 0.0f;
 }
+
+template class TableBase<IngameDirectionInfoTBL>;
+template class DictionaryTable<IngameDirectionInfoTBL, IngameDirectionInfoData,
+                               &IngameDirectionInfoData::TID>;

@@ -1,5 +1,7 @@
 #include "tables/ItemTBL.h"
 
+#include "tables/TableLoading.h"
+
 ItemData ItemTBL::ParseRow(TableRow& row) {
     ItemData data;
     data.TID = row.Int(0);
@@ -17,3 +19,6 @@ int ItemTBL::GetItemTID(ItemEffectType effectType) {
         if (data.itemEffectType == effectType) return tid;
     return 0;
 }
+
+template class TableBase<ItemTBL>;
+template class DictionaryTable<ItemTBL, ItemData, &ItemData::TID>;

@@ -11,7 +11,7 @@ class LanguageTBL : public ListTable<LanguageTBL, LanguageData> {
   public:
     static constexpr TableInfo info{"LanguageTBL", "KQ", "Language"};
 
-    static LanguageData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+    static LanguageData ParseRow(TableRow& row);
 
     // The first row of the id, or null; no message.
     static const LanguageData* GetData(int id) {

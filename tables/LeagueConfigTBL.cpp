@@ -1,5 +1,7 @@
 #include "tables/LeagueConfigTBL.h"
 
+#include "tables/TableLoading.h"
+
 void LeagueConfigTBL::ReadRows(TableReader& reader) {
     std::vector<std::string_view> cells;
     for (int index = 0; index < count() && reader.ReadLine(cells); ++index) {
@@ -9,3 +11,8 @@ void LeagueConfigTBL::ReadRows(TableReader& reader) {
         row.LogError();
     }
 }
+
+template class TableBase<LeagueConfigTBL>;
+template class EnumArrayTable<LeagueConfigTBL, LeagueConfigTBLRows::LeagueConfigType, int, ArrayFill::ByRow,
+                              static_cast<std::size_t>(
+                                  LeagueConfigTBLRows::LeagueConfigType::LeagueConfig_Max)>;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tables/TableRow.h"
+class TableRow;
 
 // One league of the league table, its fields in column order.
 struct LeagueData {
@@ -23,9 +23,5 @@ struct LeagueData {
     int groundID = 0;  // the league's stadium (a StadiumTBL id)
     int gameLevel = 0;
 
-    static LeagueData FromRow(TableRow& row) {
-        return {row.Int(0),  row.Int(1),  row.Text(2), row.Text(3), row.Text(4), row.Text(5),
-                row.Int(6),  row.Int(7),  row.Int(8),  row.Int(9),  row.Int(10), row.Int(11),
-                row.Int(12), row.Int(13), row.Int(14), row.Int(15), row.Int(16)};
-    }
+    static LeagueData FromRow(TableRow& row);
 };

@@ -7,7 +7,7 @@ class LeagueTBL : public ListTable<LeagueTBL, LeagueData> {
   public:
     static constexpr TableInfo info{"LeagueTBL", "KQ", "League", true};
 
-    static LeagueData ParseRow(TableRow& row) { return LeagueData::FromRow(row); }
+    static LeagueData ParseRow(TableRow& row);
 
     // The first league whose point range (both ends inclusive) holds the points, or null.
     static const LeagueData* GetData(int point) {

@@ -9,7 +9,7 @@ class LeagueWinRewardTBL : public ListTable<LeagueWinRewardTBL, LeagueWinRewardD
   public:
     static constexpr TableInfo info{"LeagueWinRewardTBL", "KQ", "LeagueWinReward", true};
 
-    static LeagueWinRewardData ParseRow(TableRow& row) { return LeagueWinRewardData::FromRow(row); }
+    static LeagueWinRewardData ParseRow(TableRow& row);
 
     // The first row of the group and step, or null.
     static const LeagueWinRewardData* GetData(int groupID, int step) {

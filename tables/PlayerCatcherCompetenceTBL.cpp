@@ -1,5 +1,7 @@
 #include "tables/PlayerCatcherCompetenceTBL.h"
 
+#include "tables/TableLoading.h"
+
 PlayerCatcherCompetenceData PlayerCatcherCompetenceTBL::ParseRow(TableRow& row) {
     PlayerCatcherCompetenceData data;
     data.competence = row.Int(0);
@@ -9,3 +11,7 @@ PlayerCatcherCompetenceData PlayerCatcherCompetenceTBL::ParseRow(TableRow& row) 
     data.blocking = row.Int(col);
     return data;
 }
+
+template class TableBase<PlayerCatcherCompetenceTBL>;
+template class DictionaryTable<PlayerCatcherCompetenceTBL, PlayerCatcherCompetenceData,
+                               &PlayerCatcherCompetenceData::competence>;

@@ -1,5 +1,7 @@
 #include "tables/PlayerCatcherLeadTBL.h"
 
+#include "tables/TableLoading.h"
+
 PitchStatType LeadSlotData::ChoosePitchStat(int roll) const {
     int below = 0;
     for (int i = 0; i < static_cast<int>(pitchStatProb.size()); ++i) {
@@ -22,3 +24,6 @@ PlayerCatcherLeadData PlayerCatcherLeadTBL::ParseRow(TableRow& row) {
     data.minSpeed = row.Int(col);
     return data;
 }
+
+template class TableBase<PlayerCatcherLeadTBL>;
+template class DictionaryTable<PlayerCatcherLeadTBL, PlayerCatcherLeadData, &PlayerCatcherLeadData::lead>;

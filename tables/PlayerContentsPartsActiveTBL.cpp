@@ -1,6 +1,11 @@
 #include "tables/PlayerContentsPartsActiveTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
+
+AddPartsActiveData PlayerContentsPartsActiveTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2)};
+}
 
 void PlayerContentsPartsActiveTBL::AddData(TableRow&, AddPartsActiveData&& data) {
     ContentsPartsActiveList& list = dicDatas.FindOrAdd(data.playerTID);
@@ -24,3 +29,5 @@ const PartsActiveData* PlayerContentsPartsActiveTBL::GetData(ContentsType type, 
     if (!parts) TableLog::DataNotExists(Inst(), static_cast<int>(type));
     return parts;
 }
+
+template class TableBase<PlayerContentsPartsActiveTBL>;

@@ -10,7 +10,7 @@ class PlayerContentsPartsActiveTBL : public TableBase<PlayerContentsPartsActiveT
 
     KeyedRows<int, ContentsPartsActiveList> dicDatas;
 
-    static AddPartsActiveData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1), row.Int(2)}; }
+    static AddPartsActiveData ParseRow(TableRow& row);
     void AddData(TableRow& row, AddPartsActiveData&& data);
     void Destroy() override { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }

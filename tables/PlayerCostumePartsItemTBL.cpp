@@ -1,6 +1,11 @@
 #include "tables/PlayerCostumePartsItemTBL.h"
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
+
+PlayerCostumePartsItemData PlayerCostumePartsItemTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5), row.Text(6)};
+}
 
 PlayerCostumePartsItemList PlayerCostumePartsItemList::Get(int costume, int level) const {
     PlayerCostumePartsItemList list{tID, costume, {}};
@@ -47,3 +52,5 @@ const PlayerCostumePartsItemData* PlayerCostumePartsItemTBL::GetData(int tID, in
     const PlayerCostumePartsItemList* list = Inst().dicDatas.Find(tID);
     return list ? list->Get(costumeNo, level, partsType) : nullptr;
 }
+
+template class TableBase<PlayerCostumePartsItemTBL>;

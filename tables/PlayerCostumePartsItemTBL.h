@@ -54,9 +54,7 @@ class PlayerCostumePartsItemTBL : public TableBase<PlayerCostumePartsItemTBL> {
 
     KeyedRows<int, PlayerCostumePartsItemList> dicDatas;
 
-    static PlayerCostumePartsItemData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5), row.Text(6)};
-    }
+    static PlayerCostumePartsItemData ParseRow(TableRow& row);
     void AddData(TableRow& row, PlayerCostumePartsItemData&& data);
     void Destroy() override { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 const PlayerCostumeData* PlayerCostumeList::Find(int costumeNo) const {
@@ -82,3 +83,5 @@ const PlayerCostumeData* PlayerCostumeTBL::GetBasicData(int tID, PlayerCostumeDa
         if (data.openType == openType) return &data;
     return nullptr;
 }
+
+template class TableBase<PlayerCostumeTBL>;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "tables/TableLoading.h"
 
 PlayerDefinePitch PlayerDefinePitchTBL::ParseRow(TableRow& row) {
     PlayerDefinePitch data;
@@ -46,3 +47,6 @@ std::vector<const PlayerDefinePitch*> PlayerDefinePitchTBL::GetDataByPitch(const
                            Inst().ToString(), terms.handType(), terms.kindType(), terms.motionType());
     return rows;
 }
+
+template class TableBase<PlayerDefinePitchTBL>;
+template class DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID>;

@@ -1,5 +1,11 @@
 #include "tables/PlayerDefinePositionTBL.h"
 
+#include "tables/TableLoading.h"
+
+PlayerDefinePositionData PlayerDefinePositionTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(2), row.Int(3)};
+}
+
 const PlayerDefinePositionData* PlayerDefinePositionTBL::GetData(int tID) {
     const PlayerDefinePositionData* data = Inst().dicData.Find(tID);
     if (!data) TableLog::NotExists(Inst(), "pos", tID);
@@ -21,3 +27,7 @@ PlayerPosition PlayerDefinePositionTBL::ParsePosition(std::string_view position)
         if (label.text == position) return label.position;
     return PlayerPosition::Max;
 }
+
+template class TableBase<PlayerDefinePositionTBL>;
+template class DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData,
+                               &PlayerDefinePositionData::tID>;

@@ -18,7 +18,7 @@ class PlayerDefinePositionTBL : public DictionaryTable<PlayerDefinePositionTBL, 
     static constexpr TableInfo info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
     static constexpr bool matchNeeds = true;
 
-    static PlayerDefinePositionData ParseRow(TableRow& row) { return {row.Int(0), row.Int(2), row.Int(3)}; }
+    static PlayerDefinePositionData ParseRow(TableRow& row);
 
     // The row, or null with "[TBL] {0} : pos({1}) is not exists!".
     static const PlayerDefinePositionData* GetData(int tID);

@@ -1,5 +1,7 @@
 #include "tables/PlayerKindTBL.h"
 
+#include "tables/TableLoading.h"
+
 PlayerKindData PlayerKindTBL::ParseRow(TableRow& row) {
     PlayerKindData data;
     data.ID = row.Int(0);
@@ -22,3 +24,6 @@ const PlayerKindData* PlayerKindTBL::GetData(int playerKindTID) {
     if (!data) TableLog::NotExists(Inst(), "player", playerKindTID);
     return data;
 }
+
+template class TableBase<PlayerKindTBL>;
+template class DictionaryTable<PlayerKindTBL, PlayerKindData, &PlayerKindData::ID>;

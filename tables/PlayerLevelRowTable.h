@@ -29,16 +29,7 @@ class PlayerLevelRowTable : public TableBase<Derived> {
     void OnLoadStart() {}
 
     template <typename Row>
-    void AddData(TableRow& row, Row&& data) {
-        if (data.level < 1)
-            return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
-        if (Derived::uniqueLevelRows && !seen_.emplace(data.playerTID, data.level).second)
-            return row.Fail(Derived::levelColumn,
-                            fmt::format("player {0} level {1} is defined twice", data.playerTID, data.level));
-        PlayerLevelData& levelData = PlayerDataManager::Inst().AddLevelData(data.playerTID, data.level);
-        this->self().Fill(row, levelData, std::move(data));
-        if (row.ok()) ++count_;
-    }
+    void AddData(TableRow& row, Row&& data);
     void Destroy() override {
         PlayerDataManager::Inst().ForEachLevelData(&Derived::Clear);
         count_ = 0;

@@ -1,5 +1,7 @@
 #include "tables/PlayerLevelTBL.h"
 
+#include "tables/TableLoading.h"
+
 PlayerLevelTBL::Row PlayerLevelTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
@@ -41,3 +43,5 @@ void PlayerLevelTBL::OnLoadStart() {
     runningSum_ = 0;
     previousTID_ = 0;
 }
+
+template class TableBase<PlayerLevelTBL>;

@@ -1,5 +1,7 @@
 #include "tables/PlayerPitchInfoTBL.h"
 
+#include "tables/TableLoading.h"
+
 PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
@@ -19,3 +21,5 @@ void PlayerPitchInfoTBL::Fill(TableRow& row, PlayerLevelData& levelData, Row&& d
     levelData.memo = std::move(data.memo);
     levelData.ballStat.push_back(data.pitch);
 }
+
+template class TableBase<PlayerPitchInfoTBL>;

@@ -1,5 +1,7 @@
 #include "tables/PlayerPitcherStatTBL.h"
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 using D = PlayerDetailStat;
@@ -39,3 +41,5 @@ void PlayerPitcherStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& dat
     for (int i = 0; i < 6; ++i)
         levelData.stamina.value[static_cast<int>(StaminaColumns[i])] = data.stamina[i];
 }
+
+template class TableBase<PlayerPitcherStatTBL>;

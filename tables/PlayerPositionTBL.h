@@ -14,7 +14,7 @@ class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
         int level = 0;
     };
 
-    static Row ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+    static Row ParseRow(TableRow& row);
     void Fill(TableRow&, PlayerLevelData& levelData, Row&&) {
         levelData.position.assign(static_cast<int>(PlayerPosition::Max), 0);
     }

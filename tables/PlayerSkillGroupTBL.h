@@ -16,11 +16,7 @@ class PlayerSkillGroupTBL : public PlayerLevelRowTable<PlayerSkillGroupTBL> {
         std::array<int, 10> skills{};
     };
 
-    static Row ParseRow(TableRow& row) {
-        Row data{row.Int(0), row.Int(2), {}};
-        for (int i = 0; i < 10; ++i) data.skills[i] = row.Int(3 + i);
-        return data;
-    }
+    static Row ParseRow(TableRow& row);
     void Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
         levelData.skill.assign(data.skills.begin(), data.skills.end());
     }

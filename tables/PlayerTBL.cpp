@@ -1,5 +1,7 @@
 #include "tables/PlayerTBL.h"
 
+#include "tables/TableLoading.h"
+
 PlayerData PlayerTBL::ParseRow(TableRow& row) {
     PlayerData data;
     data.TID = row.Int(0);
@@ -34,3 +36,5 @@ void PlayerTBL::ReadRows(TableReader& reader) {
     count_ = 0;
     TableBase::ReadRows(reader);
 }
+
+template class TableBase<PlayerTBL>;

@@ -31,8 +31,5 @@ class ProductChargeTBL
   public:
     static constexpr TableInfo info{"ProductChargeTBL", "KQ", "ProductCharge"};
 
-    static ProductChargeData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Enum<ProductChargeData::ItemType>(1), row.Text(2), row.Text(3), row.Text(4),
-                row.Int(5)};
-    }
+    static ProductChargeData ParseRow(TableRow& row);
 };

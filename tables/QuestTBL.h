@@ -10,8 +10,5 @@ class QuestTBL
 
     static constexpr TableInfo info{"QuestTBL", "KQ", "Quest", true};
 
-    static QuestData ParseRow(TableRow& row) {
-        return {row.Int(0),  row.Int(1), row.Int(2), row.Int(3),
-                row.Text(4), row.Int(5), row.Int(6), row.Int(7)};
-    }
+    static QuestData ParseRow(TableRow& row);
 };

@@ -1,5 +1,7 @@
 #include "tables/RunPathTBL.h"
 
+#include "tables/TableLoading.h"
+
 namespace {
 
 engine::Vector3 ReadVector(TableRow& row, int col) {
@@ -25,3 +27,5 @@ RunPathData RunPathTBL::ParseRow(TableRow& row) {
     data.linearDistMax = row.Float(16);
     return data;
 }
+
+template class TableBase<RunPathTBL>;

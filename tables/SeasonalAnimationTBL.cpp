@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
+
+SeasonalAnimationData SeasonalAnimationTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
+}
 
 const SeasonalAnimationData* SeasonalAnimationListData::GetData(int point) const {
     for (const SeasonalAnimationData& data : lstData)
@@ -34,3 +39,5 @@ const SeasonalAnimationData* SeasonalAnimationTBL::GetData(int tID, int point) {
     }
     return list->GetData(point);
 }
+
+template class TableBase<SeasonalAnimationTBL>;

@@ -34,9 +34,7 @@ class SeasonalAnimationTBL : public TableBase<SeasonalAnimationTBL> {
 
     KeyedRows<int, SeasonalAnimationListData> dicData;
 
-    static SeasonalAnimationData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
-    }
+    static SeasonalAnimationData ParseRow(TableRow& row);
     void AddData(TableRow&, SeasonalAnimationData&& data) {
         SeasonalAnimationListData& list = dicData.FindOrAdd(data.tID);
         list.tID = data.tID;

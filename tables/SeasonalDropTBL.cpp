@@ -1,6 +1,11 @@
 #include "tables/SeasonalDropTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
+
+SeasonalDropData SeasonalDropTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5)};
+}
 
 std::vector<SeasonalDropData> SeasonalDropListData::FindList(int grade) const {
     std::vector<SeasonalDropData> found;
@@ -38,3 +43,5 @@ const SeasonalDropData* SeasonalDropTBL::GetData(int tID, int grade, int result)
     }
     return list->Find(grade, result);
 }
+
+template class TableBase<SeasonalDropTBL>;

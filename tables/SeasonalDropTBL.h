@@ -30,9 +30,7 @@ class SeasonalDropTBL : public TableBase<SeasonalDropTBL> {
 
     KeyedRows<int, SeasonalDropListData> dicData;
 
-    static SeasonalDropData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5)};
-    }
+    static SeasonalDropData ParseRow(TableRow& row);
     void AddData(TableRow&, SeasonalDropData&& data) {
         SeasonalDropListData& list = dicData.FindOrAdd(data.tID);
         list.tID = data.tID;

@@ -19,7 +19,5 @@ class SeasonalEventDefineTBL
   public:
     static constexpr TableInfo info{"SeasonalEventDefineTBL", "KQ", "SeasonalEventDefine"};
 
-    static SeasonalEventDefineData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5), row.Text(6)};
-    }
+    static SeasonalEventDefineData ParseRow(TableRow& row);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 namespace {
@@ -149,3 +150,5 @@ SeasonalRewardData* SeasonalRewardTBL::GetData(int tID, int step) {
     }
     return list->Find(step);
 }
+
+template class TableBase<SeasonalRewardTBL>;

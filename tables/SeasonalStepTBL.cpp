@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 const SeasonalStepData* SeasonalStepListData::Item(int index) const {
@@ -65,3 +66,5 @@ const SeasonalStepData* SeasonalStepTBL::GetData(int tID, int step) {
     }
     return list->Find(step);
 }
+
+template class TableBase<SeasonalStepTBL>;

@@ -1,6 +1,11 @@
 #include "tables/ServerAlertStringTBL.h"
 
 #include "foundation/Debug.h"
+#include "tables/TableLoading.h"
+
+ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Text(1), row.Int(2)};
+}
 
 std::string ServerAlertStringTBL::GetString(int errCode) {
     const ServerAlertStringData* data = Inst().dicData.Find(errCode);
@@ -10,3 +15,6 @@ std::string ServerAlertStringTBL::GetString(int errCode) {
     }
     return data->value;
 }
+
+template class TableBase<ServerAlertStringTBL>;
+template class DictionaryTable<ServerAlertStringTBL, ServerAlertStringData, &ServerAlertStringData::TID>;

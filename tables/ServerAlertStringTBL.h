@@ -15,7 +15,7 @@ class ServerAlertStringTBL
   public:
     static constexpr TableInfo info{"ServerAlertStringTBL", "TBL", "ServerAlertString"};
 
-    static ServerAlertStringData ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }
+    static ServerAlertStringData ParseRow(TableRow& row);
 
     // The code's text; empty, with "[TBL] {0} : ServerAlertString({1}) is not exists!" in the debug
     // log, when the table has no row for it.

@@ -19,11 +19,5 @@ class ShopPromotionListTBL
   public:
     static constexpr TableInfo info{"ShopPromotionList", "KQ", "ShopPromotionList"};
 
-    static ShopPromotionListData ParseRow(TableRow& row) {
-        return {.tID = row.Int(0),
-                .memo = row.Text(1),
-                .templateName = row.Text(2),
-                .nameID = row.Int(3),
-                .descID = row.Int(4)};
-    }
+    static ShopPromotionListData ParseRow(TableRow& row);
 };

@@ -19,7 +19,5 @@ class SlotEventDefineTBL
   public:
     static constexpr TableInfo info{"SlotEventDefineTBL", "KQ", "SlotEventDefine"};
 
-    static SlotEventDefineData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5), row.Text(6)};
-    }
+    static SlotEventDefineData ParseRow(TableRow& row);
 };

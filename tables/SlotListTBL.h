@@ -17,10 +17,7 @@ class SlotListTBL : public TableBase<SlotListTBL> {
 
     KeyedRows<int, SlotList> dicData;
 
-    static SlotListData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2),           row.Int(3),
-                row.Int(4), row.Int(5), row.Enum<SlotType>(6)};
-    }
+    static SlotListData ParseRow(TableRow& row);
     void AddData(TableRow&, SlotListData&& data) {
         SlotList& list = dicData.FindOrAdd(data.tID);
         list.eventTID = data.tID;

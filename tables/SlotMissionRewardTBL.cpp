@@ -1,6 +1,11 @@
 #include "tables/SlotMissionRewardTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
+
+SlotMissionRewardData SlotMissionRewardTBL::ParseRow(TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+}
 
 const SlotMissionRewardTBL::SlotMissionRewardList* SlotMissionRewardTBL::GetListData(int eventTID) {
     const SlotMissionRewardList* list = Inst().dicData.Find(eventTID);
@@ -13,3 +18,5 @@ int SlotMissionRewardTBL::MaxStep(int eventTID) {
     if (!list) TableLog::DataNotExists(Inst(), eventTID);
     return list && !list->lstData.empty() ? list->lstData.back().stepCount : 0;
 }
+
+template class TableBase<SlotMissionRewardTBL>;

@@ -25,9 +25,7 @@ class SlotMissionRewardTBL : public TableBase<SlotMissionRewardTBL> {
 
     KeyedRows<int, SlotMissionRewardList> dicData;
 
-    static SlotMissionRewardData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
-    }
+    static SlotMissionRewardData ParseRow(TableRow& row);
     void AddData(TableRow&, SlotMissionRewardData&& data) {
         SlotMissionRewardList& list = dicData.FindOrAdd(data.tID);
         list.eventTID = data.tID;

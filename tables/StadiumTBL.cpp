@@ -1,5 +1,7 @@
 #include "tables/StadiumTBL.h"
 
+#include "tables/TableLoading.h"
+
 StadiumData StadiumTBL::ParseRow(TableRow& row) {
     StadiumData data;
     data.TID = row.Int(0);
@@ -51,3 +53,6 @@ std::vector<int> StadiumTBL::GetUsableStadiumTIDs() {
         if (data->isUsed) tids.push_back(data->TID);
     return tids;
 }
+
+template class TableBase<StadiumTBL>;
+template class DictionaryTable<StadiumTBL, StadiumData, &StadiumData::TID>;

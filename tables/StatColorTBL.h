@@ -19,15 +19,7 @@ class StatColorTBL : public ListTable<StatColorTBL, StatColorData> {
   public:
     static constexpr TableInfo info{"StatColorTBL", "KQ", "StatColor"};
 
-    static StatColorData ParseRow(TableRow& row) {
-        return {row.Int(0),
-                row.Int(1),
-                static_cast<float>(row.Int(2)) / 255.0f,
-                static_cast<float>(row.Int(3)) / 255.0f,
-                static_cast<float>(row.Int(4)) / 255.0f,
-                row.Int(5),
-                row.Text(6)};
-    }
+    static StatColorData ParseRow(TableRow& row);
 
     // The first range holding the value (both ends inclusive), or null.
     static const StatColorData* GetData(int value) {

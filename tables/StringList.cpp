@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "tables/TableLog.h"
+#include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tables/TableReader.h"
+class TableReader;
 
 // One localised text: the text of each language number (GameSetting::LANGUAGE, KOR 0 to CHI 3).
 struct StringData {

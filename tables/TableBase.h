@@ -1,15 +1,12 @@
 #pragma once
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/Singleton.h"
 #include "tables/ITable.h"
-#include "tables/TableLog.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+
+class TableReader;
+class TableRow;
 
 // What a table class declares about itself (see TableBase).
 struct TableInfo {
@@ -35,56 +32,28 @@ struct TableInfo {
 // A row whose parse or AddData records an error (row.Fail) is logged once and skipped. A table
 // that a match cannot play without declares `static constexpr bool matchNeeds = true`: then an
 // empty file or any bad row fails the load as well, so a match never starts on part of it.
+//
+// The loading side lives in tables/TableLoading.h, so that code which only looks rows up needs
+// no reader: the table's own source includes it, defines ParseRow and instantiates the table's
+// shapes at its end.
 template <typename Derived>
 class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITable {
   public:
     static constexpr bool matchNeeds = false;
 
-    std::string ToString() const override {
-        return fmt::format("{0}({1})", Derived::info.name, self().count());
-    }
+    std::string ToString() const override;
+    std::string assetName() const override;
+    bool Initialize() override;
 
-    std::string assetName() const override {
-        return TableReader::FolderOf(Derived::info.category) + "/" + std::string(Derived::info.file);
-    }
-
-    bool Initialize() override {
-        bool loaded = self().LoadData(Derived::info.category, Derived::info.file);
-        return loaded || Derived::info.succeedsWithoutFile;
-    }
-
-    // False, leaving the container as it was, when the file cannot be opened.
-    bool LoadData(std::string_view path, std::string_view file) {
-        TableReader reader;
-        if (!reader.Open(path, file)) return false;
-        self().ReadRows(reader);
-        const bool usable = !Derived::matchNeeds || self().Usable(reader);
-        reader.Close();
-        return usable;
-    }
-
+    // False, leaving the container as it was, when the file cannot be opened. LoadData and
+    // ReadRows are templates only so that instantiating a table's shapes asks no ParseRow of a
+    // table that loads or reads its rows its own way.
+    template <typename Self = Derived>
+    bool LoadData(std::string_view path, std::string_view file);
     // For a table a match needs: rows, and none of them bad; false with the reason logged.
-    bool Usable(const TableReader& reader) const {
-        if (reader.rowErrors() > 0) {
-            TableLog::Unusable(reader.assetName(), fmt::format("{0} bad rows", reader.rowErrors()));
-            return false;
-        }
-        if (self().count() == 0) {
-            TableLog::Unusable(reader.assetName(), "no rows");
-            return false;
-        }
-        return true;
-    }
-
-    void ReadRows(TableReader& reader) {
-        std::vector<std::string_view> cells;
-        while (reader.ReadLine(cells)) {
-            TableRow row(reader, cells);
-            auto data = self().ParseRow(row);
-            if (row.ok()) self().AddData(row, std::move(data));
-            row.LogError();
-        }
-    }
+    bool Usable(const TableReader& reader) const;
+    template <typename Self = Derived>
+    void ReadRows(TableReader& reader);
 
   protected:
     Derived& self() { return static_cast<Derived&>(*this); }

@@ -1,5 +1,6 @@
 #include "tables/TutorialStepTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 TutorialStepData TutorialStepTBL::ParseRow(TableRow& row) {
@@ -32,3 +33,5 @@ TutorialStepData* TutorialStepTBL::GetData(int tID, int stepNo) {
     const TutorialStepListData* list = GetListData(tID);
     return list ? list->Find(stepNo) : nullptr;
 }
+
+template class TableBase<TutorialStepTBL>;

@@ -1,5 +1,6 @@
 #include "ui/ContentsColorTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 ContentsColorData ContentsColorTBL::ParseRow(TableRow& row) {
@@ -63,3 +64,5 @@ std::string ContentsColorTBL::GetHaxColor(int tid) {
 std::string ContentsColorTBL::GetString(int tid, std::string_view text) {
     return GetUIColor(tid).ToString(text);
 }
+
+template class TableBase<ContentsColorTBL>;

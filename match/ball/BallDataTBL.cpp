@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "foundation/NumberText.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 namespace {
@@ -110,3 +111,5 @@ const BallData* BallDataTBL::GetBallData(int tid) {
     TableLog::NotExists(Inst(), "BallData", tid);
     return nullptr;
 }
+
+template class TableBase<BallDataTBL>;

@@ -1,5 +1,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 
+#include "tables/TableLoading.h"
+
 std::pair<float, float> BallPhysicsConstantsTBL::Range(BallPhysicsConstantsType member) {
     using T = BallPhysicsConstantsType;
     switch (member) {
@@ -23,3 +25,7 @@ std::pair<float, float> BallPhysicsConstantsTBL::Range(BallPhysicsConstantsType 
     }
     return {0.0f, 0.0f};
 }
+
+template class TableBase<BallPhysicsConstantsTBL>;
+template class EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float,
+                              ArrayFill::ByRowUpToMax>;

@@ -1,6 +1,7 @@
 #include "match/ball/BaseAngleTBL.h"
 
 #include "foundation/EnumNames.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 BaseAngleData BaseAngleTBL::ParseRow(TableRow& row) {
@@ -23,3 +24,5 @@ const BaseAngleData* BaseAngleTBL::GetData(PitchDirectionType guess, PitchDirect
     if (!data) TableLog::NotExists(Inst(), "BaseAngle", fmt::format("{0}, {1}", guess, pitch));
     return data;
 }
+
+template class TableBase<BaseAngleTBL>;

@@ -1,6 +1,7 @@
 #include "match/ball/BatterLeadTBL.h"
 
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 BatterLeadData BatterLeadTBL::ParseRow(TableRow& row) {
@@ -17,3 +18,5 @@ const BatterLeadData* BatterLeadTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "BatterLead", key);
     return data;
 }
+
+template class TableBase<BatterLeadTBL>;

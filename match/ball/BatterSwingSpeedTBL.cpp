@@ -1,5 +1,7 @@
 #include "match/ball/BatterSwingSpeedTBL.h"
 
+#include "tables/TableLoading.h"
+
 SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
     SwingData data;
     data.swingSpeed = row.Enum<PlayerData::SwingSpeed>(0);
@@ -8,3 +10,6 @@ SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
     data.hitDelay = row.Float(3);
     return data;
 }
+
+template class TableBase<BatterSwingSpeedTBL>;
+template class DictionaryTable<BatterSwingSpeedTBL, SwingData, &SwingData::swingSpeed>;

@@ -1,6 +1,7 @@
 #include "match/ball/BattingContactTBL.h"
 
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 
 BattingContactData BattingContactTBL::ParseRow(TableRow& row) {
     BattingContactData data;
@@ -18,3 +19,6 @@ const BattingContactData* BattingContactTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "BattingContact", stat);
     return data;
 }
+
+template class TableBase<BattingContactTBL>;
+template class DictionaryTable<BattingContactTBL, BattingContactData, &BattingContactData::stat>;

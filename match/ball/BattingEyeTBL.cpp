@@ -1,6 +1,7 @@
 #include "match/ball/BattingEyeTBL.h"
 
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 
 BattingEyeData BattingEyeTBL::ParseRow(TableRow& row) {
     BattingEyeData data;
@@ -18,3 +19,6 @@ const BattingEyeData* BattingEyeTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "BattingEye", stat);
     return data;
 }
+
+template class TableBase<BattingEyeTBL>;
+template class DictionaryTable<BattingEyeTBL, BattingEyeData, &BattingEyeData::stat>;

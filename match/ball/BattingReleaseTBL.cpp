@@ -1,5 +1,6 @@
 #include "match/ball/BattingReleaseTBL.h"
 
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 BattingReleaseData BattingReleaseTBL::ParseRow(TableRow& row) {
@@ -22,3 +23,5 @@ const BattingReleaseData* BattingReleaseTBL::GetData(BattingRelease release, Gue
     if (!data) TableLog::NotExists(Inst(), "BattingRelease", type);
     return data;
 }
+
+template class TableBase<BattingReleaseTBL>;

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
 float BattingSpeedData::GetBattingSpeed() const {
@@ -35,3 +36,5 @@ const BattingSpeedData* BattingSpeedTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "BattingSpeed", s);
     return data;
 }
+
+template class TableBase<BattingSpeedTBL>;

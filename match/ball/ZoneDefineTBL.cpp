@@ -1,6 +1,7 @@
 #include "match/ball/ZoneDefineTBL.h"
 
 #include "foundation/EnumNames.h"
+#include "tables/TableLoading.h"
 
 ZoneDefineData ZoneDefineTBL::ParseRow(TableRow& row) {
     ZoneDefineData data;
@@ -17,3 +18,6 @@ const ZoneDefineData* ZoneDefineTBL::GetData(PitchDirectionType location) {
     if (!data) TableLog::NotExists(Inst(), "ZoneDefine", location);
     return data;
 }
+
+template class TableBase<ZoneDefineTBL>;
+template class DictionaryTable<ZoneDefineTBL, ZoneDefineData, &ZoneDefineData::location>;

@@ -1,6 +1,7 @@
 #include "match/characters/PartsMaterialTBL.h"
 
 #include "match/characters/Graphics.h"
+#include "tables/TableLoading.h"
 
 bool PartsMaterialTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
@@ -40,3 +41,5 @@ const std::vector<PartsMaterialData>* PartsMaterialTBL::GetData(int tid) {
     auto it = Inst().dicData.find(tid);
     return it == Inst().dicData.end() ? nullptr : &it->second;
 }
+
+template class TableBase<PartsMaterialTBL>;

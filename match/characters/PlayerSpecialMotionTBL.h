@@ -7,7 +7,6 @@
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
-#include "tables/TableLog.h"
 
 // One clip a player's special motions replace.
 struct PlayerSpecialMotionData {
@@ -55,14 +54,7 @@ class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
 
     KeyedRows<int, PlayerSpecialMotionList> dicDatas;
 
-    static PlayerSpecialMotionData ParseRow(TableRow& row) {
-        PlayerSpecialMotionData data;
-        data.playerTID = row.Int(0);
-        data.folderName = row.Text(1);
-        data.targetClipName = row.Text(2);
-        data.swapClipName = row.Text(3);
-        return data;
-    }
+    static PlayerSpecialMotionData ParseRow(TableRow& row);
     void AddData(TableRow&, PlayerSpecialMotionData&& data) {
         PlayerSpecialMotionList& list = dicDatas.FindOrAdd(data.playerTID);
         list.playerTID = data.playerTID;
@@ -76,12 +68,5 @@ class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
         return Inst().dicDatas.Find(playerTID);
     }
     // The player's row for the clip, or null; a player without a list is logged.
-    static const PlayerSpecialMotionData* GetData(int playerTID, std::string_view swapClip) {
-        const PlayerSpecialMotionList* list = GetDataList(playerTID);
-        if (!list) {
-            TableLog::DataNotExists(Inst(), fmt::format("{0},{1}", playerTID, swapClip));
-            return nullptr;
-        }
-        return list->Find(swapClip);
-    }
+    static const PlayerSpecialMotionData* GetData(int playerTID, std::string_view swapClip);
 };

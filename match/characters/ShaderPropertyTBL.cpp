@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
 
 namespace {
 
@@ -78,3 +79,5 @@ int ShaderPropertyTBL::GetFloatValueCount(std::string_view shaderName) {
     const ShaderProperty* row = GetData(shaderName);
     return row ? CountSet(row->values) : 0;
 }
+
+template class TableBase<ShaderPropertyTBL>;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "tables/TableLoading.h"
 
 namespace {
 
@@ -90,3 +91,5 @@ bool CameraDataTBL::GatherFromTBL(const std::string& type, std::vector<CameraDat
         if (data.type == type) list.push_back(data);
     return !list.empty();
 }
+
+template class TableBase<CameraDataTBL>;

@@ -1,6 +1,7 @@
 #include "match/presentation/PitcherBallpowerTBL.h"
 
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 
 PitcherBallpowerData PitcherBallpowerTBL::ParseRow(TableRow& row) {
     PitcherBallpowerData data;
@@ -15,3 +16,6 @@ const PitcherBallpowerData* PitcherBallpowerTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "PitcherBallpower", stat);
     return data;
 }
+
+template class TableBase<PitcherBallpowerTBL>;
+template class DictionaryTable<PitcherBallpowerTBL, PitcherBallpowerData, &PitcherBallpowerData::stat>;

@@ -1,5 +1,7 @@
 #include "match/presentation/PitcherReleaseTBL.h"
 
+#include "tables/TableLoading.h"
+
 PitcherReleaseData PitcherReleaseTBL::ParseRow(TableRow& row) {
     PitcherReleaseData data;
     data.type = row.Int(0);
@@ -16,3 +18,6 @@ const PitcherReleaseData* PitcherReleaseTBL::GetData(PitchRelease type) {
     if (!data) TableLog::NotExists(Inst(), "PitcherRelease", key);
     return data;
 }
+
+template class TableBase<PitcherReleaseTBL>;
+template class DictionaryTable<PitcherReleaseTBL, PitcherReleaseData, &PitcherReleaseData::type>;

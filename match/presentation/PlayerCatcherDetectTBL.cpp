@@ -1,6 +1,7 @@
 #include "match/presentation/PlayerCatcherDetectTBL.h"
 
 #include "engine/Random.h"
+#include "tables/TableLoading.h"
 
 int PlayerCatcherDetectData::GetSpeech() const {
     if (lstStringIDs.empty()) return 0;
@@ -63,3 +64,5 @@ int PlayerCatcherDetectTBL::GetSpeech(int speechID, Match::DetectType detect, in
     const PlayerCatcherDetectList* list = GetListData(speechID);
     return list ? list->GetSpeech(detect, way, recommend) : 0;
 }
+
+template class TableBase<PlayerCatcherDetectTBL>;

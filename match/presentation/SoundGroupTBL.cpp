@@ -1,7 +1,12 @@
 #include "match/presentation/SoundGroupTBL.h"
 
 #include "foundation/EnumNames.h"
+#include "tables/TableLoading.h"
 #include "tables/TableLog.h"
+
+SoundGroupTBL::Row SoundGroupTBL::ParseRow(TableRow& row) {
+    return {static_cast<SoundGroupType>(row.Int(0)), row.Int(1)};
+}
 
 void SoundGroupTBL::AddData(TableRow&, Row&& data) {
     if (!dicData.Add(data.group, data.value)) TableLog::AddFailed(*this, data.group);
@@ -13,3 +18,5 @@ int SoundGroupTBL::GetData(SoundGroupType type) {
     TableLog::NotExists(Inst(), "type", type);
     return 0;
 }
+
+template class TableBase<SoundGroupTBL>;

@@ -15,7 +15,7 @@ class SoundGroupTBL : public TableBase<SoundGroupTBL> {
     };
     static constexpr TableInfo info{"SoundGroupTBL", "TBL", "SoundGroup"};
 
-    static Row ParseRow(TableRow& row) { return {static_cast<SoundGroupType>(row.Int(0)), row.Int(1)}; }
+    static Row ParseRow(TableRow& row);
     // A group already present is refused with "[TBL] {0} : data({1}) add failed!"; the first stays.
     void AddData(TableRow& row, Row&& data);
     void Destroy() override { dicData.clear(); }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
 bool SoundList::Load(std::string_view category, std::string_view file) {

@@ -4,7 +4,8 @@
 #include <unordered_map>
 
 #include "match/presentation/SoundGroupType.h"
-#include "tables/TableReader.h"
+
+class TableReader;
 
 // One sound of the sound list.
 struct SoundData {

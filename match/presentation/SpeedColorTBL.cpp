@@ -1,5 +1,7 @@
 #include "match/presentation/SpeedColorTBL.h"
 
+#include "tables/TableLoading.h"
+
 SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
     SpeedColorData data;
     data.TID = row.Int(0);
@@ -8,3 +10,6 @@ SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
     data.colorTID = row.Int(3);
     return data;
 }
+
+template class TableBase<SpeedColorTBL>;
+template class DictionaryTable<SpeedColorTBL, SpeedColorData, &SpeedColorData::TID>;

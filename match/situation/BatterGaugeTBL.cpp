@@ -1,5 +1,7 @@
 #include "match/situation/BatterGaugeTBL.h"
 
+#include "tables/TableLoading.h"
+
 BatterGaugeData BatterGaugeTBL::ParseRow(TableRow& row) {
     BatterGaugeData data;
     data.contact = row.Int(0);
@@ -13,3 +15,6 @@ const std::array<int, 4>* BatterGaugeTBL::GetData(int contact) {
     const BatterGaugeData* data = DictionaryTable::GetData(contact);
     return data ? &data->area : nullptr;
 }
+
+template class TableBase<BatterGaugeTBL>;
+template class DictionaryTable<BatterGaugeTBL, BatterGaugeData, &BatterGaugeData::contact>;

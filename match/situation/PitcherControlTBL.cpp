@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "match/situation/BattingStat.h"
+#include "tables/TableLoading.h"
 
 bool PitcherControlData::GetCarelssPitchByProb() const {
     return engine::Random::Range(0, 10000) < careless_pitch;
@@ -20,3 +21,6 @@ const PitcherControlData* PitcherControlTBL::GetData(float stat) {
     if (!data) TableLog::NotExists(Inst(), "PitcherControl", stat);
     return data;
 }
+
+template class TableBase<PitcherControlTBL>;
+template class DictionaryTable<PitcherControlTBL, PitcherControlData, &PitcherControlData::stats>;

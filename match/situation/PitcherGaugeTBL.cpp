@@ -1,5 +1,7 @@
 #include "match/situation/PitcherGaugeTBL.h"
 
+#include "tables/TableLoading.h"
+
 PitcherGaugeData PitcherGaugeTBL::ParseRow(TableRow& row) {
     PitcherGaugeData data;
     data.control = row.Int(0);
@@ -16,3 +18,6 @@ const std::vector<int>* PitcherGaugeTBL::GetData(int control) {
     const PitcherGaugeData* data = DictionaryTable::GetData(control);
     return data ? &data->area : nullptr;
 }
+
+template class TableBase<PitcherGaugeTBL>;
+template class DictionaryTable<PitcherGaugeTBL, PitcherGaugeData, &PitcherGaugeData::control>;

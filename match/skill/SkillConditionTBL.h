@@ -7,15 +7,7 @@ class SkillConditionTBL : public SkillRowTable<SkillConditionTBL> {
   public:
     static constexpr TableInfo info{"SkillCondition", "KQ", "SkillCondition"};
 
-    static SkillConditionData ParseRow(TableRow& row) {
-        SkillConditionData data;
-        data.TID = row.Int(0);
-        data.order = row.Int(2);
-        data.conditionType = static_cast<Skill::ConditionType>(row.Int(3));
-        data.value = row.Int(4);
-        data.stringTID = row.Int(5);
-        return data;
-    }
+    static SkillConditionData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillConditionData&& data) { skill.conditionDatas.push_back(data); }
     static void Clear(SkillData& skill) { skill.conditionDatas.clear(); }
 };

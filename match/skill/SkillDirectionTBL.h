@@ -7,16 +7,7 @@ class SkillDirectionTBL : public SkillRowTable<SkillDirectionTBL> {
   public:
     static constexpr TableInfo info{"SkillDirectionTBL", "KQ", "SkillDirection"};
 
-    static SkillDirectionData ParseRow(TableRow& row) {
-        SkillDirectionData data;
-        data.TID = row.Int(0);
-        data.order = row.Int(1);
-        data.camType = std::string(row.Cell(2));
-        data.directionTime = row.Float(3);
-        data.isActiveUI = row.Int(4) > 0;
-        data.voiceFile = std::string(row.Cell(5));
-        return data;
-    }
+    static SkillDirectionData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillDirectionData&& data) {
         skill.directionDatas.push_back(std::move(data));
     }

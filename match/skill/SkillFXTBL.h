@@ -7,15 +7,7 @@ class SkillFXTBL : public SkillRowTable<SkillFXTBL> {
   public:
     static constexpr TableInfo info{"SkillFx", "KQ", "SkillFX"};
 
-    static SkillFXData ParseRow(TableRow& row) {
-        SkillFXData data;
-        data.TID = row.Int(0);
-        data.isMyTeam = row.Int(1) < 2;
-        data.order = row.Int(2);
-        data.fxPosition = static_cast<Skill::FXPosition>(row.Int(3));
-        data.fxName = std::string(row.Cell(4));
-        return data;
-    }
+    static SkillFXData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillFXData&& data) {
         (data.isMyTeam ? skill.myFxDatas : skill.otherFxDatas).push_back(std::move(data));
     }

@@ -7,20 +7,7 @@ class SkillListTBL : public SkillRowTable<SkillListTBL> {
   public:
     static constexpr TableInfo info{"SkillList", "KQ", "SkillList"};
 
-    static SkillListData ParseRow(TableRow& row) {
-        SkillListData data;
-        data.TID = row.Int(0);
-        data.nameTID = row.Int(1);
-        data.titleTID = row.Int(2);
-        data.directionType = static_cast<Skill::DirectionType>(row.Int(3));
-        data.position = static_cast<Skill::Position>(row.Int(4));
-        data.invokeType = static_cast<GameStateType>(row.Int(5));
-        data.actionType = static_cast<Skill::ActionType>(row.Int(6));
-        data.iconName = std::string(row.Cell(7));
-        data.descTID = row.Int(8);
-        data.fxType = static_cast<Skill::FXType>(row.Int(9));
-        return data;
-    }
+    static SkillListData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillListData&& data) { skill.listData = std::move(data); }
     static void Clear(SkillData& skill) { skill.listData = SkillListData{}; }
 };

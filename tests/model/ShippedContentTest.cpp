@@ -19,6 +19,7 @@
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TableReader.h"
+#include "tables/TableRow.h"
 #include "tests/support/World.h"
 
 namespace {

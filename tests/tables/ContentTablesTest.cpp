@@ -13,6 +13,7 @@
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/StatColorTBL.h"
+#include "tables/TableRow.h"
 #include "tables/TutorialStepTBL.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/LogLevel.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
+#include "tables/TableLoading.h"
 
 namespace {
 

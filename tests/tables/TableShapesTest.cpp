@@ -7,6 +7,7 @@
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"
 #include "tables/ListTable.h"
+#include "tables/TableLoading.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "match/skill/SkillEffectTBL.h"
 #include "match/skill/SkillFXTBL.h"
 #include "match/skill/SkillListTBL.h"
+#include "tables/TableRow.h"
 
 namespace {
 

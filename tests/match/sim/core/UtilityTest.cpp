@@ -20,6 +20,7 @@
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 #include "tables/PlayerTypes.h"
+#include "tables/TableRow.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -1,0 +1,7 @@
+#include "tables/AddRunnerConstTBL.h"
+
+#include "tables/TableLoading.h"
+
+template class TableBase<AddRunnerConstTBL>;
+template class DefenderListTable<AddRunnerConstTBL, AddRunnerConstType, float,
+                                 static_cast<std::size_t>(AddRunnerConstType::total)>;

@@ -1,0 +1,7 @@
+#include "tables/DefaultRunnerConstTBL.h"
+
+#include "tables/TableLoading.h"
+
+template class TableBase<DefaultRunnerConstTBL>;
+template class DefenderListTable<DefaultRunnerConstTBL, DefaultRunnerConstType, float,
+                                 static_cast<std::size_t>(DefaultRunnerConstType::total)>;

@@ -1,0 +1,7 @@
+#include "tables/PlayerPositionTBL.h"
+
+#include "tables/TableLoading.h"
+
+PlayerPositionTBL::Row PlayerPositionTBL::ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+
+template class TableBase<PlayerPositionTBL>;

@@ -1,0 +1,11 @@
+#include "tables/PlayerSkillGroupTBL.h"
+
+#include "tables/TableLoading.h"
+
+PlayerSkillGroupTBL::Row PlayerSkillGroupTBL::ParseRow(TableRow& row) {
+    Row data{row.Int(0), row.Int(2), {}};
+    for (int i = 0; i < 10; ++i) data.skills[i] = row.Int(3 + i);
+    return data;
+}
+
+template class TableBase<PlayerSkillGroupTBL>;
