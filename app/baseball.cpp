@@ -87,7 +87,7 @@ constexpr const char* kUsage =
     "  --screens DIR      draw the match's boards as it plays: a PNG of the scoreboard after every\n"
     "                     half-inning and of each end screen, in DIR (one match, one thread)\n"
     "  --quiet            print only warnings and errors\n"
-    "  --verbose          print the steps of loading and set-up too\n"
+    "  --verbose          print the steps of loading and set-up, and the game's debug log, too\n"
     "  --help             this text\n";
 
 struct Options {

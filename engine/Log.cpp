@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DebugLog.h"
 #include "engine/LogCapture.h"
 
 namespace engine {
@@ -44,6 +45,11 @@ void Log::Write(LogLevel level, std::string_view message) {
         echo = echo || capture->echo();
     }
     if (echo && CurrentSink()) CurrentSink()(level, message);
+}
+
+void WriteDebugLog(LogLevel level, std::string_view message) {
+    if (g_consoleLevel.load() == LogLevel::Debug) return Log::Write(level, message);
+    for (LogCapture* capture : Captures()) capture->lines_.push_back({level, std::string(message)});
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(ConsoleSink); }

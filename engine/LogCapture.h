@@ -31,6 +31,7 @@ class LogCapture {
 
   private:
     friend class Log;
+    friend void WriteDebugLog(LogLevel level, std::string_view message);
     std::vector<LogLine> lines_;
     bool echo_;
 };

@@ -1,18 +1,22 @@
 #include "foundation/Debug.h"
 
 #include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/DebugLog.h"
+#include "engine/LogLevel.h"
 
-void Debug::Log(std::string_view message) { engine::Log::Output(message); }
+using engine::LogLevel;
+using engine::WriteDebugLog;
 
-void Debug::LogWarning(std::string_view message) { engine::Log::Warning(message); }
+void Debug::Log(std::string_view message) { WriteDebugLog(LogLevel::Output, message); }
 
-void Debug::LogError(std::string_view message) { engine::Log::Error(message); }
+void Debug::LogWarning(std::string_view message) { WriteDebugLog(LogLevel::Warning, message); }
 
-void Debug::LogException(const std::exception& e) { engine::Log::Error(e.what()); }
+void Debug::LogError(std::string_view message) { WriteDebugLog(LogLevel::Error, message); }
+
+void Debug::LogException(const std::exception& e) { WriteDebugLog(LogLevel::Error, e.what()); }
 
 void Debug::Assert(bool condition, std::string_view message) {
-    if (!condition) engine::Log::Error(message);
+    if (!condition) WriteDebugLog(LogLevel::Error, message);
 }
 
 bool Debug::isDebugBuild() { return engine::Application::isDevelopmentBuild(); }

@@ -4,7 +4,8 @@
 #include <exception>
 #include <string_view>
 
-// The game's debug log: every call writes one line to the host's log (engine::Log) at its level.
+// The game's debug log: every call is one line at its level, which the console shows only under
+// --verbose (engine/DebugLog.h); a default run's debug log is empty.
 class Debug {
   public:
     static void Log(std::string_view message);

@@ -10,6 +10,7 @@
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "foundation/Debug.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -77,7 +78,8 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     const bool made = MakePath(fForce, bThrowBall);
     FindDeadLine();
     if (!made) {
-        engine::Log::Warning(
+        // The launchers retry a steeper elevation; only a launch that fails at every one is an error.
+        Debug::LogWarningFormat(
             " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
             "fCalcForce = {5}",
             m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);

@@ -374,7 +374,10 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     const bool pitchGone = !ball || ball->ballType() != BallType::PitchBall || ball->IsPitchOver();
     if (state() == GS::Throw && pitchGone) return gameMgr->gameInterface->OnSwing(true);
     gameMgr->gameAct->batting.SetupBattingAI(depth);
-    if (state() != GS::Throw) SetState(GS::Throw);
+    if (state() == GS::Throw) return;
+    // The pitch here may have asked for its throw already: that request is the one entered now.
+    if (gameMgr->GetNextGameState() == GS::Throw) return gameMgr->gameState->OnNextState();
+    SetState(GS::Throw);
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
@@ -1035,9 +1038,11 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
     if (!isDefenseControl()) return;
     // A steal whose delay ends before the pitch is thrown starts on the other client as well, from
-    // the pitch notice's steals: there is nothing to tell.
+    // the pitch notice's steals, and so do the runners' advances on a wild pitch, from the notice of
+    // the pitch's end: there is nothing to tell.
     const Sim::RunnerAI* runner = Sim::Instance::GetRunner(Info.runnerRole);
     if (state() == GS::ThrowStart && runner && runner->isSteal) return;
+    if (state() == GS::ThrowWildPitch) return;
     if (!SendAllowed({GS::Control, GS::Throw, GS::Hit}, "Send failed - Game Status : ")) return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);

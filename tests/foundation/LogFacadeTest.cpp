@@ -37,6 +37,28 @@ TEST(DebugLog, EachCallWritesOneLineAtItsLevel) {
     }
 }
 
+// A default run's console has none of the debug log; --verbose's has it whole, at its levels.
+TEST(DebugLog, TheConsoleShowsItOnlyWithTheDebugLevel) {
+    const struct {
+        LogLevel console;
+        const char* printed;
+    } cases[] = {
+        {LogLevel::Warning, "[error] the host's\n"},
+        {LogLevel::Output, "[error] the host's\n"},
+        {LogLevel::Debug, "[warning] careful\n[error] broken\n[error] the host's\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::Log::LevelName(c.console));
+        engine::Log::SetConsoleLevel(c.console);
+        testing::internal::CaptureStderr();
+        Debug::LogWarning("careful");
+        Debug::LogError("broken");
+        engine::Log::Error("the host's");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
+    }
+    engine::Log::SetConsoleLevel(LogLevel::Output);
+}
+
 TEST(DebugLog, TheDebugBuildFlagIsTheDevelopmentBuild) {
     engine::Application::SetDevelopmentBuild(false);
     EXPECT_FALSE(Debug::isDebugBuild());

@@ -236,8 +236,9 @@ TEST_F(MatchProtocolTest, TheRunnersChangeOfBaseGoesOutFromTheHitOn) {
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
 }
 
-// A steal that starts before the pitch is thrown is the other client's too, from the pitch notice;
-// any other change of base then is a send refused, with its warning.
+// A steal that starts before the pitch is thrown is the other client's too, from the pitch notice,
+// as the advances on a wild pitch are, from the pitch's end; any other change of base before the
+// throw is a send refused, with its warning.
 TEST_F(MatchProtocolTest, AStealStartedBeforeThePitchIsThrownSendsNothing) {
     PlayHomeByAI();
     Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
@@ -250,6 +251,7 @@ TEST_F(MatchProtocolTest, AStealStartedBeforeThePitchIsThrownSendsNothing) {
         {GS::ThrowStart, true, 0, false},
         {GS::ThrowStart, false, 0, true},
         {GS::Throw, true, 1, false},
+        {GS::ThrowWildPitch, false, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << EnumToString(c.state) << (c.steal ? " steal" : ""));
@@ -265,7 +267,7 @@ TEST_F(MatchProtocolTest, AStealStartedBeforeThePitchIsThrownSendsNothing) {
                                                           0.0f,
                                                           1.0f});
         EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.sent);
-        EXPECT_EQ(log.Contains("Send failed - Game Status : ThrowStart"), c.warned);
+        EXPECT_EQ(log.Contains("Send failed - Game Status : "), c.warned);
     }
 }
 
@@ -735,6 +737,20 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
     EXPECT_FALSE(info().isHit());
     EXPECT_FALSE(info().hitInfo().active);
     EXPECT_FALSE(info().isAttackThrowEnd) << "the miss's result comes with the other's end of the pitch";
+}
+
+// The swing can come in the step this client's computer pitcher asked for the throw: the throw is
+// entered once, at once, and no second request meets the first.
+TEST_F(MatchProtocolTest, TheOthersSwingMeetingTheThrowAskedForHereEntersItOnce) {
+    info().SetInningType(InningType::Bottom);
+    engine::LogCapture log;
+    Force(GS::ThrowDirecting);
+    gm->gameState->SetState(GS::Throw, false);
+    Receive(AX::E_MATCH_SWING,
+            SwingBody(static_cast<std::uint8_t>(batter_swing::hit_normal), HitResult::None));
+    EXPECT_EQ(state(), GS::Throw);
+    EXPECT_EQ(gm->GetNextGameState(), GS::None);
+    EXPECT_FALSE(log.Contains("Already Change GameState"));
 }
 
 // Under load the other's swing can come after the pitch here has passed the plate and the ball has
