@@ -40,8 +40,8 @@ class ServerMatch {
     // long frame where the match only waits, else kBurst frames), or until the server sends
     // something; false once the connection to the server is lost (error() says so).
     bool Pace(const Match::HeadlessMatch& match);
-    // The frame the next step may take the match clock to, after Pace: past the next frame only
-    // while nothing has come from the server, and no further than the wall clock has come.
+    // The frame the next step may take the match clock to, after Pace: as far as the wall clock
+    // has come; what came from the server waits, unread, until the match clock is there.
     int reach() const { return reach_; }
     const std::string& error() const { return error_; }
 
