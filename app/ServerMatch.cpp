@@ -194,18 +194,23 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     return true;
 }
 
-bool ServerMatch::Pace(int frame) {
+bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
     if (!answers->lost.empty()) return Fail(answers->lost);
+    const int frame = match.frames;
+    const int ahead = std::max(match.NextFrames(), kBurst);
     const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
-    // Once ahead of the wall clock, the client waits until the next kBurst frames are all due and
-    // steps them together, one wake-up a burst, not one a frame; what the server sends wakes it at
-    // once, so that no answer waits for the burst.
+    // Once ahead of the wall clock, the client sleeps until its next step is all due (a long
+    // frame's wait, or kBurst short frames) and takes it in one wake-up, not one a frame; what the
+    // server sends wakes it at once, so that no answer waits for the step.
     const double wait = startedAt + frame * frameSeconds - WallSeconds();
     const bool came = NetworkManager::Inst().WaitForNetwork(
-        wait > 0 ? static_cast<int>(std::ceil((wait + (kBurst - 1) * frameSeconds) * 1000)) : 0);
-    // The frames the wall clock has come to go by in one long frame where the match only waits;
-    // what has come is handled at the next short frame's time.
-    const int due = static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1;
-    reach_ = came ? frame + 1 : std::clamp(due, frame + 1, Match::HeadlessMatch::kFrameLimit);
+        wait > 0 ? static_cast<int>(std::ceil((wait + (ahead - 1) * frameSeconds) * 1000)) : 0);
+    // The frames the wall clock has come to go by first, in one long frame where the match only
+    // waits, with nothing read: what came is handled at the frame it came in, not at the frame the
+    // client slept at, or the client would replay the other's pitch up to a long frame ahead of it.
+    const int due = std::clamp(static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1, frame + 1,
+                               Match::HeadlessMatch::kFrameLimit);
+    NetworkManager::Inst().HoldReads(came && due > frame + 1);
+    reach_ = due;
     return true;
 }

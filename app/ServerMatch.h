@@ -21,7 +21,7 @@ class ServerMatch {
   public:
     // The match clock's speed against the wall clock.
     static constexpr double kSpeed = 10.0;
-    // The frames stepped at once, at most a fiftieth of a second of wall time apart from the clock.
+    // The least frames a wait covers: a fiftieth of a second of wall time.
     static constexpr int kBurst = 10;
     // The file of the data folder that keeps the guest's id.
     static constexpr const char* kGuestFile = "server-guest.txt";
@@ -36,12 +36,12 @@ class ServerMatch {
     static std::optional<std::pair<std::string, std::uint16_t>> SplitAddress(const std::string& address);
     // Logs in, finds a match and starts it in `match`, seeded with `seed`; false with error() set.
     bool Start(Match::HeadlessMatch& match, std::uint32_t seed);
-    // Holds frame `frame` of the match clock until its time on the wall clock, kBurst frames
-    // at a time, or until the server sends something; false once the connection to the server is
-    // lost (error() says so).
-    bool Pace(int frame);
-    // The frame the next step may take the match clock to, after Pace: past the next frame only
-    // while nothing has come from the server, and no further than the wall clock has come.
+    // Holds the match clock until the whole of the match's next step is due on the wall clock (a
+    // long frame where the match only waits, else kBurst frames), or until the server sends
+    // something; false once the connection to the server is lost (error() says so).
+    bool Pace(const Match::HeadlessMatch& match);
+    // The frame the next step may take the match clock to, after Pace: as far as the wall clock
+    // has come; what came from the server waits, unread, until the match clock is there.
     int reach() const { return reach_; }
     const std::string& error() const { return error_; }
 

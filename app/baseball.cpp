@@ -336,7 +336,7 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
     Match::BoxScoreTally tally;
     while (match.Step(server ? server->reach() : Match::HeadlessMatch::kFrameLimit) &&
            match.frames < Match::HeadlessMatch::kFrameLimit) {
-        if (server && !server->Pace(match.frames)) {
+        if (server && !server->Pace(match)) {
             played.error = server->error();
             match.Stop();
             return played;

@@ -52,6 +52,7 @@ const std::string& NetworkManager::connectError(SERVER_TYPE ServerType) const {
 void NetworkManager::Initialize(std::shared_ptr<INetworkAction> networkAction) {
     Release();
     released = false;
+    holdReads = false;
     bReconnecting = {false, false};
     m_GameToken = {0, 0};
     dicTicket.clear();
@@ -265,7 +266,7 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT
 std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) {
     if (released) return std::nullopt;
     TakeConnectInbox();
-    if (read) {
+    if (read && !holdReads) {
         _ReadPacket(SERVER_TYPE::GSERVER);
         _ReadPacket(SERVER_TYPE::ASERVER);
         heard = {};
@@ -273,7 +274,7 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) 
     _SendPacketSystem();
     _SendPacket();
     _HeartBeat(fNow);
-    if (NetworkActionQ.empty()) return std::nullopt;
+    if (holdReads || NetworkActionQ.empty()) return std::nullopt;
     NetworkAction action = std::move(NetworkActionQ.front());
     NetworkActionQ.pop_front();
     return action;

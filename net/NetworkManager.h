@@ -150,6 +150,9 @@ class NetworkManager {
     // something came before the call (an action still queued, bytes already read by TLS). The
     // next frame's read goes by what it saw of each socket.
     bool WaitForNetwork(int timeoutMs);
+    // While held, steps read nothing and hand out no action; sends and heartbeats go on. A host
+    // that woke behind its clock steps the frames before what came, as they were before it came.
+    void HoldReads(bool hold) { holdReads = hold; }
 
   private:
     friend class g_NetManager;
@@ -201,4 +204,5 @@ class NetworkManager {
     // What the last WaitForNetwork saw of each slot's socket, for the next read to go by in place
     // of a look of its own; none when it did not look.
     std::array<std::optional<bool>, 2> heard;
+    bool holdReads = false;
 };

@@ -1,5 +1,6 @@
 #include "match/fielding/PacketHandler.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string_view>
@@ -391,9 +392,12 @@ void PacketHandler::Write(PacketWriter& writer, const DTagInfo& info, BASE_TAG_T
 }
 
 void PacketHandler::Write(PacketWriter& writer, const DFieldFormationBehaviour& behav) {
-    Write(writer, EventFormationBehav{static_cast<std::uint8_t>(RoleOf(behav.Player)),
-                                      static_cast<std::uint8_t>(behav.actionType), behav.startTime,
-                                      behav.endTime, behav.endPos.x, behav.endPos.z});
+    // A move chained to one that ended a hair before the play clock's start is due at once: the
+    // same on the other client, which refuses a time before the start.
+    Write(writer,
+          EventFormationBehav{static_cast<std::uint8_t>(RoleOf(behav.Player)),
+                              static_cast<std::uint8_t>(behav.actionType), std::max(behav.startTime, 0.0f),
+                              behav.endTime, behav.endPos.x, behav.endPos.z});
 }
 
 }  // namespace Zelt::Mechanism

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +85,8 @@ class HeadlessMatch {
     // back, an idle clip) moves by the frame's whole time, its clip events and transitions still
     // in order. A long frame never takes the match clock past maxFrames.
     bool Step(int maxFrames = kFrameLimit);
+    // The frames of the match clock the next Step(maxFrames) takes: a long frame's, or one.
+    int NextFrames(int maxFrames = kFrameLimit) const { return std::max(QuietFrames(maxFrames), 1); }
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
 

@@ -306,6 +306,9 @@ void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
     if (!wild.active) wild = WildPitchInfo();
     info.SetWildPitchInfo(wild);
     info.isAttackThrowEnd = true;
+    // The other's pitch is over: a wind-up still going on here is cut short, as the other's swing
+    // cuts it, or a pitcher who missed his release here would hold both clients in the pitch.
+    if (state() == GS::ThrowStart) SetState(GS::Throw);
 }
 
 namespace {

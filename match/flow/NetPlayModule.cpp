@@ -111,6 +111,9 @@ int NetPlayModule::QuietFrames(GameStateType state) const {
         // a long frame ends before the release.
         case GS::ThrowStart:
             return kMaxQuietFrames;
+        // The batting side waits only for the other's pitch, which ends a long frame as it comes.
+        case GS::ThrowWait:
+            return JudgedHere(defenseTeam()) || gameInfo()->pitchInfo.pitchTID > 0 ? 0 : kMaxQuietFrames;
         case GS::ThrowEnd:
             return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : WaitFrames(state);
         case GS::Control:

@@ -28,8 +28,9 @@ class NetPlayModule : public BasePlayModule {
     float CalcTimeScale(GameStateType state) const override;
     // With bounded steps, while a state waits for its play time or for the server: the frames
     // before the play time is over (at most five seconds' worth while only the server can end
-    // it), and the pitcher's wind-up as in single play; the stepper ends a long frame where the server could
-    // have sent something, and steps short while something has come. None without.
+    // it), the pitcher's wind-up as in single play and the batting side's wait for the other's
+    // pitch; the stepper ends a long frame where the server could have sent something, and steps
+    // short while something has come. None without.
     int QuietFrames(GameStateType state) const override;
     // A tap skips the rest of an introduction or a home run: the server hears at once that this
     // client is through it, once (its play time then sends nothing).

@@ -354,6 +354,37 @@ TEST_F(NetworkManagerTest, MessagesReachTheirCallbackOneStepAtATime) {
     EXPECT_EQ(received, (std::vector<std::uint16_t>{7002, 7004}));
 }
 
+// A host that woke behind its clock steps the frames before what came with reads held: nothing
+// that came, read or still queued, reaches its handler until the hold ends.
+TEST_F(NetworkManagerTest, HeldStepsHandOutNothingThatCameUntilReleased) {
+    ASSERT_TRUE(Connect(G));
+    std::vector<std::uint16_t> received;
+    net().CallBackRecv([&](std::uint16_t type, PacketRead& r) {
+        received.push_back(type);
+        r.ReadByte();
+    });
+    auto send = [&](std::uint16_t type) {
+        SendFromServer(G, [type](ServerConnection& c) {
+            Bytes frame;
+            c.codec.Encode(type, PACKET_ENCRYPT_TYPE::pET_XOR, Bytes{1}, frame);
+            return frame;
+        });
+    };
+    send(7002);
+    send(7004);
+    // The first handed out; the second queued or still on its way.
+    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }));
+    ASSERT_EQ(received.size(), 1u);
+    send(7006);
+    ASSERT_TRUE(net().WaitForNetwork(2000));
+    net().HoldReads(true);
+    for (int step = 0; step < 20; ++step) engine::Engine::Step(engine::Time::fixedDeltaTime());
+    EXPECT_EQ(received.size(), 1u);
+    net().HoldReads(false);
+    ASSERT_TRUE(StepUntil([&] { return received.size() == 3; }));
+    EXPECT_EQ(received, (std::vector<std::uint16_t>{7002, 7004, 7006}));
+}
+
 TEST_F(NetworkManagerTest, AHandlerErrorIsShownAndLoggedAndTheLoopGoesOn) {
     testsupport::TempDataDir data;
     ASSERT_TRUE(Connect(G));

@@ -656,6 +656,22 @@ TEST_F(MatchProtocolTest, TheOtherSidesThrowEndIsStoredAndOwnOnesAreNot) {
     EXPECT_FALSE(info().isWildPitch());
 }
 
+// A pitcher here who has not released by the time the other's pitch is over (his release missed
+// here) would keep both clients in the pitch: the other's end of it throws the ball here at once.
+TEST_F(MatchProtocolTest, TheOthersThrowEndInTheWindUpThrowsThePitchHere) {
+    Bytes strike(22, 0);
+    strike[0] = static_cast<std::uint8_t>(HitResult::Strike);
+    info().SetInningType(InningType::Bottom);
+    for (const GS before : {GS::ThrowStart, GS::Throw}) {
+        SCOPED_TRACE(EnumToString(before));
+        engine::LogCapture quiet;
+        Force(before);
+        Receive(AX::E_MATCH_THROWEND, strike);
+        EXPECT_EQ(state(), GS::Throw);
+        EXPECT_TRUE(info().isAttackThrowEnd);
+    }
+}
+
 TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
     int logins = 0;
     // As the match login does: the request is locked until its answer, and one still locked is

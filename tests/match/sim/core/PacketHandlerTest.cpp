@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "match/fielding/PacketHandler.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationBehaviour.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
@@ -92,6 +93,14 @@ TEST(PacketHandlerBytes, DefenceNotices) {
     auto formation = PacketHandler::OnDefenderFormationBehav(fr);
     ASSERT_TRUE(formation);
     EXPECT_EQ(formation->posZ, 19.5f);
+
+    // A reserved move whose start fell a hair before the play clock's goes out due at once, as
+    // the receiver takes it.
+    const DFieldFormationBehaviour early(nullptr, FIELD_FORMATION_BEHAVIOUR::Ready_Defense_Position, {},
+                                         -0.011f, -1);
+    const Bytes body = Body(early);
+    ASSERT_GE(body.size(), 6u);
+    EXPECT_EQ(Bytes(body.begin() + 2, body.begin() + 6), (Bytes{0, 0, 0, 0}));
 }
 
 class TagMotion : public TableFixture {
