@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     if (echo && CurrentSink()) CurrentSink()(level, message);
 }
+
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+void Log::Output(std::string_view message) { Write(LogLevel::Output, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(ConsoleSink); }
 void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
