@@ -13,7 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "foundation/ABUtil.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/AsyncAsset.h"

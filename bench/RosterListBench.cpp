@@ -8,7 +8,6 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"

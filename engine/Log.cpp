@@ -8,6 +8,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,11 @@ void WriteDebugLog(LogLevel level, std::string_view message) {
     if (g_consoleLevel.load() == LogLevel::Debug) return Log::Write(level, message);
     for (LogCapture* capture : Captures()) capture->lines_.push_back({level, std::string(message)});
 }
+
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+void Log::Output(std::string_view message) { Write(LogLevel::Output, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(ConsoleSink); }
 void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }

@@ -4,9 +4,10 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/LogLevel.h"
-
 namespace engine {
+
+// Declared only: most callers never name a level.
+enum class LogLevel;
 
 // The one log of the program. Everything the game logs goes through here; a sink receives each
 // line, and tests capture lines with LogCapture (engine/LogCapture.h). Messages use "{0}"
@@ -17,26 +18,26 @@ class Log {
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
-    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
-    static void Output(std::string_view message) { Write(LogLevel::Output, message); }
-    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Debug(std::string_view message);
+    static void Output(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
 
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+        Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
     }
     template <typename... Args>
     static void Output(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Output, fmt::format(f, std::forward<Args>(args)...));
+        Output(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+        Warning(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+        Error(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
     }
 
     // Replaces this thread's console sink (stderr for every level, so that a program's stdout holds

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/World.h"
 
 namespace Zelt::Models {

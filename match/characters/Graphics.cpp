@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/LogLevel.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
 #include "engine/Texture.h"

@@ -4,7 +4,6 @@
 
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PlayerAttribute.h"
-#include "match/sim/actors/ActorAnimation.h"
 #include "match/situation/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -32,7 +31,9 @@ class PartsActiveUnits;
 
 namespace Zelt::Mechanism {
 class Actor;
+class ActorAnimation;
 class ActorObject;
+class IActorAnimationSetter;
 }  // namespace Zelt::Mechanism
 
 namespace Match {
@@ -132,7 +133,7 @@ class Player {
     Zelt::Mechanism::ActorObject* model() const;
     Zelt::Mechanism::ActorAnimation* actorAnim() const;
     engine::Animator* animator() const;
-    Zelt::Mechanism::ActorAnimation::ISetter* animSetter() const;
+    Zelt::Mechanism::IActorAnimationSetter* animSetter() const;
     // The model's slot units, looked up once by the dressing; null without them.
     Unit::CharacterControllerUnits* unit_Controller() const;
     Unit::Character::PartsActiveUnits* unit_PartsActive() const;

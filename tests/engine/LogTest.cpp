@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
+#include "engine/Resources.h"
 #include "model/CardManager.h"
 #include "model/CostumeManager.h"
 #include "model/InvenManager.h"

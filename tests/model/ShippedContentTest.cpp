@@ -6,7 +6,6 @@
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
-#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "match/characters/TeamFactory.h"

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Time.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"

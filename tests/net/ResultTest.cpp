@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/GameSetting.h"
 #include "net/GServer.h"

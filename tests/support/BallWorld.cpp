@@ -1,7 +1,16 @@
 #include "tests/support/BallWorld.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "foundation/EnumNames.h"
+
+void BallWorld::SetUp() {
+    WorldTest::SetUp();
+    engine::Resources::AddText(engine::LayerMask::kAssetName,
+                               "0 Default\n10 Floor\n12 InvCollision\n13 VisCollision\n16 Floor_Mound\n");
+    engine::LayerMask::Reload();
+    SetConstants({});
+}
 
 engine::GameObject* BallWorld::Surface(const char* name, int layer, MeshAttribute attribute) {
     engine::GameObject* object = engine::GameObject::Create(name);

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -26,13 +25,7 @@ class BallWorld : public testsupport::WorldTest {
               steepness = 1.2f, throwDecrease = 6.0f, infieldFlyTime = 2.0f;
     };
 
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Resources::AddText(engine::LayerMask::kAssetName,
-                                   "0 Default\n10 Floor\n12 InvCollision\n13 VisCollision\n16 Floor_Mound\n");
-        engine::LayerMask::Reload();
-        SetConstants({});
-    }
+    void SetUp() override;
     void TearDown() override {
         WorldTest::TearDown();
         engine::LayerMask::Reload();

@@ -4,6 +4,7 @@
 #include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -1,6 +1,7 @@
 #include "tests/support/UiTest.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 
 namespace uitest {
 
@@ -11,6 +12,11 @@ void UiTest::SetUp() {
     engine::GameObject* es = engine::GameObject::Create("EventSystem");
     es->AddComponent<engine::EventSystem>();
     es->AddComponent<engine::StandaloneInputModule>();
+}
+
+engine::GameObject* UiTest::Make(const std::string& name, const std::string& json) {
+    engine::Resources::AddText(name, json);
+    return engine::Template::Instantiate(name);
 }
 
 engine::Transform* UiTest::FindTransform(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture.h"
@@ -25,10 +24,7 @@ class UiTest : public testsupport::WorldTest {
         WorldTest::TearDown();
     }
     // Instantiates the JSON text as the template `name`.
-    static engine::GameObject* Make(const std::string& name, const std::string& json) {
-        engine::Resources::AddText(name, json);
-        return engine::Template::Instantiate(name);
-    }
+    static engine::GameObject* Make(const std::string& name, const std::string& json);
     template <typename T>
     static T* Find(const std::string& path) {
         engine::Transform* found = FindTransform(path);

@@ -6,8 +6,21 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "foundation/SingletonRegistry.h"
 
 namespace testsupport {
+
+void FreshWorld() {
+    engine::Engine::Reset();
+    SingletonRegistry::DropAll();
+}
+
+void WorldTest::Frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(dt);
+}
+
+void WorldTest::Seconds(double s, double dt) { engine::Engine::Run(s, dt); }
 
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};

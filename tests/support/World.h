@@ -3,17 +3,11 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "foundation/SingletonRegistry.h"
-
 namespace testsupport {
 
 // A new host world in place of the current one, and every game singleton dropped. The world goes
 // first: its objects' OnDestroy may still reach a singleton.
-inline void FreshWorld() {
-    engine::Engine::Reset();
-    SingletonRegistry::DropAll();
-}
+void FreshWorld();
 
 // A fresh world and fresh singletons per test, stepped by hand: Frames(n) runs n frames of
 // 1/60 s. The world is renewed when the fixture is made, so members may hold singletons, and
@@ -22,10 +16,8 @@ class WorldTest : public ::testing::Test {
   protected:
     WorldTest() { FreshWorld(); }
     void TearDown() override { FreshWorld(); }
-    static void Frames(int n, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) engine::Engine::Step(dt);
-    }
-    static void Seconds(double s, double dt = 1.0 / 60.0) { engine::Engine::Run(s, dt); }
+    static void Frames(int n, double dt = 1.0 / 60.0);
+    static void Seconds(double s, double dt = 1.0 / 60.0);
 };
 
 // A temporary folder removed with the object; also made the persistent data folder while it lives.

@@ -3,6 +3,8 @@
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"

@@ -5,6 +5,8 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "tables/HitCameraMovementTBL.h"
 #include "tables/HitImpactCameraTBL.h"
 #include "tables/IngameCommonTBL.h"

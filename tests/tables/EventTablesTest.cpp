@@ -4,6 +4,8 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "tables/SeasonalAnimationTBL.h"
 #include "tables/SeasonalDropTBL.h"
 #include "tables/SeasonalEventDefineTBL.h"

@@ -5,6 +5,7 @@
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
 #include "tables/PlayerItem.h"

@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 
 namespace {

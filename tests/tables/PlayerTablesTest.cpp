@@ -3,6 +3,8 @@
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/DefaultCommonTBL.h"

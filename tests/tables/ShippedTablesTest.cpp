@@ -12,7 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
-#include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/ui/FreeTypeFonts.h"
 #include "engine/ui/PixelFont.h"

@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"

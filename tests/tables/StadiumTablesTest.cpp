@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/StadiumManager.h"

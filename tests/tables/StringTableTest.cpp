@@ -5,6 +5,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
 #include "tables/AppString.h"
 #include "tables/CountryTBL.h"

@@ -1,11 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "BuildPaths.h"
-#include "engine/Resources.h"
-#include "foundation/AssetLoader.h"
 #include "tables/TableManager.h"
 #include "tests/support/World.h"
 
@@ -14,18 +9,8 @@
 class TableFixture : public ::testing::Test {
   protected:
     TableFixture() { testsupport::FreshWorld(); }
-    void SetUp() override {
-        engine::Resources::SetContentRoot(std::filesystem::path(BASEBALL_TEST_DIR) / "tables" / "no-content");
-        AssetLoader::UnLoadResc();
-    }
-    void TearDown() override {
-        AssetLoader::UnLoadResc();
-        testsupport::FreshWorld();
-    }
+    void SetUp() override;
+    void TearDown() override;
     // Empties the registered tables, the in-memory assets and the loader's cache mid-test.
-    static void Reset() {
-        TableManager::Inst().Destroy();
-        engine::Resources::ClearOverrides();
-        AssetLoader::UnLoadResc();
-    }
+    static void Reset();
 };

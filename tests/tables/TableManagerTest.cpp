@@ -4,6 +4,7 @@
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
 #include "tables/TableLoading.h"

@@ -6,6 +6,8 @@
 #include "TableFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "tables/TableReader.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "match/fielding/acts/DActStandTurn.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/DInvokeManager.h"

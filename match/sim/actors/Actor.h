@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
 #include "tables/E_PLAYER_POSITION.h"
@@ -15,6 +14,7 @@ class GameObject;
 
 namespace Zelt::Mechanism {
 
+class ActorAnimation;
 class ActorGraphic;
 class IFielder;
 class RunnerAI;

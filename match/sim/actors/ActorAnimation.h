@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "match/sim/actors/IActorAnimationSetter.h"
 
 namespace engine {
 class Animator;
@@ -27,15 +28,7 @@ class PlayerStateMachineBase;
 // moments. Every parameter write of the simulation goes through AniParamFunc.
 class ActorAnimation {
   public:
-    // The character layer's side of an actor's animation.
-    class ISetter {
-      public:
-        virtual ~ISetter() = default;
-        virtual void SetActor(Actor* actor) = 0;
-        // The cached source controller of the actor's role; false when there is none.
-        virtual bool FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) = 0;
-        virtual void ApplyAnimationClip() = 0;
-    };
+    using ISetter = IActorAnimationSetter;
 
     // Takes the actor's scene object and its animator; an object without one is logged and given
     // an empty one.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 
 namespace Zelt::Mechanism {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/core/CalculateUtility.h"
 
 namespace Zelt::Mechanism {

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/actors/IFielder.h"

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "match/sim/actors/ActorAnimation.h"
-
 class BallManager;
 enum class E_PLAYER_POSITION;
 enum class PlayerPitcherHand;
@@ -23,6 +21,7 @@ class DefenseManager;
 class DPlayer;
 class EventManager;
 class IDefence;
+class IActorAnimationSetter;
 class IFielder;
 class InfoContainer;
 class OffenseManager;
@@ -91,12 +90,12 @@ class Instance {
     // for the role TOTAL. Without a scene object the actor is registered bare.
     static Actor* CreateActor(bool isHomeTeam, int playerID, engine::GameObject* goPlayer,
                               E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,
-                              ActorAnimation::ISetter* animSetter, int uniformTID, int uniqueID, int cardTID);
+                              IActorAnimationSetter* animSetter, int uniformTID, int uniqueID, int cardTID);
     // An actor for the authoring tool, kept by the caller and not registered; null for TOTAL.
     static std::unique_ptr<Actor> CreateActor_Tool(int playerID, engine::GameObject* goPlayer,
                                                    E_PLAYER_POSITION ePosition, bool bLeft,
                                                    PlayerPitcherHand pitchHand,
-                                                   ActorAnimation::ISetter* animSetter, int uniformTID,
+                                                   IActorAnimationSetter* animSetter, int uniformTID,
                                                    int uniqueID, int cardTID);
     // Attaches the decision makers and registers the fielder or runner of the actor's role.
     static void SetupAI(Actor* actor);

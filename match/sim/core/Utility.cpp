@@ -14,6 +14,7 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/core/IDefence.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"

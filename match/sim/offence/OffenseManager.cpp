@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/CallBackManager.h"

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/DEFENSE_EVENT_TYPE.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/animation/AnimationSystem.h"

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/UiTest.h"

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteAtlas.h"

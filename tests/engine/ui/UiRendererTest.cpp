@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTexture.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"

@@ -7,6 +7,7 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Projector.h"
+#include "engine/Resources.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"

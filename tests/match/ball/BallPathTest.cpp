@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallUtility.h"

@@ -6,6 +6,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterLeadTBL.h"

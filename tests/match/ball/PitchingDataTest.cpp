@@ -5,6 +5,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/PitcherControlTBL.h"

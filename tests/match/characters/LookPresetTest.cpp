@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Quaternion.h"

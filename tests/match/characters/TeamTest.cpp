@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "foundation/AssetLoader.h"
 #include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"

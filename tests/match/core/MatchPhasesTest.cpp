@@ -4,7 +4,6 @@
 
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
-#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/MatchPhases.h"

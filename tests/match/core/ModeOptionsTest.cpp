@@ -6,6 +6,7 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "match/flow/GameForceSystem.h"
 #include "match/situation/GameInfo.h"

@@ -12,7 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/physics/LayerMask.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"

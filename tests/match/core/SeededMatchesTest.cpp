@@ -10,7 +10,6 @@
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallManager.h"

@@ -8,7 +8,6 @@
 #include "app/TableRegister.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
-#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"

@@ -2,7 +2,6 @@
 
 #include "app/AppTables.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "match/characters/Player.h"

@@ -14,7 +14,6 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Mathf.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"

@@ -6,7 +6,6 @@
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"

@@ -5,6 +5,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "match/presentation/PlayerCatcherDetectTBL.h"
 #include "match/presentation/SpeedColorTBL.h"
 #include "tests/tables/TableFixture.h"

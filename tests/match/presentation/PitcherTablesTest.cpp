@@ -2,6 +2,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/situation/PitcherControlTBL.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/AppTables.h"
-#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "foundation/GameSetting.h"
 #include "net/AccountMessages.h"

@@ -5,7 +5,6 @@
 
 #include "engine/DateTime.h"
 #include "engine/DeviceClock.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/TimeSpan.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DCatchIdleManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"

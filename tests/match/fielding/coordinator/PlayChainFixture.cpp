@@ -4,6 +4,7 @@
 
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "match/situation/MControlType.h"
 
 namespace playchain {

@@ -8,7 +8,6 @@
 
 #include "app/AppTables.h"
 #include "engine/Engine.h"
-#include "engine/Resources.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/Template.h"

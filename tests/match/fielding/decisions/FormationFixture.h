@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/AppTables.h"
-#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallManager.h"

@@ -3,7 +3,6 @@
 
 #include "BuildPaths.h"
 #include "app/AppTables.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"

@@ -11,6 +11,7 @@
 #include "engine/animation/HeadLookAt.h"
 #include "engine/animation/StateBehaviourTypes.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/core/Utility.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -22,6 +23,7 @@
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
