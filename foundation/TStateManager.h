@@ -2,7 +2,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "foundation/IState.h"
 
 // A state machine whose states are objects registered under enum keys. It starts in the enum's
@@ -32,8 +32,7 @@ class TStateManager {
     // Registers a state; a key already registered is refused with an error and false.
     bool Add(EState eState, std::shared_ptr<IState> oState) {
         if (!dicState_.try_emplace(eState, std::move(oState)).second) {
-            Debug::LogErrorFormat("[STATE] state({0}) is already registered!",
-                                  static_cast<long long>(eState));
+            engine::Log::Error("[STATE] state({0}) is already registered!", static_cast<long long>(eState));
             return false;
         }
         return true;

@@ -1,8 +1,8 @@
 #include "platform/FieldLogoScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "foundation/Debug.h"
 #include "platform/QVSDK.h"
 
 namespace Zelt::Platform {
@@ -17,7 +17,7 @@ void FieldLogoScene::Start() { QVSDK::ShowLogoPopup(false); }
 
 void FieldLogoScene::goNextScene() {
     if (nextScene.empty()) {
-        Debug::LogWarning("[FieldLogoScene] goNextScene : no next scene is set.");
+        engine::Log::Warning("[FieldLogoScene] goNextScene : no next scene is set.");
         return;
     }
     engine::SceneManager::LoadScene(nextScene);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "foundation/Debug.h"
 #include "platform/QVSDK.h"
 #include "sdk/PlatformPlugin.h"
@@ -61,7 +62,7 @@ void QVListener::OnMessage(std::string_view handler, const std::string& argument
     if (handler == "didFinishedShowLogo") {
         Debug::Log("[QVListener] didFinishedShowLogo");
         if (!engine::GameObject::Find("LogoScene")) {
-            Debug::LogWarning("LogoScene object is not found. Put in LogoScene object in your scene.");
+            engine::Log::Warning("LogoScene object is not found. Put in LogoScene object in your scene.");
             return;
         }
         Call(onFinishedShowLogo);
@@ -123,7 +124,7 @@ void QVListener::OnMessage(std::string_view handler, const std::string& argument
         Debug::Log("[QVListener] didFailedPurchase : " + argument);
         Call(onFailedPurchase, argument);
     } else {
-        Debug::LogWarning("[QVListener] unknown event : " + std::string(handler));
+        engine::Log::Warning("[QVListener] unknown event : " + std::string(handler));
     }
 }
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/Files.h"
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "platform/QVSDK.h"
 #include "platform/QVSDKSettings.h"
 
@@ -132,7 +132,7 @@ bool QVSDKAndroidSettings::UpdateManifest(const std::filesystem::path& fullPath)
     pugi::xml_node manifest = doc ? doc->child("manifest") : pugi::xml_node();
     pugi::xml_node application = manifest.child("application");
     if (!application) {
-        Debug::LogError("Error parsing " + fullPath.string());
+        engine::Log::Error("Error parsing " + fullPath.string());
         return false;
     }
     const std::string androidNs = NamespaceOfPrefix(manifest, "android");

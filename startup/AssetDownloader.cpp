@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "startup/AssetBundle_HTTP.h"
 #include "startup/AssetManager.h"
 #include "startup/PatchAnalisysManager.h"
@@ -25,7 +25,7 @@ const json* Member(const json& entry, const char* key, bool (json::*is)() const)
     auto it = entry.find(key);
     if (it == entry.end()) return nullptr;
     if (((*it).*is)()) return &*it;
-    Debug::LogErrorFormat("[PatchList] \"{}\" is not readable ({})", key, engine::Json::Excerpt(*it));
+    engine::Log::Error("[PatchList] \"{}\" is not readable ({})", key, engine::Json::Excerpt(*it));
     return nullptr;
 }
 
@@ -100,8 +100,7 @@ std::optional<std::vector<AssetBundlePatchData>> AssetDownloader::ReadPatchList(
     std::string error;
     json list = engine::Json::Parse(text, error);
     if (!list.is_array()) {
-        Debug::LogErrorFormat("[ JSON LOADER ] jsonClass is Null!{}",
-                              error.empty() ? "" : " (" + error + ")");
+        engine::Log::Error("[ JSON LOADER ] jsonClass is Null!{}", error.empty() ? "" : " (" + error + ")");
         return std::nullopt;
     }
     std::vector<AssetBundlePatchData> entries;
@@ -109,7 +108,7 @@ std::optional<std::vector<AssetBundlePatchData>> AssetDownloader::ReadPatchList(
         if (entry.is_object())
             entries.push_back(ReadEntry(entry));
         else
-            Debug::LogErrorFormat("[PatchList] an entry is not an object ({})", engine::Json::Excerpt(entry));
+            engine::Log::Error("[PatchList] an entry is not an object ({})", engine::Json::Excerpt(entry));
     }
     return entries;
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/Debug.h"
 #include "foundation/EnumName.h"
 #include "startup/AssetManager.h"
 
@@ -125,7 +125,7 @@ Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, st
     if (ContainsKey(key)) return Find<T>(key);
     Ref<T> loaded = AssetManager::Inst().LoadAsset<T>(path, file);
     if (!loaded) {
-        if (log) Debug::LogErrorFormat("{0} resource load failed! : {1}, {2}", tag, path, file);
+        if (log) engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
         return nullptr;
     }
     Add<T>(key, loaded, true);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "tables/DefenderListTable.h"
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
@@ -160,8 +160,8 @@ template <typename Derived, NamedEnum E, typename Value, std::size_t N>
 bool DefenderListTable<Derived, E, Value, N>::Initialize() {
     if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
     if (this->lstData.size() == kCount) return true;
-    Debug::LogErrorFormat("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
-                          Derived::info.name, this->lstData.size(), kCount);
+    engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied", Derived::info.name,
+                       this->lstData.size(), kCount);
     this->lstData.clear();
     return false;
 }

@@ -1,10 +1,10 @@
 #include "ui/CanvasDepthManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "foundation/Debug.h"
 #include "foundation/GameSetting.h"
 #include "ui/DepthManager.h"
 
@@ -15,7 +15,7 @@ bool CanvasDepthManager::Initialize(engine::GameObject* root) {
         DepthManager* found = root->GetComponentInChildren<DepthManager>(true);
         if (!found) found = root->AddComponent<DepthManager>();
         if (!found) {
-            Debug::LogErrorFormat("[UI] {0}'s DepthManager load failed!", root->name());
+            engine::Log::Error("[UI] {0}'s DepthManager load failed!", root->name());
             return false;
         }
         depthMgr_ = found;

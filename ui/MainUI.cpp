@@ -1,7 +1,7 @@
 #include "ui/MainUI.h"
 
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/Debug.h"
 #include "ui/DepthManager.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
@@ -26,7 +26,7 @@ bool MainUI::Initialize() {
     RefreshUI::Initialize();
     engine::GameObject* clone = UIManager::MakeOBJ(UIResc("Common", "MainUI"));
     if (!clone) {
-        Debug::LogError("[UI] MainUI load failed!");
+        engine::Log::Error("[UI] MainUI load failed!");
         return false;
     }
     InitRoot();
@@ -34,11 +34,11 @@ bool MainUI::Initialize() {
     UIManager* main = clone->GetComponentInChildren<UIManager>(true);
     if (!main) main = clone->AddComponent<UIManager>();
     if (!main) {
-        Debug::LogError("[UI] MainUI's UIManager load failed!");
+        engine::Log::Error("[UI] MainUI's UIManager load failed!");
         return false;
     }
     if (!clone->GetComponentInChildren<DepthManager>(true) && !clone->AddComponent<DepthManager>()) {
-        Debug::LogError("[UI] MainUI's DepthManager load failed!");
+        engine::Log::Error("[UI] MainUI's DepthManager load failed!");
         return false;
     }
     UIManager::SetMainMgr(main);

@@ -2,9 +2,9 @@
 
 #include "engine/CachedCast.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Debug.h"
 
 engine::RectTransform* UIBase::rectTransform() {
     if (!mRT) mRT = engine::CachedCast<engine::RectTransform>(transform());
@@ -19,12 +19,12 @@ void UIBase::SetActive(bool value) {
 
 engine::GameObject* UIBase::Clone(engine::Transform* uiParent, UIResc& uiResc) {
     if (!uiParent) {
-        Debug::LogError("[UI] parent isn't exists!");
+        engine::Log::Error("[UI] parent isn't exists!");
         return nullptr;
     }
     engine::GameObject* templ = uiResc.GetObject();
     engine::GameObject* clone = templ ? engine::Template::Clone(templ) : nullptr;
-    if (!clone) Debug::LogError("[UI] object instant is failed!");
+    if (!clone) engine::Log::Error("[UI] object instant is failed!");
     return clone;
 }
 
@@ -33,4 +33,4 @@ void UIBase::Attach(engine::GameObject* clone, engine::Transform* uiParent) {
     clone->transform()->SetParent(uiParent, false);
 }
 
-void UIBase::MissingComponent() { Debug::LogError("[UI] component isn't exists!"); }
+void UIBase::MissingComponent() { engine::Log::Error("[UI] component isn't exists!"); }

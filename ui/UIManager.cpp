@@ -1,9 +1,9 @@
 #include "ui/UIManager.h"
 
 #include "engine/AudioListener.h"
+#include "engine/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/Debug.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/flow/GameUtil.h"
 
@@ -42,7 +42,7 @@ void UIManager::Init() {
     if (!uiCamera) uiCamera = gameObject()->GetComponentInParent<engine::Camera>();
     if (engine::Camera* camera = uiCamera.get(); camera && !engine::AudioListener::AnyLive())
         camera->gameObject()->AddComponent<engine::AudioListener>();
-    if (!hasBases_) Debug::LogErrorFormat("[UI] groupUI({0}) init failed!", gameObject()->name());
+    if (!hasBases_) engine::Log::Error("[UI] groupUI({0}) init failed!", gameObject()->name());
 }
 
 void UIManager::Clear() {
@@ -111,7 +111,7 @@ engine::GameObject* UIManager::LoadOBJ(UIResc uiResc) { return uiResc.GetObject(
 
 bool UIManager::Store(int index, UIBase* panel) {
     if (index < 0 || index >= capacity()) {
-        Debug::LogErrorFormat("[UI] slot {0} is out of range (0 to {1})", index, capacity() - 1);
+        engine::Log::Error("[UI] slot {0} is out of range (0 to {1})", index, capacity() - 1);
         return false;
     }
     uiBases[static_cast<size_t>(index)] = panel;
@@ -131,5 +131,5 @@ engine::GameObject* UIManager::FindInTree(const std::string& name) const {
 }
 
 void UIManager::LogFailure(const char* what, const std::string& name) {
-    Debug::LogErrorFormat("[UI] object({0}) {1} failed!", name, what);
+    engine::Log::Error("[UI] object({0}) {1} failed!", name, what);
 }

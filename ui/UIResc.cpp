@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/Debug.h"
 #include "ui/UIBase.h"
 
 UIResc::UIResc(UIBase* objt) : uiName(objt ? objt->gameObject()->name() : std::string()), uiBase(objt) {}
@@ -31,6 +31,6 @@ engine::GameObject* UIResc::GetObject() {
         uiBase = templ->GetComponent<UIBase>();
         return templ;
     }
-    Debug::LogErrorFormat("[UI] resource load is failed! : {0}", uiName);
+    engine::Log::Error("[UI] resource load is failed! : {0}", uiName);
     return nullptr;
 }

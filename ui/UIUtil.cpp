@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/Debug.h"
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/ColorRegister.h"
@@ -216,7 +216,7 @@ bool UIUtil::SetImage(engine::Image* image, std::shared_ptr<const engine::Sprite
     if (!image) return false;
     AtlasImage* aImage = GetAtlasComponent(image);
     if (!aImage) {
-        Debug::LogErrorFormat("AtlasImage not found : Image({0})", image->gameObject()->name());
+        engine::Log::Error("AtlasImage not found : Image({0})", image->gameObject()->name());
         return false;
     }
     return SetImage(aImage, std::move(atlas), spriteName, isNativeSize);
@@ -319,7 +319,7 @@ engine::GameObject* UIUtil::CloneUnder(engine::GameObject* root, engine::GameObj
 }
 
 void UIUtil::CloneFailed(engine::GameObject* templ) {
-    Debug::LogErrorFormat("GetCardItem Error : {0}, {1}", "", templ ? templ->name() : std::string());
+    engine::Log::Error("GetCardItem Error : {0}, {1}", "", templ ? templ->name() : std::string());
 }
 
 void UIUtil::InitIfPanel(engine::Component* component) {

@@ -653,6 +653,7 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
         players->CreateDefender();
     }
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
+    turnEndRunners.reset();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
     // The skills running in the at-bat this client joins, once the players stand in their places.
@@ -695,6 +696,7 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
     const std::array<int, 3> runners = Msg::RunnerInfo::Read(reader).runners;
     if (!RunnersKnown("E_MATCH_RUNNER_INFO", runners)) return;
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
+    turnEndRunners = runners;
     engine::Log::Output("Recv - {0} : 1B({1}), 2B({2}), 3B({3})", "E_MATCH_RUNNER_INFO", runners[0],
                         runners[1], runners[2]);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -98,6 +99,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // Shows a notice of that text id for that many seconds; the screens above the match set it.
     // The server closing or interrupting the match shows 912041 for two seconds.
     std::function<void(int textID, float seconds)> showNotice;
+    // The runners of the server's last E_MATCH_RUNNER_INFO, until a turn end lays them over the
+    // runners it moved on.
+    std::optional<std::array<int, 3>> turnEndRunners;
 
     // Reads a feature list, checked (warned when false), into `features` when given.
     static bool OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features = nullptr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "foundation/Debug.h"
 #include "foundation/Singleton.h"
 #include "match/characters/TeamFactory.h"
 #include "match/flow/GameData.h"
@@ -71,7 +70,7 @@ void TutorialManager::OnSaveAnswer(bool ok, TutorialStateType state) {
     const std::optional<std::pair<int, int>> answered = sent_;
     sent_.reset();
     if (!ok) {
-        Debug::LogErrorFormat(
+        engine::Log::Error(
             "#Network : OnRecv_A_TUTORIAL_UPDATE Error: the progress ({0}, {1}) is kept for "
             "the next contents",
             answered ? answered->first : 0, answered ? answered->second : 0);

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "screens/content/EventMainScene.h"
 #include "screens/content/EventScene.h"
 
 bool EventSceneManager::Initialize(EventScene* owner) {
     scene = owner;
     if (!scene) {
-        Debug::LogError("[Event] scene object is not!");
+        engine::Log::Error("[Event] scene object is not!");
         return false;
     }
     TSceneManager::Initialize();

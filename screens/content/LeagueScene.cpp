@@ -1,9 +1,9 @@
 #include "screens/content/LeagueScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-#include "foundation/Debug.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
@@ -120,7 +120,7 @@ void LeagueScene::OnHistoryLineup() {
     const LeagueManager& league = LeagueManager::Inst();
     const Net::LeagueMessages::LeagueMatchHistory* match = league.GetMatch();
     if (!match || !league.leagueMatchHistoryLineup) {
-        Debug::LogWarning("[League] a match lineup without its history entry: nothing shown");
+        engine::Log::Warning("[League] a match lineup without its history entry: nothing shown");
         return;
     }
     LeagueRecordLineupBoxUI* box = LeagueRecordLineupBoxUI::Open(*match, *league.leagueMatchHistoryLineup);
@@ -158,7 +158,7 @@ void LeagueScene::RequestCopyRoster(int rosterNo,
                                     const std::vector<Net::LeagueMessages::LeaguePlayer>& list) {
     Roster* roster = RosterManager::Inst().FindRoster(rosterNo);
     if (!roster) {
-        Debug::LogWarningFormat("[League] no roster({0}) to copy into", rosterNo);
+        engine::Log::Warning("[League] no roster({0}) to copy into", rosterNo);
         return;
     }
     int missing = 0;

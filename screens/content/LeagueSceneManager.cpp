@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "screens/content/LeagueEndScene.h"
 #include "screens/content/LeagueInitScene.h"
 #include "screens/content/LeagueMainScene.h"
@@ -11,7 +11,7 @@
 bool LeagueSceneManager::Initialize(LeagueScene* owner) {
     scene = owner;
     if (!scene) {
-        Debug::LogError("[League] scene object is not!");
+        engine::Log::Error("[League] scene object is not!");
         return false;
     }
     TSceneManager::Initialize();

@@ -2,8 +2,8 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
-#include "foundation/Debug.h"
 #include "screens/content/LeagueEndSceneUI.h"
 #include "screens/content/LeagueMainSceneUI.h"
 #include "screens/content/LeagueStartSceneUI.h"
@@ -13,7 +13,7 @@ namespace {
 
 template <typename T>
 T* Made(T* panel) {
-    if (!panel) Debug::LogError("[League] createUI active is failed!");
+    if (!panel) engine::Log::Error("[League] createUI active is failed!");
     return panel;
 }
 

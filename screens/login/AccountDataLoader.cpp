@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "foundation/Debug.h"
 #include "match/flow/GameData.h"
 #include "model/CardManager.h"
@@ -81,12 +82,12 @@ void AccountDataLoader::ApplyCardData(const CardData& data) {
             if (!roster) roster = rosters.BuildRoster(rosterNo);
         }
         if (!roster) {
-            Debug::LogErrorFormat("[LOAD] roster({0}) find is failed!", rosterNo);
+            engine::Log::Error("[LOAD] roster({0}) find is failed!", rosterNo);
             continue;
         }
         std::shared_ptr<PlayerBase> card = slot.playerID >= 1 ? cards.Find(slot.playerID) : nullptr;
         if (slot.playerID >= 1 && !card) {
-            Debug::LogErrorFormat("[LOAD] card({0}) find is failed!", slot.playerID);
+            engine::Log::Error("[LOAD] card({0}) find is failed!", slot.playerID);
             continue;
         }
         roster->ApplyLineup(slot.index, static_cast<PlayerPosition>(slot.position), card);

@@ -2,7 +2,6 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
-#include "foundation/Debug.h"
 #include "foundation/GameSetting.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
@@ -89,7 +88,7 @@ void LoginSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader) 
         }
         case PROTOCOL_TYPE::A_ACCOUNT_CREATE: {
             const Net::Result result = GProtocol::OnRecv_A_ACCOUNT_CREATE(reader);
-            if (result.server() == 1) Debug::LogError("OnRecv_A_ACCOUNT_CREATE nation error!");
+            if (result.server() == 1) engine::Log::Error("OnRecv_A_ACCOUNT_CREATE nation error!");
             return;
         }
         case PROTOCOL_TYPE::E_LOAD_GAMEDATA: {

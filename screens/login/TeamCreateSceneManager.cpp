@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "screens/login/TeamCreateLineupScene.h"
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateSelectScene.h"
 
 bool TeamCreateSceneManager::Initialize(TeamCreateScene* scene) {
     if (!scene) {
-        Debug::LogError("[TeamCreate] scene object is null!");
+        engine::Log::Error("[TeamCreate] scene object is null!");
         return false;
     }
     Add(TeamCreateSubSceneType::Lineup, std::make_shared<TeamCreateLineupScene>(scene));

@@ -1,7 +1,6 @@
 #include "screens/login/TeamCreateSceneProtocol.h"
 
 #include "engine/Log.h"
-#include "foundation/Debug.h"
 #include "model/RankerData.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
@@ -110,7 +109,7 @@ void TeamCreateSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& rea
             } else if (result.server() == 0) {
                 if (TeamCreatePlatformScene* platform = platformScene()) platform->ApplyRecord(info);
             } else {
-                Debug::LogErrorFormat("#Network : OnRecv_A_ACCOUNTID Error {0}", result.ToString());
+                engine::Log::Error("#Network : OnRecv_A_ACCOUNTID Error {0}", result.ToString());
             }
             return;
         }

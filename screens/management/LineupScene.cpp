@@ -1,7 +1,7 @@
 #include "screens/management/LineupScene.h"
 
+#include "engine/Log.h"
 #include "engine/Transform.h"
-#include "foundation/Debug.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
@@ -27,7 +27,7 @@ void LineupScene::Initialize() {
     ManagementComponentTypes::Register();
     sceneUI_ = MainUI::ActiveUI<LineupSceneUI>(eUIRootType::Camera, UI::LineUpScene,
                                                UIResc("LineUp", "LineupSceneUI"), 9000, true, false);
-    if (!sceneUI_.get()) Debug::LogError("[LineUPSceneUI] Load failed");
+    if (!sceneUI_.get()) engine::Log::Error("[LineUPSceneUI] Load failed");
     sceneMgr_->Change(static_cast<LineupSubSceneType>(AppScene::Inst().subSceneType()), true);
 }
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "screens/management/LineupMainScene.h"
 
 bool LineupSceneManager::Initialize(LineupScene* owner) {
     if (!owner) {
-        Debug::LogError("[LineUp] scene object is not!");
+        engine::Log::Error("[LineUp] scene object is not!");
         return false;
     }
     scene = owner;

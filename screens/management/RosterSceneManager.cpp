@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "foundation/Debug.h"
+#include "engine/Log.h"
 #include "screens/management/RosterMainScene.h"
 
 bool RosterSceneManager::Initialize(RosterScene* owner) {
     if (!owner) {
-        Debug::LogError("[Roster] scene object is not!");
+        engine::Log::Error("[Roster] scene object is not!");
         return false;
     }
     scene = owner;

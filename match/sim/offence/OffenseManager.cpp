@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
-#include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
@@ -113,7 +113,7 @@ void OffenseManager::OnRun() {
 
 void OffenseManager::OnOut(RunnerAI* runner) {
     if (!runner) return;
-    if (runner->isOut) Debug::LogError("주자가 이미 아웃처리가 되어있어서 잘못된 동작을 할 수도 있다.");
+    if (runner->isOut) engine::Log::Error("주자가 이미 아웃처리가 되어있어서 잘못된 동작을 할 수도 있다.");
     runner->SetOut(true);
     const InfoContainer* info = Instance::INFO_CONTAINER();
     const int outCount = info ? info->outCount : 0;

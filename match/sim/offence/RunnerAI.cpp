@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorAttribute.h"
@@ -454,7 +454,7 @@ bool RunnerAI::IsOverrunCancel() {
 
 void RunnerAI::SetCurveMove_Network() {
     if (!runnerMove) {
-        Debug::LogWarning("runnerMove is Null");
+        engine::Log::Warning("runnerMove is Null");
         return;
     }
     if (runnerMove == curve_move.get()) runnerMove->curveMove = true;

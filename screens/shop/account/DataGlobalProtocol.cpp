@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "foundation/Debug.h"
 #include "foundation/Singleton.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
@@ -138,7 +137,7 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             ItemManager& items = ItemManager::Inst();
             items.ClearOpenKey();
             if (!result.isOK()) {
-                Debug::LogErrorFormat("#Network : OnRecv_A_ITEMBOX_INFO Error {0}", result.server());
+                engine::Log::Error("#Network : OnRecv_A_ITEMBOX_INFO Error {0}", result.server());
                 ItemOpenUI::OnContentsFailed();
                 items.OnFinishAction();
                 break;

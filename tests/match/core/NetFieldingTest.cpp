@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "match/characters/PlayerAttribute.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
+#include "match/flow/Change.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
@@ -28,7 +30,11 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
+#include "match/sim/offence/runnerIndex.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/MBaseType.h"
 #include "match/situation/MatchStatus.h"
 #include "match/situation/batter_swing.h"
 #include "match/situation/strikezoneArea.h"
@@ -210,6 +216,30 @@ TEST_F(NetFieldingTest, ASetUpOfAnUnknownParkIsPlayedInTheFirstParkInUseWithAWar
     EXPECT_EQ(data->setInfo.stadiumTID, first->TID);
     EXPECT_TRUE(log.Contains(fmt::format(
         "park 987654 is unknown to TBL/KQ/Stadium: the match is played in park {0}", first->TID)));
+}
+
+// The server held a runner on first: his steal was refused, then the batter fouled. The turn end
+// moves each runner on to the base he ran for; the next pitch finds him where the server has him.
+TEST_F(NetFieldingTest, ARunnerTheServerHeldStartsTheNextPitchOnTheServersBase) {
+    int runner = 0;
+    for (const BasicsTeamData& row : *BasicsTeamTBL::GetData(clubs[0]))
+        if (row.lineupIndex == 8) runner = row.playerTID;
+    ASSERT_NE(runner, 0);
+    ToReady2Hit(1, runner, true);
+    Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::TurnEnd)});
+    ASSERT_TRUE(StepUntil([&] { return gm().GetGameState() == GS::TurnEnd; }));
+    Zelt::Mechanism::RunnerAI* onFirst =
+        Zelt::Mechanism::Instance::OFFENSE_MANAGER()->GetRunner(Zelt::Mechanism::runnerIndex::Runner1B);
+    ASSERT_NE(onFirst, nullptr);
+    onFirst->targetBase = Zelt::Mechanism::MBaseType::Base2;
+    PacketWriter runners;
+    for (int id : {runner, 0, 0}) runners.Serialize(static_cast<std::int32_t>(id));
+    Receive(AX::E_MATCH_RUNNER_INFO, runners.Bytes());
+    MatchRecord record(Teams(clubs[0], clubs[1]));
+    record.OnPitch();
+    Receive(AX::E_MATCH_PREPARE2THROW, record.Prepare2Throw());
+    ASSERT_EQ(gm().GetGameState(), GS::Ready2Hit);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{runner, 0, 0}));
 }
 
 }  // namespace
