@@ -11,6 +11,7 @@
 #include "tables/PlayerCostumeData.h"
 #include "tables/PlayerData.h"
 #include "tables/PlayerKindData.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStamina.h"
 #include "tables/StatUnit.h"
+
+struct PlayerPitchStat;
 
 // One level of one player: upgrade price and need, stats, stamina, skills and pitches. Several
 // tables fill their own columns of the same row while they load.
@@ -26,11 +27,14 @@ struct PlayerLevelData {
     int upgrade_use_count = 0;  // tokens spent on all lower levels
     std::vector<PlayerPitchStat> ballStat;  // in file order
 
+    // Out of line so that holding a level does not need the pitch record's definition.
+    PlayerLevelData();
+    PlayerLevelData(const PlayerLevelData&);
+    PlayerLevelData(PlayerLevelData&&) noexcept;
+    PlayerLevelData& operator=(const PlayerLevelData&);
+    PlayerLevelData& operator=(PlayerLevelData&&) noexcept;
+    ~PlayerLevelData();
+
     // The pitch's record; null for ids of 0 or less and for pitches the row lacks.
-    const PlayerPitchStat* GetPitchStat(int pitchTID) const {
-        if (pitchTID <= 0) return nullptr;
-        for (const PlayerPitchStat& pitch : ballStat)
-            if (pitch.pitchTID == pitchTID && pitch.isValid()) return &pitch;
-        return nullptr;
-    }
+    const PlayerPitchStat* GetPitchStat(int pitchTID) const;
 };

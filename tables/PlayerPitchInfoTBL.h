@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tables/PlayerLevelRowTable.h"
+#include "tables/PlayerPitchStat.h"
 
 // The pitches of each (player, level), one row per pitch, in file order. A pitch given twice
 // for the same player and level, or an id below 1, is skipped.

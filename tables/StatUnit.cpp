@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "tables/PlayerPitchStat.h"
 
 namespace {
 
@@ -11,6 +12,13 @@ bool IsDetail(PlayerDetailStat type) {
 }
 
 }  // namespace
+
+StatUnit::StatUnit() = default;
+StatUnit::StatUnit(const StatUnit&) = default;
+StatUnit::StatUnit(StatUnit&&) noexcept = default;
+StatUnit& StatUnit::operator=(const StatUnit&) = default;
+StatUnit& StatUnit::operator=(StatUnit&&) noexcept = default;
+StatUnit::~StatUnit() = default;
 
 StatUnit StatUnit::Build() { return StatUnit{}; }
 

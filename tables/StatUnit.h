@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
-#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStamina.h"
+
+struct PlayerPitchStat;
+enum class PitchStatType;
 
 // The 19 detail stats, by index. Each feeds one derived stat (StatUnit::ConvertToType).
 enum class PlayerDetailStat {
@@ -92,6 +94,14 @@ class StatUnit {
   public:
     static constexpr int DetailCount = static_cast<int>(PlayerDetailStat::Max);
     static constexpr int StatCount = static_cast<int>(PlayerStat::Max);
+
+    // Out of line so that holding a unit does not need the pitch record's definition.
+    StatUnit();
+    StatUnit(const StatUnit&);
+    StatUnit(StatUnit&&) noexcept;
+    StatUnit& operator=(const StatUnit&);
+    StatUnit& operator=(StatUnit&&) noexcept;
+    ~StatUnit();
 
     // All numbers 0, no pitches.
     static StatUnit Build();

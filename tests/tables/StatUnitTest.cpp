@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tables/PlayerPitchStat.h"
 #include "tables/StatUnit.h"
 
 namespace {
