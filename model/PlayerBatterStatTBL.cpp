@@ -1,6 +1,6 @@
 #include "model/PlayerBatterStatTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 namespace {
 

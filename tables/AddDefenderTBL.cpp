@@ -1,6 +1,6 @@
 #include "tables/AddDefenderTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<AddDefenderTBL>;
 template class DefenderListTable<AddDefenderTBL, AddDefenderData>;

@@ -1,6 +1,6 @@
 #include "tables/AddRunnerConstTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<AddRunnerConstTBL>;
 template class DefenderListTable<AddRunnerConstTBL, AddRunnerConstType, float,

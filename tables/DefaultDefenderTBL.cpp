@@ -1,6 +1,6 @@
 #include "tables/DefaultDefenderTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<DefaultDefenderTBL>;
 template class DefenderListTable<DefaultDefenderTBL, DefaultDefenderData>;

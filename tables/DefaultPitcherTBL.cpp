@@ -1,6 +1,6 @@
 #include "tables/DefaultPitcherTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<DefaultPitcherTBL>;
 template class DefenderListTable<DefaultPitcherTBL, DefaultPitcherData>;

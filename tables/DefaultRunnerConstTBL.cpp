@@ -1,6 +1,6 @@
 #include "tables/DefaultRunnerConstTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<DefaultRunnerConstTBL>;
 template class DefenderListTable<DefaultRunnerConstTBL, DefaultRunnerConstType, float,

@@ -1,6 +1,6 @@
 #include "tables/IngameCommonTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/DefenderListLoading.h"
 
 template class TableBase<IngameCommonTBL>;
 template class DefenderListTable<IngameCommonTBL, IngameCommonData, int>;

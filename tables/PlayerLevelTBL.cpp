@@ -1,6 +1,6 @@
 #include "tables/PlayerLevelTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 PlayerLevelTBL::Row PlayerLevelTBL::ParseRow(TableRow& row) {
     Row data;

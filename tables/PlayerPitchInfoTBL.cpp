@@ -1,6 +1,6 @@
 #include "tables/PlayerPitchInfoTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
     Row data;

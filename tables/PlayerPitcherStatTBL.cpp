@@ -1,6 +1,6 @@
 #include "tables/PlayerPitcherStatTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 namespace {
 

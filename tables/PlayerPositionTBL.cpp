@@ -1,6 +1,6 @@
 #include "tables/PlayerPositionTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 PlayerPositionTBL::Row PlayerPositionTBL::ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
 

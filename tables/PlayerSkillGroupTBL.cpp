@@ -1,6 +1,6 @@
 #include "tables/PlayerSkillGroupTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/PlayerLevelRowLoading.h"
 
 PlayerSkillGroupTBL::Row PlayerSkillGroupTBL::ParseRow(TableRow& row) {
     Row data{row.Int(0), row.Int(2), {}};

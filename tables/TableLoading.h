@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
-#include "tables/DefenderListTable.h"
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"
-#include "tables/PlayerLevelRowTable.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
 #include "tables/TableReader.h"
@@ -154,43 +151,4 @@ void EnumArrayTable<Derived, E, Value, Fill, N>::ReadCell(TableRow& row, int ind
     } else {
         ++filled_;
     }
-}
-
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
-bool DefenderListTable<Derived, E, Value, N>::Initialize() {
-    if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
-    if (this->lstData.size() == kCount) return true;
-    engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied", Derived::info.name,
-                       this->lstData.size(), kCount);
-    this->lstData.clear();
-    return false;
-}
-
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
-void DefenderListTable<Derived, E, Value, N>::LogFindFailed(int ruleValue) {
-    TableLog::FindFailed(Derived::Inst(), Derived::lookupWord, static_cast<E>(ruleValue));
-}
-
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
-Value DefenderListTable<Derived, E, Value, N>::ParseRow(TableRow& row) {
-    if constexpr (requires { Derived::range; }) {
-        if constexpr (std::is_same_v<Value, float>)
-            return row.Float(0, Derived::range.first, Derived::range.second);
-        else
-            return row.Int(0, Derived::range.first, Derived::range.second);
-    }
-    return row.Get<Value>(0);
-}
-
-template <typename Derived>
-template <typename Row>
-void PlayerLevelRowTable<Derived>::AddData(TableRow& row, Row&& data) {
-    if (data.level < 1)
-        return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
-    if (Derived::uniqueLevelRows && !seen_.emplace(data.playerTID, data.level).second)
-        return row.Fail(Derived::levelColumn,
-                        fmt::format("player {0} level {1} is defined twice", data.playerTID, data.level));
-    PlayerLevelData& levelData = PlayerDataManager::Inst().AddLevelData(data.playerTID, data.level);
-    this->self().Fill(row, levelData, std::move(data));
-    if (row.ok()) ++count_;
 }
