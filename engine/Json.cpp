@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
+
+#include "engine/ShortDecimal.h"
 
 namespace engine {
 namespace {
@@ -174,8 +177,7 @@ class PlainReader {
             ++p_;
             if (!Digits()) return false;
         }
-        const bool exponent = p_ != end_ && (*p_ == 'e' || *p_ == 'E');
-        if (exponent) {
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             integer = false;
             ++p_;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
@@ -183,33 +185,12 @@ class PlainReader {
         }
         if (integer && *start == '-') return Parsed<std::int64_t>(start, out);
         if (integer) return Parsed<std::uint64_t>(start, out);
-        if (double value = 0.0; !exponent && ShortDecimal(start, value)) {
-            out = value;
+        // Colliders and clips are long lists of plain decimals; an exponent is left to from_chars.
+        if (std::optional<double> value = ShortDecimal<double, 15>(std::string_view(start, p_))) {
+            out = *value;
             return true;
         }
         return Parsed<double>(start, out);
-    }
-    // Colliders and clips are long lists of plain decimals: at most fifteen digits and a power of
-    // ten up to 1e15 are both exact doubles, so one division rounds exactly as from_chars would.
-    bool ShortDecimal(const char* start, double& value) const {
-        constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const bool negative = *start == '-';
-        std::uint64_t mantissa = 0;
-        int digits = 0;
-        int fraction = -1;
-        for (const char* c = start + (negative ? 1 : 0); c != p_; ++c) {
-            if (*c == '.') {
-                fraction = 0;
-                continue;
-            }
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
-            if (fraction >= 0) ++fraction;
-        }
-        value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
-        if (negative) value = -value;
-        return true;
     }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     bool Digits() {
