@@ -1,6 +1,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -364,11 +365,37 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!liveActs.empty()) UpdateActs(fTime, ball);
 }
 
+bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
+    const engine::Transform* t = m.gameObject->transform();
+    return &m == model && m.bindStamp() == binding && engine::World::hierarchyVersion() == tree &&
+           t == root && t->poseStamp() == stamp && std::bit_cast<std::uint32_t>(yMod) == yModify &&
+           engine::Physics::version() == colliders && engine::GameObject::layersVersion() == layers &&
+           engine::LayerMask::namesVersion() == names;
+}
+
 void DPlayer::FollowMound() {
     MoundCheckTimerTick += engine::Time::deltaTime();
-    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+    ActorObject* m = model();
+    engine::Vector3 objectPos = m ? m->GetPosition() : ownPosition;
     if (MoundCheckTimerTick > 0.016f) {
-        SetPosition(objectPos);
+        // Standing on the mound he is put where he stands, frame after frame: once that left his root
+        // as it was, it does again while nothing it reads has changed.
+        if (!m || !moundHold.Holds(*m, MoundCheckYModify)) {
+            const engine::Transform* root = m ? m->gameObject->transform() : nullptr;
+            const std::uint64_t before = root ? root->poseStamp() : 0;
+            SetPosition(objectPos);
+            moundHold = {};
+            if (root && root->poseStamp() == before)
+                moundHold = {m,
+                             m->bindStamp(),
+                             engine::World::hierarchyVersion(),
+                             root,
+                             before,
+                             std::bit_cast<std::uint32_t>(MoundCheckYModify),
+                             engine::Physics::version(),
+                             engine::GameObject::layersVersion(),
+                             engine::LayerMask::namesVersion()};
+        }
         MoundCheckTimerTick -= 0.016f;
     }
     if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {

@@ -282,6 +282,22 @@ class DPlayer final : public IFielder {
     BoundRoot boundRoot;
     // Whether the bound alone tells him off the mound again, without looking his rig up.
     bool StaysOffMoundByBound();
+    // The pose his root kept through the last mound step that left it as it was, with what that step
+    // read: the model and its binding, the tree's version, the root and its pose stamp, the height
+    // modifier's bits, the colliders', layers' and layer names' versions.
+    struct MoundHold {
+        const ActorObject* model = nullptr;
+        std::uint64_t binding = 0;
+        std::uint64_t tree = 0;
+        const engine::Transform* root = nullptr;
+        std::uint64_t stamp = 0;
+        std::uint32_t yModify = 0;
+        std::uint64_t colliders = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t names = 0;
+        bool Holds(const ActorObject& m, float yMod) const;
+    };
+    MoundHold moundHold;
     // The latest step checked for leaving the field, and what the casts met then.
     struct OutsideCheck {
         bool valid = false;
