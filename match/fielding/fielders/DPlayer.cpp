@@ -215,7 +215,12 @@ float DPlayer::Tough_Speed_By_Time(float t) const {
 }
 
 float DPlayer::Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const {
-    float d = engine::Vector3::Distance(GetFootStepPos(), target);
+    return Catch_Reach_Time(GetFootStepPos(), target, type);
+}
+
+float DPlayer::Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target,
+                                HIT_CATCH_SPEED_TYPE type) const {
+    float d = engine::Vector3::Distance(foot, target);
     float speed = type == HIT_CATCH_SPEED_TYPE::ToughSpeed     ? Tough_Speed_By_Dist(d)
                   : type == HIT_CATCH_SPEED_TYPE::DynamicSpeed ? Dynamic_Speed_By_Dist(d)
                                                                : Safe_Speed_By_Dist(d);

@@ -91,6 +91,8 @@ class DPlayer final : public IFielder {
     float Tough_Speed_By_Time(float t) const;
     // Seconds to reach target in that zone, from the foot point; no reaction time included.
     float Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
+    // The same from a foot point given, for the many targets weighed while he stands where he is.
+    float Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
     // Seconds until the fielder reaches a ball played off the fence: he first runs to a stop point
     // in front of the fence, then to target after the rebound.
     float FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
