@@ -409,28 +409,8 @@ void DPlayer::FollowMound() {
     }
 }
 
-void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
-    bool animationFired = false;
-    const uint64_t cuts = actListCuts;
-    size_t kept = 0;
-    // Indexed: reactions to an act may append acts (and their places) while the list is walked.
-    for (size_t k = 0; k < liveActs.size(); ++k) {
-        const size_t i = liveActs[k];
-        DAct* act = actList[i].get();
-        if (!act->End) RunAct(act, fTime, ball, animationFired);
-        if (actListCuts != cuts) {
-            // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
-            for (size_t j = i + 1; j < actList.size(); ++j)
-                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
-            RefreshLiveActs();
-            return;
-        }
-        if (!Spent(*act)) liveActs[kept++] = i;
-    }
-    liveActs.resize(kept);
-}
-
-bool DPlayer::Spent(const DAct& act) {
+// Inline in the frame walk, which asks it of every act it runs.
+inline bool DPlayer::Spent(const DAct& act) {
     switch (act.type) {
         case D_ACT_TYPE::Animation:
         case D_ACT_TYPE::Parameter:
@@ -455,6 +435,27 @@ bool DPlayer::Spent(const DAct& act) {
     }
     // These are set up again in place, so an ended one may run again.
     return false;
+}
+
+void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+    bool animationFired = false;
+    const uint64_t cuts = actListCuts;
+    size_t kept = 0;
+    // Indexed: reactions to an act may append acts (and their places) while the list is walked.
+    for (size_t k = 0; k < liveActs.size(); ++k) {
+        const size_t i = liveActs[k];
+        DAct* act = actList[i].get();
+        if (!act->End) RunAct(act, fTime, ball, animationFired);
+        if (actListCuts != cuts) {
+            // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
+            for (size_t j = i + 1; j < actList.size(); ++j)
+                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
+            RefreshLiveActs();
+            return;
+        }
+        if (!Spent(*act)) liveActs[kept++] = i;
+    }
+    liveActs.resize(kept);
 }
 
 void DPlayer::RefreshLiveActs() {
