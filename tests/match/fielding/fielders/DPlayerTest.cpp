@@ -66,6 +66,9 @@ TEST_P(DPlayerReachTest, ReachTimeFollowsTheZoneSpeedModel) {
     float r = c.angle * engine::Mathf::Deg2Rad;
     Vector3 target = Vector3(0, 0, 30) + Vector3(std::sin(r), 0, std::cos(r)) * c.distance;
     EXPECT_NEAR(player.Catch_Reach_Time(target, c.zone), c.expected, 1e-4f);
+    // From a foot point given, the run starts there, not where he stands.
+    const Vector3 foot{7, 0, -3};
+    EXPECT_NEAR(player.Catch_Reach_Time(foot, target - Vector3(0, 0, 30) + foot, c.zone), c.expected, 1e-4f);
 }
 
 // Safe 1 -> 5 m/s, tough 1.5 -> 8, dynamic 1.75 -> 8.5, all reaching top speed at 10 m.
