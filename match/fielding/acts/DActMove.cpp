@@ -46,9 +46,7 @@ engine::Vector3 DActMove::PositionAt(float fTime) const {
     if (s <= 0) return m_StartPos;
     if (!m_Accel) return m_StartPos + (m_EndPos - m_StartPos) * (s / T);
     engine::Vector3 path = m_EndPos - m_StartPos;
-    const float D = path.magnitude();
-    // The direction as normalized() gives it, from the length already at hand.
-    const engine::Vector3 direction = D > 1e-5f ? path / D : engine::Vector3{};
+    float D = path.magnitude();
     float covered;
     if (T < 1.0f) {
         covered = s * 0.5f * engine::Mathf::Lerp(0.0f, 2.0f * D / T, s / T);
@@ -56,7 +54,7 @@ engine::Vector3 DActMove::PositionAt(float fTime) const {
         float v = D / (T - 0.5f);
         covered = s < 1.0f ? s * 0.5f * engine::Mathf::Lerp(0.0f, v, s) : v * (s - 0.5f);
     }
-    return m_StartPos + direction * covered;
+    return m_StartPos + path.normalized() * covered;
 }
 
 void DActMove::SetEnd() {
