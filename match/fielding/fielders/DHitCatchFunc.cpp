@@ -229,10 +229,10 @@ engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
 
 }  // namespace
 
-bool DHitCatchFunc::ArriveTimeCheck(const DPlayer& player, engine::Vector3 point, float ballTime,
-                                    const BallPhysics& ball, bool isFencePlay, HIT_CATCH_SPEED_TYPE zone,
-                                    bool /*isRoll*/) {
-    if (!isFencePlay) return player.Catch_Reach_Time(point, zone) < ballTime;
+bool DHitCatchFunc::ArriveTimeCheck(const DPlayer& player, engine::Vector3 foot, engine::Vector3 point,
+                                    float ballTime, const BallPhysics& ball, bool isFencePlay,
+                                    HIT_CATCH_SPEED_TYPE zone, bool /*isRoll*/) {
+    if (!isFencePlay) return player.Catch_Reach_Time(foot, point, zone) < ballTime;
     if (player.isInfielder()) return false;
     float reach = player.FencePlay_Reach_Time(ball.GetFenceImpactTime(), ball.GetFenceImpactForce(),
                                               ball.GetFenceImpactPos(), point);
@@ -304,8 +304,8 @@ bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer& pl
 
     if (!player.isInfielder() && zone == HIT_CATCH_SPEED_TYPE::SafeSpeed && !record.IsFencePlay &&
         stretch.BoundIdx == 1 &&
-        !ArriveTimeCheck(player, stretch.vStart, stretch.Start, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed,
-                         false)) {
+        !ArriveTimeCheck(player, foot, stretch.vStart, stretch.Start, ball, false,
+                         HIT_CATCH_SPEED_TYPE::SafeSpeed, false)) {
         const BallBounceItem* arc = ball.GetBallBounceItem(1);
         if (arc && stretch.LineType == BOUNDBALL_LINE_TYPE::BOUNDBALL_LINE_TYPE_FULL && arc->GetMaxY() > 1) {
             float t = arc->GetStartTime() + arc->GetMaxTime();
@@ -315,7 +315,7 @@ bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer& pl
             DPlayerFunc::CalcDirection_WideSide((engine::Vector3::zero() - foot).normalized(),
                                                 player.isLeftHand(), P - foot, a);
             if (std::fabs(a) <= 60 &&
-                ArriveTimeCheck(player, P, t, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed, false)) {
+                ArriveTimeCheck(player, foot, P, t, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed, false)) {
                 record.IsOneBoundStopCatch = true;
                 record.CatchSpeedType = HIT_CATCH_SPEED_TYPE::SafeSpeed;
                 setCatch(P, t, p.y * 100);
@@ -330,7 +330,7 @@ bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer& pl
         engine::Vector3 P = engine::Vector3::Lerp(stretch.vStart, stretch.vEnd, f);
         float t = engine::Mathf::Lerp(stretch.Start, stretch.End, f);
         if (pitcher && t < DDefine::Pitcher_CatchTime_Min) continue;
-        if (!ArriveTimeCheck(player, P, t, ball, record.IsFencePlay, zone, false)) continue;
+        if (!ArriveTimeCheck(player, foot, P, t, ball, record.IsFencePlay, zone, false)) continue;
         record.CatchSpeedType = zone;
         setCatch(P, t, ball.GetPosition(t).y * 100);
         return true;
@@ -357,12 +357,13 @@ bool DHitCatchFunc::CheckRollBall(const BallPhysics& ball, int rollIndex, DPlaye
     const engine::Vector3 S = roll->GetStartPos();
     const engine::Vector3 E = roll->GetImpactPos();
     const float rollStart = roll->GetStartTime();
+    const engine::Vector3 foot = player.GetFootStepPos();
     engine::Vector3 C = Utility::GetLineCrossPoint(player.GetPlayerPosNoY(), S, E);
     float c2 = C.sqrMagnitude();
     engine::Vector3 G = S.sqrMagnitude() <= c2 && c2 <= E.sqrMagnitude() ? C : (S + E) * 0.5f;
     // The roll's clock for a point: when it has covered the ground distance from S to there.
     auto timeAt = [&](engine::Vector3 p) { return roll->CalcZPosTime(DPlayerFunc::Distance(S, p)); };
-    float r = player.Catch_Reach_Time(G, zone);
+    float r = player.Catch_Reach_Time(foot, G, zone);
     float b = timeAt(G);
     engine::Vector3 A = b < r ? G : S;
     engine::Vector3 B = b < r ? E : G;
@@ -378,7 +379,7 @@ bool DHitCatchFunc::CheckRollBall(const BallPhysics& ball, int rollIndex, DPlaye
             previous = sample;
             continue;
         }
-        if (ArriveTimeCheck(player, sample, sampleTime, ball, false, zone, true)) {
+        if (ArriveTimeCheck(player, foot, sample, sampleTime, ball, false, zone, true)) {
             P = sample;
             t = sampleTime;
             found = k;
@@ -391,7 +392,7 @@ bool DHitCatchFunc::CheckRollBall(const BallPhysics& ball, int rollIndex, DPlaye
         for (int i = 0; i <= samples; ++i) {
             engine::Vector3 R = engine::Vector3::Lerp(previous, P, static_cast<float>(i) / samples);
             float rTime = timeAt(R);
-            if (ArriveTimeCheck(player, R, rTime, ball, false, zone, true)) {
+            if (ArriveTimeCheck(player, foot, R, rTime, ball, false, zone, true)) {
                 P = R;
                 t = rTime;
                 break;

@@ -40,11 +40,11 @@ class DHitCatchFunc {
     // A catch on one roll of the path.
     static bool CheckRollBall(const BallPhysics& ball, int rollIndex, DPlayer& player,
                               HIT_CATCH_SPEED_TYPE zone, DHitCatchInfo& record);
-    // The fielder is at point strictly before ballTime (off the fence for a fence play, which only
-    // outfielders make).
-    static bool ArriveTimeCheck(const DPlayer& player, engine::Vector3 point, float ballTime,
-                                const BallPhysics& ball, bool isFencePlay, HIT_CATCH_SPEED_TYPE zone,
-                                bool isRoll);
+    // The fielder, standing at foot, is at point strictly before ballTime (off the fence for a fence
+    // play, which only outfielders make).
+    static bool ArriveTimeCheck(const DPlayer& player, engine::Vector3 foot, engine::Vector3 point,
+                                float ballTime, const BallPhysics& ball, bool isFencePlay,
+                                HIT_CATCH_SPEED_TYPE zone, bool isRoll);
 
     // The class of the catch: line drive, easy high fly, fence play, then safe, dynamic or tough
     // at ground, waist or head height.

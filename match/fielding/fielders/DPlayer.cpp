@@ -1,6 +1,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -214,7 +215,12 @@ float DPlayer::Tough_Speed_By_Time(float t) const {
 }
 
 float DPlayer::Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const {
-    float d = engine::Vector3::Distance(GetFootStepPos(), target);
+    return Catch_Reach_Time(GetFootStepPos(), target, type);
+}
+
+float DPlayer::Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target,
+                                HIT_CATCH_SPEED_TYPE type) const {
+    float d = engine::Vector3::Distance(foot, target);
     float speed = type == HIT_CATCH_SPEED_TYPE::ToughSpeed     ? Tough_Speed_By_Dist(d)
                   : type == HIT_CATCH_SPEED_TYPE::DynamicSpeed ? Dynamic_Speed_By_Dist(d)
                                                                : Safe_Speed_By_Dist(d);
@@ -364,11 +370,37 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!liveActs.empty()) UpdateActs(fTime, ball);
 }
 
+bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
+    const engine::Transform* t = m.gameObject->transform();
+    return &m == model && m.bindStamp() == binding && engine::World::hierarchyVersion() == tree &&
+           t == root && t->poseStamp() == stamp && std::bit_cast<std::uint32_t>(yMod) == yModify &&
+           engine::Physics::version() == colliders && engine::GameObject::layersVersion() == layers &&
+           engine::LayerMask::namesVersion() == names;
+}
+
 void DPlayer::FollowMound() {
     MoundCheckTimerTick += engine::Time::deltaTime();
-    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+    ActorObject* m = model();
+    engine::Vector3 objectPos = m ? m->GetPosition() : ownPosition;
     if (MoundCheckTimerTick > 0.016f) {
-        SetPosition(objectPos);
+        // Standing on the mound he is put where he stands, frame after frame: once that left his root
+        // as it was, it does again while nothing it reads has changed.
+        if (!m || !moundHold.Holds(*m, MoundCheckYModify)) {
+            const engine::Transform* root = m ? m->gameObject->transform() : nullptr;
+            const std::uint64_t before = root ? root->poseStamp() : 0;
+            SetPosition(objectPos);
+            moundHold = {};
+            if (root && root->poseStamp() == before)
+                moundHold = {m,
+                             m->bindStamp(),
+                             engine::World::hierarchyVersion(),
+                             root,
+                             before,
+                             std::bit_cast<std::uint32_t>(MoundCheckYModify),
+                             engine::Physics::version(),
+                             engine::GameObject::layersVersion(),
+                             engine::LayerMask::namesVersion()};
+        }
         MoundCheckTimerTick -= 0.016f;
     }
     if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
@@ -377,28 +409,8 @@ void DPlayer::FollowMound() {
     }
 }
 
-void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
-    bool animationFired = false;
-    const uint64_t cuts = actListCuts;
-    size_t kept = 0;
-    // Indexed: reactions to an act may append acts (and their places) while the list is walked.
-    for (size_t k = 0; k < liveActs.size(); ++k) {
-        const size_t i = liveActs[k];
-        DAct* act = actList[i].get();
-        if (!act->End) RunAct(act, fTime, ball, animationFired);
-        if (actListCuts != cuts) {
-            // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
-            for (size_t j = i + 1; j < actList.size(); ++j)
-                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
-            RefreshLiveActs();
-            return;
-        }
-        if (!Spent(*act)) liveActs[kept++] = i;
-    }
-    liveActs.resize(kept);
-}
-
-bool DPlayer::Spent(const DAct& act) {
+// Inline in the frame walk, which asks it of every act it runs.
+inline bool DPlayer::Spent(const DAct& act) {
     switch (act.type) {
         case D_ACT_TYPE::Animation:
         case D_ACT_TYPE::Parameter:
@@ -423,6 +435,27 @@ bool DPlayer::Spent(const DAct& act) {
     }
     // These are set up again in place, so an ended one may run again.
     return false;
+}
+
+void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+    bool animationFired = false;
+    const uint64_t cuts = actListCuts;
+    size_t kept = 0;
+    // Indexed: reactions to an act may append acts (and their places) while the list is walked.
+    for (size_t k = 0; k < liveActs.size(); ++k) {
+        const size_t i = liveActs[k];
+        DAct* act = actList[i].get();
+        if (!act->End) RunAct(act, fTime, ball, animationFired);
+        if (actListCuts != cuts) {
+            // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
+            for (size_t j = i + 1; j < actList.size(); ++j)
+                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
+            RefreshLiveActs();
+            return;
+        }
+        if (!Spent(*act)) liveActs[kept++] = i;
+    }
+    liveActs.resize(kept);
 }
 
 void DPlayer::RefreshLiveActs() {

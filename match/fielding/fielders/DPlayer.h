@@ -91,6 +91,8 @@ class DPlayer final : public IFielder {
     float Tough_Speed_By_Time(float t) const;
     // Seconds to reach target in that zone, from the foot point; no reaction time included.
     float Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
+    // The same from a foot point given, for the many targets weighed while he stands where he is.
+    float Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
     // Seconds until the fielder reaches a ball played off the fence: he first runs to a stop point
     // in front of the fence, then to target after the rebound.
     float FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
@@ -282,6 +284,22 @@ class DPlayer final : public IFielder {
     BoundRoot boundRoot;
     // Whether the bound alone tells him off the mound again, without looking his rig up.
     bool StaysOffMoundByBound();
+    // The pose his root kept through the last mound step that left it as it was, with what that step
+    // read: the model and its binding, the tree's version, the root and its pose stamp, the height
+    // modifier's bits, the colliders', layers' and layer names' versions.
+    struct MoundHold {
+        const ActorObject* model = nullptr;
+        std::uint64_t binding = 0;
+        std::uint64_t tree = 0;
+        const engine::Transform* root = nullptr;
+        std::uint64_t stamp = 0;
+        std::uint32_t yModify = 0;
+        std::uint64_t colliders = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t names = 0;
+        bool Holds(const ActorObject& m, float yMod) const;
+    };
+    MoundHold moundHold;
     // The latest step checked for leaving the field, and what the casts met then.
     struct OutsideCheck {
         bool valid = false;

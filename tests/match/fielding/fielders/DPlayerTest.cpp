@@ -66,6 +66,9 @@ TEST_P(DPlayerReachTest, ReachTimeFollowsTheZoneSpeedModel) {
     float r = c.angle * engine::Mathf::Deg2Rad;
     Vector3 target = Vector3(0, 0, 30) + Vector3(std::sin(r), 0, std::cos(r)) * c.distance;
     EXPECT_NEAR(player.Catch_Reach_Time(target, c.zone), c.expected, 1e-4f);
+    // From a foot point given, the run starts there, not where he stands.
+    const Vector3 foot{7, 0, -3};
+    EXPECT_NEAR(player.Catch_Reach_Time(foot, target - Vector3(0, 0, 30) + foot, c.zone), c.expected, 1e-4f);
 }
 
 // Safe 1 -> 5 m/s, tough 1.5 -> 8, dynamic 1.75 -> 8.5, all reaching top speed at 10 m.
@@ -719,3 +722,94 @@ INSTANTIATE_TEST_SUITE_P(Table, DPlayerOutsideEvents,
                                                            engine::LayerMask::SetLayerName(9, "VisCollision");
                                                        }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A pitcher on a mound of 0.25 m, 18.8 m out, his feet kept on its surface.
+class DPlayerOnMoundTest : public DPlayerModelTest {
+  protected:
+    void SetUp() override {
+        DPlayerModelTest::SetUp();
+        engine::LayerMask::SetLayerName(9, "Floor_Mound");
+        mound = engine::GameObject::Create("mound");
+        mound->SetLayer(9);
+        box = mound->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0, 0.125f, 18.8f});
+        box->SetSize({6, 0.25f, 6});
+        engine::Physics::SyncTransforms();
+        Role(E_PLAYER_POSITION::ePP_P);
+        root->transform()->SetPosition({0.5f, 0, 18.8f});
+        player.ActiveMoundCheck();
+    }
+    void TearDown() override {
+        engine::Resources::RemoveText(engine::LayerMask::kAssetName);
+        engine::LayerMask::Reload();
+        DPlayerModelTest::TearDown();
+    }
+
+  public:
+    engine::GameObject* mound = nullptr;
+    engine::BoxCollider* box = nullptr;
+};
+
+struct OnMoundCase {
+    const char* name;
+    std::function<void(DPlayerOnMoundTest&)> change;
+    float height;  // of the model's root on the next frame
+};
+
+class DPlayerStandsOnMoundTest : public DPlayerOnMoundTest,
+                                 public ::testing::WithParamInterface<OnMoundCase> {};
+
+// Standing still he is not placed again while that would change nothing; whatever changes where he
+// would be placed must reach him on the next frame.
+TEST_P(DPlayerStandsOnMoundTest, AChangeUnderAStandingPitcherReachesHisFeet) {
+    float t = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        player.Update(t += 0.02f, nullptr);
+        ASSERT_TRUE(player.ActivateMoundCheck);
+        ASSERT_NEAR(root->transform()->position().y, 0.25f, 1e-4f);
+    }
+    GetParam().change(*this);
+    Frames(1);
+    player.Update(t + 0.02f, nullptr);
+    EXPECT_NEAR(actor.model->GetPosition().y, GetParam().height, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerStandsOnMoundTest,
+    ::testing::Values(OnMoundCase{"Nothing", [](DPlayerOnMoundTest&) {}, 0.25f},
+                      OnMoundCase{"ColliderMoved",
+                                  [](DPlayerOnMoundTest& f) {
+                                      f.mound->transform()->SetPosition({0, 0.5f, 0});
+                                      engine::Physics::SyncTransforms();
+                                  },
+                                  0.75f},
+                      OnMoundCase{"ShapeChanged",
+                                  [](DPlayerOnMoundTest& f) {
+                                      f.box->SetSize({6, 1, 6});
+                                  },
+                                  0.625f},
+                      OnMoundCase{"ColliderJoined",
+                                  [](DPlayerOnMoundTest&) {
+                                      engine::GameObject* step = engine::GameObject::Create("step");
+                                      step->SetLayer(9);
+                                      auto* higher = step->AddComponent<engine::BoxCollider>();
+                                      higher->SetCenter({0, 2, 18.8f});
+                                      higher->SetSize({2, 0.5f, 2});
+                                  },
+                                  2.25f},
+                      OnMoundCase{"HeightModifierChanged",
+                                  [](DPlayerOnMoundTest& f) { f.player.SetMoundCheckHeightModify(0.1f); },
+                                  0.35f},
+                      OnMoundCase{"RootLiftedBySomethingElse",
+                                  [](DPlayerOnMoundTest& f) {
+                                      f.root->transform()->SetPosition({0.5f, 3, 18.8f});
+                                  },
+                                  0.25f},
+                      OnMoundCase{"ModelBoundAgainToACharacterOnTheMound",
+                                  [](DPlayerOnMoundTest& f) {
+                                      f.actor.model->Remove();
+                                      f.actor.model->Setting(f.spare, false);
+                                  },
+                                  0.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
