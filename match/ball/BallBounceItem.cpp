@@ -318,7 +318,9 @@ void BallBounceItem::ParseZPos() {
         ZPosList.push_back(HorizontalDistance(CalcPosition(t)));
     }
     ZPosTimeList.push_back(m_fImpactTime);
-    ZPosList.push_back(HorizontalDistance(CalcPosition(m_fImpactTime)));
+    // The contact point was just worked out at this time; only its height may differ, which the
+    // distance leaves out.
+    ZPosList.push_back(HorizontalDistance(m_v3ImpactPos));
     fineZPos_.assign((ZPosList.size() - 1) * kFineParts, NAN);
 }
 

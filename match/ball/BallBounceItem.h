@@ -181,6 +181,7 @@ class BallBounceItem {
     engine::Vector3 LocalPosition(float t) const;
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
+    // The distance table up to the ground contact; m_v3ImpactPos is that contact.
     void ParseZPos();
     // Where the whole curve of a collision search can go, when that is worked out, and the
     // colliders near it on the search's masks, gathered once each.
