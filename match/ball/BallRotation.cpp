@@ -32,7 +32,7 @@ void BallManager::BallRotation::SetBallRotation(const PlayerDefinePitch& pitch) 
 
 void BallManager::BallRotation::OnUpdate() {
     // Only a drawn frame shows the spin; nothing else reads the model's turn.
-    if (!isPlaying() || !engine::Screen::framesDrawn()) return;
+    if (!engine::Screen::framesDrawn() || !isPlaying()) return;
     Transform* spin = transAxis_Y();
     Transform* tilt = transAxis_Z();
     if (!spin) return;
