@@ -104,6 +104,27 @@ TEST_F(BallPath, SamplingBeforeTheStartGivesZeroAndPastTheEndTheRestingPoint) {
     EXPECT_FALSE(ball->IsRoll(ball->GetLiveTime() + 0.1f));
 }
 
+// A position asked for again, at the same time, is the path's as it stands: a new launch, an
+// emptied path or a shorter live time each give their own.
+TEST_F(BallPath, APositionAskedAgainFollowsWhatThePathBecame) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f, 30.0f));
+    const Vector3 first = ball->GetPosition(0.5f);
+    EXPECT_EQ(ball->GetPosition(0.5f), first);
+    // Its mirror image: the same live time, to the bit.
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f, -30.0f));
+    EXPECT_EQ(ball->GetPosition(0.5f), ball->GetBallBounceItem(0)->CalcPosition(0.5f));
+    EXPECT_NE(ball->GetPosition(0.5f), first);
+    const float past = ball->GetLiveTime() + 1.0f;
+    const Vector3 rest = ball->GetPosition(past);
+    ball->SetLiveTime(0.5f);
+    EXPECT_EQ(ball->GetPosition(past), ball->GetPosition(0.5f));
+    EXPECT_NE(ball->GetPosition(past), rest);
+    ball->Initialize();
+    EXPECT_EQ(ball->GetPosition(0.5f), Vector3{});
+}
+
 TEST_F(BallPath, TheSamePathWhateverTheStepLength) {
     Ground();
     BallPhysics* ball = Ball();
