@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/Mathf.h"
 #include "engine/physics/CastRegion.h"
@@ -33,8 +34,8 @@ bool Usable(float t) { return Finite(t) && t >= 0.0f; }
 }  // namespace
 
 BallBounceItem::BallBounceItem() {
-    ZPosList.reserve(kTableCapacity);
-    ZPosTimeList.reserve(kTableCapacity);
+    zPosList_.reserve(kTableCapacity);
+    zPosTimeList_.reserve(kTableCapacity);
     fineZPos_.reserve(kTableCapacity * kFineParts);
 }
 
@@ -60,9 +61,11 @@ void BallBounceItem::Initialize() {
     m_bUse = false;
     m_bSlice = false;
     m_fSliceBaseAngle = m_fSliceAngle = SliceStartPoint = 0;
-    ZPosList.clear();
-    ZPosTimeList.clear();
+    zPosList_.clear();
+    zPosTimeList_.clear();
     fineZPos_.clear();
+    zPosOwed_ = false;
+    zPosEnd_ = 0;
 }
 
 void BallBounceItem::SplitLaunch() const {
@@ -121,10 +124,11 @@ float BallBounceItem::HorizontalDistance(Vector3 p) const {
 float BallBounceItem::GetZPosTime(float fZPos) const {
     if (!NEW_AIR_RESIST) return fZPos / Parts().vx;
     if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
-    const bool kept = !ZPosList.empty() && fineZPos_.size() == (ZPosList.size() - 1) * kFineParts;
-    for (size_t index = 1; index < ZPosList.size(); ++index) {
-        if (!(fZPos < ZPosList[index])) continue;
-        const float t0 = ZPosTimeList[index - 1], t1 = ZPosTimeList[index];
+    const std::vector<float>& distances = ZPosList();
+    const bool kept = !distances.empty() && fineZPos_.size() == (distances.size() - 1) * kFineParts;
+    for (size_t index = 1; index < distances.size(); ++index) {
+        if (!(fZPos < distances[index])) continue;
+        const float t0 = zPosTimeList_[index - 1], t1 = zPosTimeList_[index];
         for (int step = 1; step <= kFineParts; ++step) {
             float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
             float distance;
@@ -287,10 +291,13 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     if (!Finite(T) || !Finite(m_fVelocity) || std::fabs(T) > kMaxSegmentSeconds) return false;
     m_fImpactTime = m_fGroundImpactTime = std::fabs(T);
     m_v3ImpactPos = CalcPosition(m_fImpactTime);
-    if (NEW_AIR_RESIST) ParseZPos();
     m_fGroundImpactTime = m_fImpactTime;
     m_bFenceCollision = false;
-    float wallSpan = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
+    const float groundDistance = HorizontalDistance(m_v3ImpactPos);
+    zPosEnd_ = groundDistance;
+    zPosOwed_ = NEW_AIR_RESIST;
+    float wallSpan =
+        NEW_AIR_RESIST && EndsFarthestOut(groundDistance) ? m_fImpactTime : GetZPosTime(groundDistance);
     if (!Usable(wallSpan)) wallSpan = m_fImpactTime;
     Reach reach;
     // A throw mostly flies clear of the stadium's walls; a batted ball's bounces seldom do (the
@@ -309,17 +316,51 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     return true;
 }
 
-void BallBounceItem::ParseZPos() {
-    ZPosList.clear();
-    ZPosTimeList.clear();
-    for (int i = 0; static_cast<float>(i) * kTableStep < m_fImpactTime; ++i) {
+const std::vector<float>& BallBounceItem::ZPosList() const {
+    ParseZPos();
+    return zPosList_;
+}
+
+const std::vector<float>& BallBounceItem::ZPosTimeList() const {
+    ParseZPos();
+    return zPosTimeList_;
+}
+
+void BallBounceItem::ParseZPos() const {
+    if (!std::exchange(zPosOwed_, false)) return;
+    // Up to the ground contact, whatever later met the flight first: a contact moves the impact
+    // time and point, not the table.
+    zPosList_.clear();
+    zPosTimeList_.clear();
+    for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i) {
         float t = static_cast<float>(i) * kTableStep;
-        ZPosTimeList.push_back(t);
-        ZPosList.push_back(HorizontalDistance(CalcPosition(t)));
+        zPosTimeList_.push_back(t);
+        zPosList_.push_back(HorizontalDistance(CalcPosition(t)));
     }
-    ZPosTimeList.push_back(m_fImpactTime);
-    ZPosList.push_back(HorizontalDistance(CalcPosition(m_fImpactTime)));
-    fineZPos_.assign((ZPosList.size() - 1) * kFineParts, NAN);
+    zPosTimeList_.push_back(m_fGroundImpactTime);
+    zPosList_.push_back(zPosEnd_);
+    fineZPos_.assign((zPosList_.size() - 1) * kFineParts, NAN);
+}
+
+bool BallBounceItem::EndsFarthestOut(float fEndDistance) const {
+    // Headed straight along its plane with no turn, the flight's distance is its forward travel,
+    // which only grows; the table's times are whole tenths before the contact.
+    if (m_bSlice || m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
+    const double vx = Parts().vx;
+    if (!(vx >= 0.0) || !std::isfinite(fEndDistance)) return false;
+    int last = 0;
+    while (static_cast<float>(last + 1) * kTableStep < m_fGroundImpactTime) ++last;
+    if (last == 0) return true;
+    const double t = static_cast<float>(last) * kTableStep;
+    const bool linear = AirResistDecreaseThrowBall > 0.0f;
+    const double keep = AirResistDecreasePer10ThousandSec;
+    if (!linear && !(keep >= 0.0)) return false;
+    const double forward =
+        linear ? (vx + std::max(0.0, vx - static_cast<double>(AirResistDecreaseThrowBall) * t)) * 0.5 * t
+               : (vx + vx * std::pow(keep, t / 0.0001)) * 0.5 * t;
+    // Far wider than the float path's rounding, the turn's length off one included.
+    const double margin = 1e-3 + 1e-4 * (forward + std::fabs(m_v3StartPos.x) + std::fabs(m_v3StartPos.z));
+    return forward + margin < fEndDistance;
 }
 
 const engine::CastRegion* BallBounceItem::Reach::On(int mask) {

@@ -138,9 +138,10 @@ class BallBounceItem {
     bool AfterFence = false;
     float AirResistDecreaseThrowBall = -1;
     float AirResistDecreasePer10ThousandSec = 1;
-    // Horizontal distance from the start and its local time, every 0.1 s and at the contact.
-    std::vector<float> ZPosList;
-    std::vector<float> ZPosTimeList;
+    // Horizontal distance from the start and its local time, every 0.1 s and at the ground
+    // contact. Made on the first question that needs it: most segments are never asked.
+    const std::vector<float>& ZPosList() const;
+    const std::vector<float>& ZPosTimeList() const;
 
   private:
     // What a collision search met.
@@ -181,7 +182,11 @@ class BallBounceItem {
     engine::Vector3 LocalPosition(float t) const;
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
-    void ParseZPos();
+    // The distance table, when the launch left it owed.
+    void ParseZPos() const;
+    // The flight ends farther out than it is at any earlier table time, by more than the float
+    // path can stray: its distance search then ends at the contact without the table.
+    bool EndsFarthestOut(float fEndDistance) const;
     // Where the whole curve of a collision search can go, when that is worked out, and the
     // colliders near it on the search's masks, gathered once each.
     struct Reach {
@@ -212,6 +217,11 @@ class BallBounceItem {
     float HorizontalDistance(engine::Vector3 p) const;
 
     mutable LaunchParts parts_;
+    mutable std::vector<float> zPosList_;
+    mutable std::vector<float> zPosTimeList_;
+    mutable bool zPosOwed_ = false;
+    // The distance at the ground contact, the table's last entry.
+    float zPosEnd_ = 0;
     // The horizontal distance at each tenth of every step of ZPosList, NaN until a query needs
     // it; forgotten when the table is made again.
     mutable std::vector<float> fineZPos_;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Projector.h"
+#include "engine/Screen.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
@@ -267,7 +268,7 @@ void BallManager::Update() {
         ballIndicator() && ballIndicator()->activeSelf()) {
         if (physics->IsImpacted())
             ballIndicator()->SetActive(false);
-        else
+        else if (engine::Screen::framesDrawn())
             UpdateBallIndicator();
     }
     if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f &&

@@ -101,6 +101,8 @@ class BallManager {
     void SetDestroyTime(float seconds) { DestroyTime = seconds; }
 
     // Per frame: the landing indicator of a batted ball, the removal of an expired throw, the spin.
+    // Where no frame is drawn the indicator is not placed and the ball does not spin; the
+    // indicator still goes out when the ball comes down.
     void Update();
     // Per physics step: follows the launched-ball path.
     void FixedUpdate(float step);

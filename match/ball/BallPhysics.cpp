@@ -56,6 +56,7 @@ void BallPhysics::Initialize() {
     for (BallRollItem& item : m_BallRollItem) item.Initialize();
     ReloadConstants();
     cleared_ = true;
+    asked_.known = false;
     FindDeadLine();
 }
 
@@ -76,6 +77,7 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     m_fLiveTime = 0;
     m_fFenceImpactTime = -1;
     const bool made = MakePath(fForce, bThrowBall);
+    asked_.known = false;
     FindDeadLine();
     if (!made) {
         // The launchers retry a steeper elevation; only a launch that fails at every one is an error.
@@ -369,6 +371,14 @@ void BallPhysics::PlaceBall(Vector3 p) {
 }
 
 Vector3 BallPhysics::GetPosition(float fTime) const {
+    const uint32_t timeBits = std::bit_cast<uint32_t>(fTime), liveBits = std::bit_cast<uint32_t>(m_fLiveTime);
+    if (asked_.known && asked_.timeBits == timeBits && asked_.liveTimeBits == liveBits)
+        return asked_.position;
+    asked_ = {true, timeBits, liveBits, PositionOnPath(fTime)};
+    return asked_.position;
+}
+
+Vector3 BallPhysics::PositionOnPath(float fTime) const {
     for (int pass = 0; pass < 2; ++pass) {
         for (const BallBounceItem& S : m_BallBounceItem) {
             if (S.CheckMyTimeRange(fTime)) return S.CalcPosition(fTime - S.GetStartTime());

@@ -212,6 +212,7 @@ class BallPhysics : public engine::Component {
     bool CheckHomeRun(float fTime);
     void FindDeadLine();
     void Report(ObjectReportType type) const;
+    engine::Vector3 PositionOnPath(float fTime) const;
     void PlaceBall(engine::Vector3 p);
     const BallBounceItem* UsedFlight(int index) const;
 
@@ -227,4 +228,12 @@ class BallPhysics : public engine::Component {
     // launch or Initialize.
     bool deadFromFirstEnd_ = false;
     float deadLine_ = INFINITY;
+    // The last position asked for: the follow places the ball and the fielders then ask where it
+    // is, at the same time. Forgotten when the segments change.
+    struct Asked {
+        bool known = false;
+        uint32_t timeBits = 0, liveTimeBits = 0;
+        engine::Vector3 position;
+    };
+    mutable Asked asked_;
 };

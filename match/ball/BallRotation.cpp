@@ -1,6 +1,7 @@
 #include "match/ball/BallRotation.h"
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -30,7 +31,8 @@ void BallManager::BallRotation::SetBallRotation(const PlayerDefinePitch& pitch) 
 }
 
 void BallManager::BallRotation::OnUpdate() {
-    if (!isPlaying()) return;
+    // Only a drawn frame shows the spin; nothing else reads the model's turn.
+    if (!engine::Screen::framesDrawn() || !isPlaying()) return;
     Transform* spin = transAxis_Y();
     Transform* tilt = transAxis_Z();
     if (!spin) return;

@@ -12,7 +12,7 @@ class Transform;
 }  // namespace engine
 
 // The spin of the ball model: the Z-axis node tilts the spin axis per pitch, the Y-axis node
-// below it turns every frame while the ball is shown and spinning. The spin is per frame.
+// below it turns every drawn frame while the ball is shown and spinning. The spin is per frame.
 class BallManager::BallRotation {
   public:
     static constexpr float revise = -90.0f;

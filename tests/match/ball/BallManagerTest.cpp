@@ -8,6 +8,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Projector.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
@@ -282,6 +283,7 @@ TEST_F(BallManagerTest, TheThrowDistanceScalesThePathsDistance) {
 }
 
 TEST_F(BallManagerTest, TheSpinTiltsByPitchAndTurnsEveryFrameWhileShown) {
+    engine::Screen::SetFramesDrawn(true);
     BallManager::BallRotation* spin = mgr.ballRotation();
     mgr.BuildSplinePoint(PlateData(1105), 1.0f, {0, 1.8f, kDistance}, {0, 0.8f, 0});
     EXPECT_NEAR(spin->transAxis_Z()->localEulerAngles().z, 30.0f, 1e-3f);  // 120 - 90
@@ -328,6 +330,7 @@ TEST_F(BallManagerTest, AHitBallGetsItsWholePathAndReportsAsItFlies) {
 }
 
 TEST_F(BallManagerTest, TheLandingIndicatorGrowsWithHeight) {
+    engine::Screen::SetFramesDrawn(true);
     mgr.MakeHitBall({0, 1, 0}, 45, 0, GameForce(40), false, 0, 0);
     mgr.SetBallType(BallType::HitBall);
     auto* projector = mgr.ballIndicator()->GetComponent<engine::Projector>();
@@ -337,6 +340,27 @@ TEST_F(BallManagerTest, TheLandingIndicatorGrowsWithHeight) {
         EXPECT_FLOAT_EQ(projector->orthographicSize, size) << height;
         ExpectNear(mgr.ballIndicator()->transform()->position(), {3, 5, 40}, 1e-5f);
     }
+}
+
+TEST_F(BallManagerTest, WhereNoFrameIsDrawnNeitherTheIndicatorNorTheSpinMoves) {
+    BallManager::BallRotation* spin = mgr.ballRotation();
+    mgr.BuildSplinePoint(PlateData(1105), 1.0f, {0, 1.8f, kDistance}, {0, 0.8f, 0});
+    const engine::Quaternion still = spin->transAxis_Y()->localRotation();
+    mgr.Update();
+    EXPECT_EQ(spin->transAxis_Y()->localRotation(), still);
+    mgr.MakeHitBall({0, 1, 0}, 45, 0, GameForce(40), false, 0, 0);
+    mgr.SetBallType(BallType::HitBall);
+    auto* projector = mgr.ballIndicator()->GetComponent<engine::Projector>();
+    const float size = projector->orthographicSize;
+    const Vector3 at = mgr.ballIndicator()->transform()->localPosition();
+    ball->transform()->SetPosition({3, 25, 40});
+    mgr.Update();
+    EXPECT_EQ(projector->orthographicSize, size);
+    EXPECT_EQ(mgr.ballIndicator()->transform()->localPosition(), at);
+    // Drawing again places it at once.
+    engine::Screen::SetFramesDrawn(true);
+    mgr.Update();
+    ExpectNear(mgr.ballIndicator()->transform()->position(), {3, 5, 40}, 1e-5f);
 }
 
 TEST_F(BallManagerTest, AThrowFliesToItsTargetAndIsRemovedOnlyWhenTimed) {

@@ -104,6 +104,27 @@ TEST_F(BallPath, SamplingBeforeTheStartGivesZeroAndPastTheEndTheRestingPoint) {
     EXPECT_FALSE(ball->IsRoll(ball->GetLiveTime() + 0.1f));
 }
 
+// A position asked for again, at the same time, is the path's as it stands: a new launch, an
+// emptied path or a shorter live time each give their own.
+TEST_F(BallPath, APositionAskedAgainFollowsWhatThePathBecame) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f, 30.0f));
+    const Vector3 first = ball->GetPosition(0.5f);
+    EXPECT_EQ(ball->GetPosition(0.5f), first);
+    // Its mirror image: the same live time, to the bit.
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f, -30.0f));
+    EXPECT_EQ(ball->GetPosition(0.5f), ball->GetBallBounceItem(0)->CalcPosition(0.5f));
+    EXPECT_NE(ball->GetPosition(0.5f), first);
+    const float past = ball->GetLiveTime() + 1.0f;
+    const Vector3 rest = ball->GetPosition(past);
+    ball->SetLiveTime(0.5f);
+    EXPECT_EQ(ball->GetPosition(past), ball->GetPosition(0.5f));
+    EXPECT_NE(ball->GetPosition(past), rest);
+    ball->Initialize();
+    EXPECT_EQ(ball->GetPosition(0.5f), Vector3{});
+}
+
 TEST_F(BallPath, TheSamePathWhateverTheStepLength) {
     Ground();
     BallPhysics* ball = Ball();
@@ -469,7 +490,51 @@ TEST_F(BallPath, BouncesThatGainSpeedStillEndWithBoundedTables) {
                                             1e20f);
     Launch(ball, 40.0f, 30.0f);
     for (int i = 0; const BallBounceItem* s = ball->GetBallBounceItem(i); ++i)
-        EXPECT_LE(s->ZPosList.size(), 512u) << i;
+        EXPECT_LE(s->ZPosList().size(), 512u) << i;
+}
+
+struct TableCase {
+    float speed, elevation, heading;
+    bool throwBall;
+};
+
+// A segment's distance table, whenever it is first asked for, is its flight sampled every tenth of
+// a second up to its ground contact, a wall met earlier notwithstanding; heading straight, the
+// flight is nowhere before its end as far out as at it.
+TEST_F(BallPath, EveryDistanceTableIsItsFlightSampledUpToTheGroundContact) {
+    Ground();
+    WallAt(50.0f, 4.0f);
+    BallPhysics* ball = Ball();
+    for (const TableCase& c :
+         {TableCase{40, 30, 0, false}, TableCase{45, 25, 20, false}, TableCase{25, -5, -30, false},
+          TableCase{30, 60, 10, false}, TableCase{20, 15, 5, false}, TableCase{30, 5, 15, true},
+          TableCase{35, 0, -40, true}}) {
+        ASSERT_TRUE(Launch(ball, c.speed, c.elevation, c.heading, {0, 1, 0}, c.throwBall));
+        for (int i = 0; i < BallPhysics::kFlightCount; ++i) {
+            const BallBounceItem& S = *ball->GetBallBounceItem(i);
+            if (!S.IsUsed) continue;
+            const Vector3 from = S.GetStartPos();
+            auto distance = [&](float time) {
+                const Vector3 p = S.CalcPosition(time);
+                return Vector3::Distance({from.x, 0, from.z}, {p.x, 0, p.z});
+            };
+            const std::vector<float>& times = S.ZPosTimeList();
+            const std::vector<float>& distances = S.ZPosList();
+            ASSERT_EQ(times.size(), distances.size()) << c.speed << " " << i;
+            ASSERT_GE(times.size(), 2u);
+            const size_t last = times.size() - 1;
+            EXPECT_EQ(times[last], S.m_fGroundImpactTime);
+            EXPECT_EQ(distances[last], distance(S.m_fGroundImpactTime));
+            const engine::Quaternion q = S.GetRotate();
+            for (size_t k = 0; k < last; ++k) {
+                EXPECT_EQ(times[k], static_cast<float>(k) * 0.1f);
+                EXPECT_EQ(std::bit_cast<uint32_t>(distances[k]), std::bit_cast<uint32_t>(distance(times[k])));
+                if (k > 0 && q.x == 0.0f && q.z == 0.0f) {
+                    EXPECT_LT(distances[k], distances[last]);
+                }
+            }
+        }
+    }
 }
 
 enum class Change { Nothing, Heading, WallJoins, WallMoves, WallLeaves, WallLayer, Constant };
@@ -596,8 +661,8 @@ std::vector<uint32_t> Bits(const BallBounceItem& S) {
     bits.push_back(static_cast<uint32_t>(S.GetImapctMeshAttribute()));
     bits.push_back(static_cast<uint32_t>(S.GetTargetID()));
     bits.push_back(S.m_bSlice);
-    for (float x : S.ZPosList) f(x);
-    for (float x : S.ZPosTimeList) f(x);
+    for (float x : S.ZPosList()) f(x);
+    for (float x : S.ZPosTimeList()) f(x);
     return bits;
 }
 
