@@ -27,6 +27,7 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "platform/AuthKit.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "screens/login/LoginSceneProtocol.h"
 
@@ -189,6 +190,7 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
                          [] { return std::make_unique<Match::NetPlayModule>(true, true); });
     if (!match.Start(GameData::matchDataMgr(), seed))
         return Fail("the league match did not start: " + match.startFault());
+    matchUID_ = LeagueManager::Inst().svrInfo.matchUID;
     startedAt = WallSeconds();
     reach_ = match.frames + 1;
     return true;

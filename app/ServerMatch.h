@@ -43,6 +43,8 @@ class ServerMatch {
     // The frame the next step may take the match clock to, after Pace: as far as the wall clock
     // has come; what came from the server waits, unread, until the match clock is there.
     int reach() const { return reach_; }
+    // The match server's id of the match started, which both of its players know it by.
+    int matchUID() const { return matchUID_; }
     const std::string& error() const { return error_; }
 
   private:
@@ -66,4 +68,5 @@ class ServerMatch {
     std::shared_ptr<LeagueSceneProtocol> league;
     double startedAt = 0;
     int reach_ = 0;
+    int matchUID_ = 0;
 };

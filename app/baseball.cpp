@@ -76,8 +76,9 @@ constexpr const char* kUsage =
     "                     whose lobby is at HOST:PORT (make server: localhost:7700), logged in as\n"
     "                     the data folder's guest (a new account the first time), the computer\n"
     "                     deciding this side; the match runs at ten times real time, and two such\n"
-    "                     runs play each other. Prints what a local match prints, and on stderr\n"
-    "                     only warnings and errors unless --verbose\n"
+    "                     runs play each other. Prints what a local match prints, named by the\n"
+    "                     server's match id (\"match N:\") where a local match names its seed, and\n"
+    "                     on stderr only warnings and errors unless --verbose\n"
     "  --server-ca FILE   the certificate the server's must chain to (default:\n"
     "                     build/server-data/server-cert.pem, the one make server writes)\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
@@ -353,13 +354,15 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
         return played;
     }
     if (!match.isOver()) {
-        played.error =
-            fmt::format("baseball: the match of seed {} did not end within {} frames (stuck in {})",
-                        fixture.seed, match.frames, EnumToName(match.gameMgr()->GetGameState()));
+        played.error = fmt::format("baseball: {} did not end within {} frames (stuck in {})",
+                                   server ? fmt::format("the league match {}", server->matchUID())
+                                          : fmt::format("the match of seed {}", fixture.seed),
+                                   match.frames, EnumToName(match.gameMgr()->GetGameState()));
         match.Stop();
         return played;
     }
     played.report = Match::MatchReport::Gather(*match.gameMgr(), fixture.seed);
+    if (server) played.report.matchUID = server->matchUID();
     balls.Fill(played.report);
     tally.Fill(played.report);
     match.Stop();

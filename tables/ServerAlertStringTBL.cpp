@@ -1,7 +1,7 @@
 #include "tables/ServerAlertStringTBL.h"
 
-#include "foundation/Debug.h"
 #include "tables/TableLoading.h"
+#include "tables/TableLog.h"
 
 ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Text(1), row.Int(2)};
@@ -10,7 +10,7 @@ ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {
 std::string ServerAlertStringTBL::GetString(int errCode) {
     const ServerAlertStringData* data = Inst().dicData.Find(errCode);
     if (!data) {
-        Debug::LogFormat("[TBL] {0} : ServerAlertString({1}) is not exists!", Inst().ToString(), errCode);
+        TableLog::NotExists(Inst(), "ServerAlertString", errCode);
         return {};
     }
     return data->value;

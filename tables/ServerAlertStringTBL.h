@@ -17,7 +17,7 @@ class ServerAlertStringTBL
 
     static ServerAlertStringData ParseRow(TableRow& row);
 
-    // The code's text; empty, with "[TBL] {0} : ServerAlertString({1}) is not exists!" in the debug
-    // log, when the table has no row for it.
+    // The code's text; empty, with the error "[TBL] {0} : ServerAlertString({1}) is not exists!",
+    // when the table has no row for it.
     static std::string GetString(int errCode);
 };

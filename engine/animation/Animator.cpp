@@ -1036,6 +1036,7 @@ double Animator::SecondsToNextChange() const {
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending) return 0.0;
         if (run.current.state == kNone) continue;
+        if (!run.inTransition && run.settledAt != valuesVersion_ && OpensNow(run)) return 0.0;
         double layer = SecondsToNextEvent(run.current);
         if (run.inTransition) {
             layer = std::min(layer, SecondsToNextEvent(run.next));
@@ -1056,6 +1057,22 @@ double Animator::SecondsToNextChange() const {
         return INFINITY;
     }
     return best / speed_;
+}
+
+// What the next update's evaluation takes whatever time it advances: a transition without an exit
+// time, or one whose exit time a state holding its end has passed. A looping state's exit points
+// are counted as they come.
+bool Animator::OpensNow(const LayerRun& run) const {
+    const Slot& slot = run.current;
+    auto opens = [&](const AnimatorController::Transition& t, bool anyState) {
+        return !(t.hasExitTime && Loops(slot.state)) && Passes(t, slot, anyState);
+    };
+    const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
+    for (const auto& t : layer.anyState)
+        if (opens(t, true)) return true;
+    for (const auto& t : graph_->states()[slot.state].transitions)
+        if (opens(t, false)) return true;
+    return false;
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {

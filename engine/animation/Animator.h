@@ -185,8 +185,8 @@ class Animator : public Component, public Authored {
     // Scaled seconds from now until an update would next do more than advance time and call the
     // states' update and move callbacks, as the parameters stand: fire a clip event, reach the
     // exit point of a transition whose conditions hold, end a transition out of a state with exit
-    // callbacks, or take a Play, a
-    // cross-fade or the first entry (0 for those); infinity when nothing comes.
+    // callbacks, or take a Play, a cross-fade, the first entry or a transition a value set since
+    // opened (0 for those); infinity when nothing comes.
     double SecondsToNextChange() const;
 
   protected:
@@ -309,6 +309,8 @@ class Animator : public Component, public Authored {
     // at an exit point, or in a transition that may be interrupted.
     bool Evaluate(int layer, uint32_t generation);
     bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
+    // Whether the layer's next evaluation starts a transition at once, as its values stand.
+    bool OpensNow(const LayerRun& run) const;
     bool Crossed(const Slot& slot, float exitTime) const;
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void ConsumeTriggers(const AnimatorController::Transition& t);

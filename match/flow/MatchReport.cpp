@@ -264,7 +264,8 @@ std::optional<MatchReport::BallInPlay> MatchReport::LaunchedBall(const GameManag
 }
 
 std::string MatchReport::Text() const {
-    std::string out = fmt::format("seed {}: {} {}, {} {}\n\n", seed, away.club, away.R, home.club, home.R);
+    std::string out = matchUID ? fmt::format("match {}", *matchUID) : fmt::format("seed {}", seed);
+    out += fmt::format(": {} {}, {} {}\n\n", away.club, away.R, home.club, home.R);
     const int innings = static_cast<int>(std::max(away.innings.size(), home.innings.size()));
     const int nameWidth = static_cast<int>(std::max(away.club.size(), home.club.size())) + 2;
     out += fmt::format("{:<{}}", "", nameWidth);
@@ -288,8 +289,11 @@ std::string MatchReport::Text() const {
 }
 
 void MatchReport::ToJson(nlohmann::json& out) const {
-    out = {{"seed", seed}, {"away", SideJson(away)}, {"home", SideJson(home)},
-           {"win", win},   {"lose", lose},           {"save", save}};
+    out = {{"away", SideJson(away)}, {"home", SideJson(home)}, {"win", win}, {"lose", lose}, {"save", save}};
+    if (matchUID)
+        out["match"] = *matchUID;
+    else
+        out["seed"] = seed;
 }
 
 }  // namespace Match

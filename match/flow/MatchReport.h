@@ -73,11 +73,15 @@ struct MatchReport {
 
     // Innings pitched as the box score writes them: 6.2 for six and two thirds.
     static std::string InningsPitched(int outs);
-    // The line score, then each side's batting and pitching lines and the decided pitchers.
+    // The match's name (its seed, or a net match's id) with the score, the line score, then each
+    // side's batting and pitching lines and the decided pitchers.
     std::string Text() const;
     void ToJson(nlohmann::json& out) const;
 
     uint32_t seed = 0;
+    // The match server's id of a net match: the server made its plays, so it names the match
+    // where a local one is named by its seed.
+    std::optional<int> matchUID;
     Side away;
     Side home;
     std::string win, lose, save;  // names; empty when none was decided

@@ -72,6 +72,9 @@ TEST(NetMatch, TwoClientsAgainstTheServerProgramRelayEveryPlayAndPrintTheSameBox
     EXPECT_EQ(log.find("dropped"), std::string::npos) << log;
     const nlohmann::json away = nlohmann::json::parse(one.run.output),
                          home = nlohmann::json::parse(second.run.output);
+    EXPECT_FALSE(away.contains("seed")) << "the server, not a seed, made the match";
+    EXPECT_GT(away.value("match", 0), 0);
+    EXPECT_EQ(away["match"], home["match"]);
     for (const char* side : {"away", "home"})
         for (const char* column : {"innings", "R", "H", "LOB", "batting", "pitching"})
             EXPECT_EQ(away[side][column], home[side][column]) << side << " " << column;

@@ -61,7 +61,8 @@ TEST_F(ResultTest, MessagesComeFromTheAlertTableThenTheStringTable) {
 TEST_F(ResultTest, AMissingAlertRowIsLoggedAndFallsBack) {
     engine::LogCapture log;
     EXPECT_EQ(ServerAlertStringTBL::GetString(9), "");
-    EXPECT_TRUE(log.Contains("[TBL] ServerAlertStringTBL(2) : ServerAlertString(9) is not exists!"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[TBL] ServerAlertStringTBL(2) : ServerAlertString(9) is not exists!"));
 }
 
 TEST_F(ResultTest, OnlyUnusualCodesAreLogged) {

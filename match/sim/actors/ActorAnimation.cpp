@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
@@ -113,7 +113,7 @@ ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
     if (!go) return;
     engine::Animator* found = go->GetComponent<engine::Animator>();
     if (!found) {
-        Debug::LogFormat("[ACTOR] {0} has no animator", go->name());
+        engine::Log::Error("[ACTOR] {0} has no animator", go->name());
         found = go->AddComponent<engine::Animator>();
     }
     animator_ = found;
@@ -165,7 +165,7 @@ void ActorAnimation::ResetStateMachine() {
 void ActorAnimation::SetRuntimeAnimation() {
     std::shared_ptr<const engine::AnimatorController> source;
     if (!setter_ || !setter_->FindSrcAnimator(source) || !source) {
-        Debug::LogFormat("[ACTOR] {0} has no source controller", actorObject ? actorObject->name() : "");
+        engine::Log::Error("[ACTOR] {0} has no source controller", actorObject ? actorObject->name() : "");
         return;
     }
     if (animOverrideCtrl_ && animOverrideCtrl_->runtimeAnimatorController() == source) return;

@@ -284,6 +284,61 @@ TEST_F(Transitions, AFadeIntoAStateTellsTheExitPointThatStateReachesAfterIt) {
     EXPECT_EQ(StateName(a), "Base.C");
 }
 
+// A wind-up asked for while the pitcher waits in a loop with an exit point of its own: taken in
+// one long frame, the wait ran on to its exit point, the wind-up began there and the rest of the
+// frame carried the pitcher through the wind-up's end, his release, before anything saw it. The
+// next update takes what a value set since the layer settled opens, so that is a change now.
+struct OpenedCase {
+    const char* name;
+    const char* play;       // the state waited in
+    int frames;             // frames waited there
+    const char* parameter;  // set then
+    const char* next;       // the state the next update goes to
+};
+
+const char* kOpened = R"({
+  "parameters": [{"name": "Throw", "type": "Bool"}, {"name": "Sign", "type": "Bool"},
+                 {"name": "Ready", "type": "Bool"}],
+  "layers": [{"name": "Base", "default": "Wait", "states": [
+    {"name": "Wait", "duration": 1, "loop": true, "transitions": [
+      {"to": "Sign", "exitTime": 0.5, "conditions": [{"parameter": "Sign"}]},
+      {"to": "Wind", "conditions": [{"parameter": "Throw"}]}]},
+    {"name": "Sign", "duration": 1, "loop": true},
+    {"name": "Wind", "duration": 1, "transitions": [{"to": "Release", "exitTime": 1.0}]},
+    {"name": "Release", "duration": 1},
+    {"name": "Hold", "duration": 1,
+     "transitions": [{"to": "Release", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]}]}]})";
+
+class OpenedTransitions : public AnimTest, public ::testing::WithParamInterface<OpenedCase> {};
+
+TEST_P(OpenedTransitions, ATransitionAValueOpensIsAChangeAtTheNextUpdate) {
+    const OpenedCase& c = GetParam();
+    Animator* a = MakeFromText(kOpened);
+    a->Play(c.play);
+    Frames(c.frames);
+    a->SetBool(c.parameter, true);
+    EXPECT_EQ(a->SecondsToNextChange(), 0.0);
+    Frames(1);
+    EXPECT_EQ(StateName(a), std::string("Base.") + c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenedTransitions,
+                         ::testing::Values(OpenedCase{"NoExitTime", "Wait", 10, "Throw", "Wind"},
+                                           OpenedCase{"AnExitTimeAHeldEndHasPassed", "Hold", 90, "Ready",
+                                                      "Release"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Transitions, AValueThatOpensNothingLeavesTheAnswerAtTheNextExitPoint) {
+    Animator* a = MakeFromText(kOpened);
+    Frames(10);
+    a->SetBool("Ready", true);
+    EXPECT_EQ(a->SecondsToNextChange(), INFINITY) << "Wait's one exit point waits for Sign";
+    a->SetBool("Throw", true);
+    Frames(1);
+    ASSERT_EQ(StateName(a), "Base.Wind");
+    EXPECT_NEAR(a->SecondsToNextChange(), 1.0, 1e-6) << "the release, at the wind-up's end";
+}
+
 // A "nothing comes" answer is remembered, and dropped by whatever could bring something: each case
 // starts where the answer is never and makes a change after which the exit point comes.
 struct NeverCase {

@@ -55,6 +55,7 @@ TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
     nlohmann::json json;
     Sample().ToJson(json);
     EXPECT_EQ(json["seed"], 7);
+    EXPECT_FALSE(json.contains("match"));
     EXPECT_EQ(json["away"]["innings"].size(), 9u);
     EXPECT_EQ(json["home"]["R"], 4);
     EXPECT_EQ(json["away"]["batting"][0]["2B"], 1);
@@ -65,6 +66,17 @@ TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
     EXPECT_EQ(json["away"]["batting"][0]["SB"], 2);
     EXPECT_EQ(json["away"]["LOB"], 5);
     EXPECT_EQ(json["save"], "");
+}
+
+// A net match's plays came from the match server, not from a seed of this run.
+TEST(MatchReportTest, ANetMatchIsNamedByTheServersMatchNotASeed) {
+    MatchReport report = Sample();
+    report.matchUID = 12;
+    EXPECT_EQ(report.Text().rfind("match 12: Harbor Gulls 3, Ridge Foxes 4\n", 0), 0u) << report.Text();
+    nlohmann::json json;
+    report.ToJson(json);
+    EXPECT_EQ(json["match"], 12);
+    EXPECT_FALSE(json.contains("seed"));
 }
 
 TEST(MatchReportTest, TheJsonHoldsThePlaysPitchesAndBallsInPlayOfEachSide) {

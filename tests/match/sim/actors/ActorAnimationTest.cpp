@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -34,6 +35,7 @@ class FixtureSetter : public ActorAnimation::ISetter {
         if (actor && actor->actorAnim) actor->actorAnim->SetRuntimeAnimation();
     }
     bool FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) override {
+        if (noSource) return false;
         controller = engine::AnimatorController::Load("Controller/ActorFixture");
         return controller != nullptr;
     }
@@ -45,6 +47,7 @@ class FixtureSetter : public ActorAnimation::ISetter {
     }
     Actor* actor = nullptr;
     bool special = false;
+    bool noSource = false;
 };
 
 // Records the clip events the character's object receives.
@@ -107,13 +110,20 @@ TEST_F(ActorAnimationTest, AnActorWithoutSceneObjectAnswersMinusOneAndTakesNothi
     EXPECT_EQ(Utility::GetPlayerAnimationPlayTime(P::ePP_BATTER, "throw"), -1.0f);
 }
 
+// Content that lacks what an actor plays with is an error a default run shows.
 TEST_F(ActorAnimationTest, AMissingAnimatorIsLoggedAndAdded) {
     engine::LogCapture log;
     Actor* actor = Make(P::ePP_LF, Character("Character/ActorFixtureNoRig"));
     ASSERT_NE(actor->animator(), nullptr);
-    bool logged = false;
-    for (const engine::LogLine& line : log.lines()) logged |= line.text.find("[ACTOR]") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no animator"));
+}
+
+TEST_F(ActorAnimationTest, AMissingSourceControllerIsLoggedAndLeavesTheAnimatorAsItWas) {
+    setter.noSource = true;
+    engine::LogCapture log;
+    Actor* actor = Make(P::ePP_LF, Character());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no source controller"));
+    EXPECT_EQ(actor->actorAnim->animOverrideCtrl(), nullptr);
 }
 
 TEST_F(ActorAnimationTest, SetUpBindsTheSideTheHeadLookAndTheBehaviours) {
