@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,20 @@ void Stop() {
     AppData::Destroy();
     engine::Engine::Quit();
     SingletonRegistry::DropAll();
+}
+
+// The end of a run that played: what a quit owes outside the process is done, but the objects,
+// the app's data and the tables are not freed one by one, as the process's end frees them at
+// once. Where the leak checker runs, everything is freed, so that what it reports is a leak.
+int Exit(int code) {
+#if BASEBALL_LEAK_CHECK
+    Stop();
+    return code;
+#else
+    engine::Engine::QuitKeepingObjects();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
 }
 
 // One match to play: its seed and the two clubs.
@@ -682,6 +697,5 @@ int main(int argc, char** argv) {
                      errno ? std::strerror(errno) : "write error");
         code = 1;
     }
-    Stop();
-    return code;
+    return Exit(code);
 }
