@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -269,10 +270,26 @@ void Progress(int done, int total) {
     std::fflush(stderr);
 }
 
+// Where the leak checker runs, a run frees everything before it ends (see Exit).
+constexpr bool kLeakCheck = BASEBALL_LEAK_CHECK;
+
 void Stop() {
     AppData::Destroy();
     engine::Engine::Quit();
     SingletonRegistry::DropAll();
+}
+
+// The end of a run that played: what a quit owes outside the process is done, but the last match,
+// the objects, the app's data and the tables are not freed one by one, as the end of the process frees them
+// at once. Where the leak checker runs, everything is freed, so that what it reports is a leak.
+int Exit(int code) {
+    if (kLeakCheck) {
+        Stop();
+        return code;
+    }
+    engine::Engine::QuitKeepingObjects();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 // One match to play: its seed and the two clubs.
@@ -312,8 +329,10 @@ std::string JsonText(const nlohmann::json& value, int depth) {
 }
 
 // `server`: the match is the league match that server hands over, not the fixture's clubs.
+// `leaveStanding`: the run ends after this match, which is not torn down once it has ended (see
+// Exit); its observers here are detached from it instead.
 Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog, const std::string& screens,
-               ServerMatch* server) {
+               ServerMatch* server, bool leaveStanding) {
     Played played;
     if (server ? !server->Start(match, fixture.seed)
                : !match.Start({fixture.seed, fixture.away, fixture.home})) {
@@ -365,7 +384,10 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
     if (server) played.report.matchUID = server->matchUID();
     balls.Fill(played.report);
     tally.Fill(played.report);
-    match.Stop();
+    if (leaveStanding)
+        match.gameMgr()->gameInterface->uiDelegaters.DelDelegate("OnTurnResult");
+    else
+        match.Stop();
     played.ended = true;
     played.log = std::move(log.lines);
     return played;
@@ -385,10 +407,11 @@ class Season {
         results.resize(fixtures.size());
     }
 
-    void Play(int jobs, bool progress) {
+    // One thread plays on `local`, which the run's end may find with its last match standing.
+    void Play(int jobs, bool progress, Match::HeadlessMatch& local) {
         if (jobs <= 1 || fixtures.size() <= 1) {
-            Match::HeadlessMatch match;
-            while (PlayNext(match))
+            oneThread = true;
+            while (PlayNext(local))
                 if (progress) Progress(done, static_cast<int>(fixtures.size()));
             return;
         }
@@ -416,7 +439,9 @@ class Season {
         if (failed) return false;
         const size_t n = next++;
         if (n >= fixtures.size()) return false;
-        Played played = PlayOne(match, fixtures[n], withLog, screens, server);
+        const bool leaveStanding =
+            !kLeakCheck && oneThread && n + 1 == fixtures.size() && !server && screens.empty();
+        Played played = PlayOne(match, fixtures[n], withLog, screens, server, leaveStanding);
         if (!played.ended) failed = true;
         if (played.ended && withJson) {
             nlohmann::json json;
@@ -438,15 +463,16 @@ class Season {
     std::atomic<size_t> next = 0;
     std::atomic<int> done = 0;
     std::atomic<bool> failed = false;
+    bool oneThread = false;
 };
 
 // Plays the matches and prints them; the exit code.
-int Play(const Options& options, const std::vector<Fixture>& fixtures) {
+int Play(const Options& options, const std::vector<Fixture>& fixtures, Match::HeadlessMatch& local) {
     const bool many = fixtures.size() > 1;
     std::optional<ServerMatch> server;
     if (!options.server.empty()) server.emplace(options.server, options.serverCA);
     Season season(fixtures, options.log, options.json, options.screens, server ? &*server : nullptr);
-    season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
+    season.Play(options.jobs, many && ::isatty(STDERR_FILENO), local);
     League league;
     for (std::optional<Played>& played : season.results) {
         if (!played || !played->ended) {
@@ -677,7 +703,8 @@ int main(int argc, char** argv) {
         Stop();
         return 2;
     }
-    int code = Play(options, fixtures);
+    Match::HeadlessMatch match;
+    int code = Play(options, fixtures, match);
     // A full disk or a closed pipe shows only when the buffered results are flushed.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -685,6 +712,5 @@ int main(int argc, char** argv) {
                      errno ? std::strerror(errno) : "write error");
         code = 1;
     }
-    Stop();
-    return code;
+    return Exit(code);
 }

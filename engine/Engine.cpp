@@ -71,6 +71,12 @@ void Engine::Quit() {
     Application::Quit();
 }
 
+void Engine::QuitKeepingObjects() {
+    World::RunQuit();
+    SettingsStore::Save();
+    Application::Quit();
+}
+
 void Engine::Reset() {
     World::Replace();
     Application::ResetQuit();

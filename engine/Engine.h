@@ -20,6 +20,9 @@ class Engine {
     static void Pause(bool paused);
     // OnApplicationQuit reaches every component, then everything is destroyed.
     static void Quit();
+    // A quit for a process about to end: OnApplicationQuit and the settings' save, as Quit, but
+    // nothing destroyed, since the end of the process frees it all at once.
+    static void QuitKeepingObjects();
     // A fresh world in place of the current one: every object destroyed (OnDisable and OnDestroy
     // run), routines and delayed calls dropped, colliders, the scene and its pending loads, the
     // resources (content root, in-memory assets, clips), input, clock and time scale all new.

@@ -1,11 +1,11 @@
 #include "engine/SystemInfo.h"
 
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <optional>
 
 #include "engine/Files.h"
+#include "engine/OpenSsl.h"
 
 namespace engine {
 
@@ -18,7 +18,8 @@ std::optional<std::string> deviceModel_;
 std::string HexSha256(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr)) return "unknown";
+    if (!Ssl().EVP_Digest(text.data(), text.size(), digest, &size, Ssl().EVP_sha256(), nullptr))
+        return "unknown";
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     for (unsigned int i = 0; i < size / 2; ++i) {

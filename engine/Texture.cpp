@@ -1,12 +1,11 @@
 #include "engine/Texture.h"
 
-#include <png.h>
-
 #include <atomic>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
+#include "engine/LibPng.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -29,6 +28,10 @@ std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
 // `begin` opens the image: from a file or from memory.
 template <typename Begin>
 std::shared_ptr<const Texture> ReadPngWith(const std::string& name, Begin begin) {
+    if (const std::string& error = Png().error; !error.empty()) {
+        Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, error);
+        return nullptr;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!begin(image)) {
@@ -39,14 +42,14 @@ std::shared_ptr<const Texture> ReadPngWith(const std::string& name, Begin begin)
         std::uint64_t{image.width} * image.height > kMaxPixels) {
         Log::Error("[Texture] \"{}\": {} x {} pixels is larger than a texture may be ({} a side, {} in all)",
                    name, image.width, image.height, kMaxSide, kMaxPixels);
-        png_image_free(&image);
+        Png().png_image_free(&image);
         return nullptr;
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    if (!Png().png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, image.message);
-        png_image_free(&image);
+        Png().png_image_free(&image);
         return nullptr;
     }
     return std::make_shared<const Texture>(name, static_cast<int>(image.width),
@@ -55,7 +58,7 @@ std::shared_ptr<const Texture> ReadPngWith(const std::string& name, Begin begin)
 
 std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::filesystem::path& file) {
     return ReadPngWith(name, [&](png_image& image) {
-        return png_image_begin_read_from_file(&image, file.string().c_str()) != 0;
+        return Png().png_image_begin_read_from_file(&image, file.string().c_str()) != 0;
     });
 }
 
@@ -108,8 +111,8 @@ std::shared_ptr<const Texture> Texture::FromBytes(std::string name, std::string_
     std::shared_ptr<const Texture> texture =
         isPng ? ReadPngWith(name,
                             [&](png_image& image) {
-                                return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) !=
-                                       0;
+                                return Png().png_image_begin_read_from_memory(&image, bytes.data(),
+                                                                              bytes.size()) != 0;
                             })
               : ReadDescription(name, std::string(bytes));
     if (!texture) Log::Error("[Texture] \"{}\" cannot be read", name);

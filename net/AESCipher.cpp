@@ -1,35 +1,37 @@
 #include "net/AESCipher.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+
+#include "engine/OpenSsl.h"
 
 namespace com::tamsk::crypt {
 
 AESCipher::AESCipher(std::string_view key, std::string_view iv)
-    : key_(KeySize, 0), ctx_(EVP_CIPHER_CTX_new()) {
+    : key_(KeySize, 0), ctx_(engine::Ssl().EVP_CIPHER_CTX_new()) {
     if (!key.empty() && !iv.empty()) {
         for (std::size_t i = 0; i < KeySize && i < key.size(); ++i)
             key_[i] = static_cast<std::uint8_t>(key[i]);
-    } else if (RAND_bytes(key_.data(), static_cast<int>(KeySize)) != 1) {
+    } else if (engine::Ssl().RAND_bytes(key_.data(), static_cast<int>(KeySize)) != 1) {
         throw std::runtime_error("the system's random generator gave no key");
     }
     if (!ctx_) throw std::runtime_error("no memory for an AES context");
 }
 
 AESCipher::AESCipher(std::span<const std::uint8_t, KeySize> key)
-    : key_(key.begin(), key.end()), ctx_(EVP_CIPHER_CTX_new()) {
+    : key_(key.begin(), key.end()), ctx_(engine::Ssl().EVP_CIPHER_CTX_new()) {
     if (!ctx_) throw std::runtime_error("no memory for an AES context");
 }
 
-AESCipher::~AESCipher() { EVP_CIPHER_CTX_free(ctx_); }
+AESCipher::~AESCipher() { engine::Ssl().EVP_CIPHER_CTX_free(ctx_); }
 
 std::vector<std::uint8_t> AESCipher::Encrypt(std::span<const std::uint8_t> plain) {
     std::vector<std::uint8_t> out(CipherLength(plain.size()));
     int written = 0, last = 0;
-    if (EVP_EncryptInit_ex(ctx_, EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1 ||
-        EVP_EncryptUpdate(ctx_, out.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx_, out.data() + written, &last) != 1)
+    if (engine::Ssl().EVP_EncryptInit_ex(ctx_, engine::Ssl().EVP_aes_128_ecb(), nullptr, key_.data(),
+                                         nullptr) != 1 ||
+        engine::Ssl().EVP_EncryptUpdate(ctx_, out.data(), &written, plain.data(),
+                                        static_cast<int>(plain.size())) != 1 ||
+        engine::Ssl().EVP_EncryptFinal_ex(ctx_, out.data() + written, &last) != 1)
         throw CipherArgumentError("text is not a valid string!(Encrypt)", "text");
     out.resize(static_cast<std::size_t>(written + last));
     return out;
@@ -40,10 +42,11 @@ std::vector<std::uint8_t> AESCipher::Decrypt(std::span<const std::uint8_t> ciphe
         throw CipherArgumentError("text is not a valid string!(Decrypt)", "text");
     std::vector<std::uint8_t> out(cipherBytes.size());
     int written = 0, last = 0;
-    if (EVP_DecryptInit_ex(ctx_, EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1 ||
-        EVP_DecryptUpdate(ctx_, out.data(), &written, cipherBytes.data(),
-                          static_cast<int>(cipherBytes.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx_, out.data() + written, &last) != 1)
+    if (engine::Ssl().EVP_DecryptInit_ex(ctx_, engine::Ssl().EVP_aes_128_ecb(), nullptr, key_.data(),
+                                         nullptr) != 1 ||
+        engine::Ssl().EVP_DecryptUpdate(ctx_, out.data(), &written, cipherBytes.data(),
+                                        static_cast<int>(cipherBytes.size())) != 1 ||
+        engine::Ssl().EVP_DecryptFinal_ex(ctx_, out.data() + written, &last) != 1)
         throw CipherArgumentError("text is not a valid string!(Decrypt)", "text");
     out.resize(static_cast<std::size_t>(written + last));
     return out;
@@ -57,8 +60,8 @@ std::string AESCipher::Encrypt(std::string_view text) {
 std::string AESCipher::Decrypt(std::string_view text) {
     if (text.empty()) throw CipherArgumentError("text is not null.", "text");
     std::vector<std::uint8_t> raw(text.size() / 4 * 3 + 3);
-    int length = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                 static_cast<int>(text.size()));
+    int length = engine::Ssl().EVP_DecodeBlock(
+        raw.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (length < 0 || text.size() % 4 != 0)
         throw CipherArgumentError("text is not a valid string!(Decrypt)", "text");
     // EVP_DecodeBlock counts the padding as data.

@@ -1,7 +1,6 @@
 #include "platform/AuthKit.h"
 
-#include <openssl/rand.h>
-
+#include "engine/OpenSsl.h"
 #include "engine/SystemInfo.h"
 #include "platform/QVSDK.h"
 
@@ -33,13 +32,13 @@ std::string AuthKit::FacebookID() {
 
 int AuthKit::BuildRandomDID() {
     unsigned int value = 0;
-    RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value);
+    engine::Ssl().RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value);
     return 100000 + static_cast<int>(value % 899999u);
 }
 
 std::string AuthKit::BuildRandomUID() {
     unsigned char bytes[16] = {};
-    RAND_bytes(bytes, sizeof bytes);
+    engine::Ssl().RAND_bytes(bytes, sizeof bytes);
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string id;
     for (unsigned char b : bytes) {

@@ -1,12 +1,11 @@
 #include "sdk/PlatformPlugin.h"
 
-#include <openssl/rand.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/OpenSsl.h"
 #include "engine/SettingsStore.h"
 #include "sdk/StoreReceipt.h"
 
@@ -45,7 +44,7 @@ State& state() {
 // 128 random bits as 32 upper-case hexadecimal digits.
 std::string RandomId() {
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    if (engine::Ssl().RAND_bytes(bytes, sizeof bytes) != 1) return {};
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string id;
     for (unsigned char b : bytes) {

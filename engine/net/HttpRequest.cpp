@@ -1,7 +1,6 @@
 #include "engine/net/HttpRequest.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,6 +9,8 @@
 #include <cstdio>
 #include <limits>
 #include <vector>
+
+#include "engine/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -31,24 +32,17 @@ struct Curl {
 const Curl& TheCurl() {
     static const Curl* const curl = new Curl([] {
         Curl c;
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            c.error = dlerror();
-            return c;
-        }
-        auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (!function && c.error.empty()) c.error = fmt::format("libcurl has no {0}", name);
-        };
+        SharedLibrary library("libcurl.so.4");
         decltype(&curl_global_init) global_init = nullptr;
-        bind(global_init, "curl_global_init");
-        bind(c.easy_init, "curl_easy_init");
-        bind(c.easy_setopt, "curl_easy_setopt");
-        bind(c.easy_perform, "curl_easy_perform");
-        bind(c.easy_getinfo, "curl_easy_getinfo");
-        bind(c.easy_cleanup, "curl_easy_cleanup");
-        bind(c.easy_reset, "curl_easy_reset");
-        bind(c.easy_strerror, "curl_easy_strerror");
+        library.Bind(global_init, "curl_global_init");
+        library.Bind(c.easy_init, "curl_easy_init");
+        library.Bind(c.easy_setopt, "curl_easy_setopt");
+        library.Bind(c.easy_perform, "curl_easy_perform");
+        library.Bind(c.easy_getinfo, "curl_easy_getinfo");
+        library.Bind(c.easy_cleanup, "curl_easy_cleanup");
+        library.Bind(c.easy_reset, "curl_easy_reset");
+        library.Bind(c.easy_strerror, "curl_easy_strerror");
+        c.error = library.error();
         if (c.error.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             c.error = "curl_global_init failed";
         return c;

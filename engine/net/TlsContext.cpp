@@ -1,7 +1,6 @@
 #include "engine/net/TlsContext.h"
 
-#include <openssl/err.h>
-#include <openssl/ssl.h>
+#include "engine/OpenSsl.h"
 
 namespace engine {
 
@@ -12,13 +11,13 @@ constexpr const char* kGroups = "X25519:P-256:P-384";
 
 }  // namespace
 
-TlsContext::~TlsContext() { SSL_CTX_free(ctx_); }
+TlsContext::~TlsContext() { Ssl().SSL_CTX_free(ctx_); }
 
 std::string TlsContext::LastError() {
     std::string text;
-    while (unsigned long code = ERR_get_error()) {
+    while (unsigned long code = Ssl().ERR_get_error()) {
         char line[256];
-        ERR_error_string_n(code, line, sizeof line);
+        Ssl().ERR_error_string_n(code, line, sizeof line);
         if (!text.empty()) text += "; ";
         text += line;
     }
@@ -26,17 +25,17 @@ std::string TlsContext::LastError() {
 }
 
 std::shared_ptr<TlsContext> TlsContext::Client(const std::filesystem::path& caFile, std::string& error) {
-    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    SSL_CTX* ctx = Ssl().SSL_CTX_new(Ssl().TLS_client_method());
     if (!ctx) {
         error = LastError();
         return nullptr;
     }
-    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
-    SSL_CTX_set1_groups_list(ctx, kGroups);
-    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
-    if (SSL_CTX_load_verify_locations(ctx, caFile.c_str(), nullptr) != 1) {
+    Ssl().SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    Ssl().SSL_CTX_set1_groups_list(ctx, kGroups);
+    Ssl().SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    if (Ssl().SSL_CTX_load_verify_locations(ctx, caFile.c_str(), nullptr) != 1) {
         error = "cannot read the certificate authority " + caFile.string() + ": " + LastError();
-        SSL_CTX_free(ctx);
+        Ssl().SSL_CTX_free(ctx);
         return nullptr;
     }
     return std::shared_ptr<TlsContext>(new TlsContext(ctx, false));
@@ -44,18 +43,18 @@ std::shared_ptr<TlsContext> TlsContext::Client(const std::filesystem::path& caFi
 
 std::shared_ptr<TlsContext> TlsContext::Server(const std::filesystem::path& certFile,
                                                const std::filesystem::path& keyFile, std::string& error) {
-    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    SSL_CTX* ctx = Ssl().SSL_CTX_new(Ssl().TLS_server_method());
     if (!ctx) {
         error = LastError();
         return nullptr;
     }
-    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
-    SSL_CTX_set1_groups_list(ctx, kGroups);
-    if (SSL_CTX_use_certificate_chain_file(ctx, certFile.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(ctx) != 1) {
+    Ssl().SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    Ssl().SSL_CTX_set1_groups_list(ctx, kGroups);
+    if (Ssl().SSL_CTX_use_certificate_chain_file(ctx, certFile.c_str()) != 1 ||
+        Ssl().SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        Ssl().SSL_CTX_check_private_key(ctx) != 1) {
         error = "cannot use the certificate " + certFile.string() + " with its key: " + LastError();
-        SSL_CTX_free(ctx);
+        Ssl().SSL_CTX_free(ctx);
         return nullptr;
     }
     return std::shared_ptr<TlsContext>(new TlsContext(ctx, true));

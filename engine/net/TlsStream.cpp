@@ -2,9 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -15,6 +12,7 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/OpenSsl.h"
 #include "engine/net/TlsContext.h"
 
 namespace engine {
@@ -63,29 +61,29 @@ class PipeGuard {
 std::unique_ptr<TlsStream> TlsStream::Adopt(int fd, const std::shared_ptr<TlsContext>& context,
                                             std::string_view peerName, std::string& error) {
     int flags = fcntl(fd, F_GETFL, 0);
-    SSL* ssl = SSL_new(context->native());
-    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0 || !ssl || SSL_set_fd(ssl, fd) != 1) {
+    SSL* ssl = Ssl().SSL_new(context->native());
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0 || !ssl || Ssl().SSL_set_fd(ssl, fd) != 1) {
         error = "cannot set up TLS on the socket: " + TlsContext::LastError();
-        SSL_free(ssl);
+        Ssl().SSL_free(ssl);
         ::close(fd);
         return nullptr;
     }
-    SSL_set_mode(ssl, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    Ssl().SSL_set_mode(ssl, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     if (context->isServer()) {
-        SSL_set_accept_state(ssl);
+        Ssl().SSL_set_accept_state(ssl);
     } else {
         std::string name(peerName);
-        bool named =
-            IsAddressLiteral(name)
-                ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), name.c_str()) == 1
-                : SSL_set_tlsext_host_name(ssl, name.c_str()) == 1 && SSL_set1_host(ssl, name.c_str()) == 1;
+        bool named = IsAddressLiteral(name)
+                         ? Ssl().X509_VERIFY_PARAM_set1_ip_asc(Ssl().SSL_get0_param(ssl), name.c_str()) == 1
+                         : Ssl().SSL_set_tlsext_host_name(ssl, name.c_str()) == 1 &&
+                               Ssl().SSL_set1_host(ssl, name.c_str()) == 1;
         if (!named) {
             error = "cannot check the server's name " + name + ": " + TlsContext::LastError();
-            SSL_free(ssl);
+            Ssl().SSL_free(ssl);
             ::close(fd);
             return nullptr;
         }
-        SSL_set_connect_state(ssl);
+        Ssl().SSL_set_connect_state(ssl);
     }
     return std::unique_ptr<TlsStream>(new TlsStream(fd, ssl));
 }
@@ -96,44 +94,45 @@ void TlsStream::Close() {
     PipeGuard guard;
     if (ssl_) {
         // A close notice where the socket takes it; a peer gone already is no error here.
-        if (fd_ >= 0 && SSL_is_init_finished(ssl_)) SSL_shutdown(ssl_);
-        SSL_free(ssl_);
+        if (fd_ >= 0 && Ssl().SSL_is_init_finished(ssl_)) Ssl().SSL_shutdown(ssl_);
+        Ssl().SSL_free(ssl_);
         ssl_ = nullptr;
     }
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
     }
-    ERR_clear_error();
+    Ssl().ERR_clear_error();
 }
 
 TlsStream::Io TlsStream::Failed(int result, const char* what) {
-    int code = SSL_get_error(ssl_, result);
+    int code = Ssl().SSL_get_error(ssl_, result);
     if (code == SSL_ERROR_WANT_READ || code == SSL_ERROR_WANT_WRITE) {
         wantsWrite_ = code == SSL_ERROR_WANT_WRITE;
         return Io::WouldBlock;
     }
     if (code == SSL_ERROR_ZERO_RETURN ||
-        (code == SSL_ERROR_SYSCALL && ERR_peek_error() == 0 && result == 0)) {
-        ERR_clear_error();
+        (code == SSL_ERROR_SYSCALL && Ssl().ERR_peek_error() == 0 && result == 0)) {
+        Ssl().ERR_clear_error();
         lastError_ = "the peer closed the connection";
         return Io::Closed;
     }
-    if (code == SSL_ERROR_SSL && ERR_GET_REASON(ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
-        ERR_clear_error();
+    if (code == SSL_ERROR_SSL &&
+        ERR_GET_REASON(Ssl().ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+        Ssl().ERR_clear_error();
         lastError_ = "the peer closed the connection";
         return Io::Closed;
     }
     int savedErrno = errno;
     lastError_ = std::string(what) + ": ";
-    if (code == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)
+    if (code == SSL_ERROR_SYSCALL && Ssl().ERR_peek_error() == 0)
         lastError_ += std::strerror(savedErrno);
     else
         lastError_ += TlsContext::LastError();
     if (code == SSL_ERROR_SSL && what == std::string_view("TLS handshake")) {
-        long verify = SSL_get_verify_result(ssl_);
+        long verify = Ssl().SSL_get_verify_result(ssl_);
         if (verify != X509_V_OK)
-            lastError_ += std::string(" (") + X509_verify_cert_error_string(verify) + ")";
+            lastError_ += std::string(" (") + Ssl().X509_verify_cert_error_string(verify) + ")";
     }
     return Io::Error;
 }
@@ -141,8 +140,8 @@ TlsStream::Io TlsStream::Failed(int result, const char* what) {
 TlsStream::Io TlsStream::Handshake() {
     if (!ssl_) return Io::Error;
     PipeGuard guard;
-    ERR_clear_error();
-    int result = SSL_do_handshake(ssl_);
+    Ssl().ERR_clear_error();
+    int result = Ssl().SSL_do_handshake(ssl_);
     if (result == 1) return Io::Ok;
     Io io = Failed(result, "TLS handshake");
     return io == Io::Closed ? Io::Error : io;
@@ -153,8 +152,8 @@ TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
     PipeGuard guard;
     std::uint8_t chunk[16384];
     for (;;) {
-        ERR_clear_error();
-        int got = SSL_read(ssl_, chunk, sizeof chunk);
+        Ssl().ERR_clear_error();
+        int got = Ssl().SSL_read(ssl_, chunk, sizeof chunk);
         if (got > 0) {
             into.insert(into.end(), chunk, chunk + got);
             continue;
@@ -164,7 +163,7 @@ TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
     }
 }
 
-bool TlsStream::Buffered() const { return ssl_ && SSL_has_pending(ssl_) == 1; }
+bool TlsStream::Buffered() const { return ssl_ && Ssl().SSL_has_pending(ssl_) == 1; }
 
 bool TlsStream::Readable() const {
     if (!ssl_ || Buffered()) return true;
@@ -178,8 +177,8 @@ TlsStream::Io TlsStream::WriteAll(std::span<const std::uint8_t> bytes, int timeo
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ERR_clear_error();
-        int wrote = SSL_write(ssl_, bytes.data() + done, static_cast<int>(bytes.size() - done));
+        Ssl().ERR_clear_error();
+        int wrote = Ssl().SSL_write(ssl_, bytes.data() + done, static_cast<int>(bytes.size() - done));
         if (wrote > 0) {
             done += static_cast<std::size_t>(wrote);
             continue;
@@ -203,9 +202,9 @@ TlsStream::Io TlsStream::WriteSome(std::span<const std::uint8_t> bytes, std::siz
     if (!ssl_) return Io::Error;
     PipeGuard guard;
     while (written < bytes.size()) {
-        ERR_clear_error();
+        Ssl().ERR_clear_error();
         const std::size_t left = std::min<std::size_t>(bytes.size() - written, INT_MAX);
-        int wrote = SSL_write(ssl_, bytes.data() + written, static_cast<int>(left));
+        int wrote = Ssl().SSL_write(ssl_, bytes.data() + written, static_cast<int>(left));
         if (wrote > 0) {
             written += static_cast<std::size_t>(wrote);
             continue;

@@ -362,7 +362,7 @@ void Take(const GameObject* object, TemplateScope& scope, Snapshot& out) {
     out.nodes.emplace_back();
     out.nodes[index].object = object;
     Transform* t = object->transform();
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+    if (auto* rt = CachedCast<RectTransform>(t)) {
         out.nodes[index].rect = true;
         out.nodes[index].poseBegin = out.tape.size();
         FieldVisitor poseVisitor(&out.tape, scope);
@@ -383,7 +383,7 @@ void Take(const GameObject* object, TemplateScope& scope, Snapshot& out) {
             continue;
         }
         const size_t begin = out.tape.size();
-        if (auto* authored = dynamic_cast<Authored*>(c.get())) {
+        if (auto* authored = CachedCast<Authored>(c.get())) {
             FieldVisitor visitor(&out.tape, scope);
             authored->Fields(visitor);
         }

@@ -1,13 +1,12 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 
 #include "engine/Camera.h"
+#include "engine/LibPng.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Texture.h"
@@ -208,6 +207,10 @@ void UiRenderer::Render(const Camera& camera, ScreenImage& image) {
 }
 
 bool UiRenderer::WritePng(const ScreenImage& image, const std::filesystem::path& file) {
+    if (const std::string& error = Png().error; !error.empty()) {
+        Log::Error("[UiRenderer] cannot write \"{}\": {}", file.string(), error);
+        return false;
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
@@ -216,7 +219,7 @@ bool UiRenderer::WritePng(const ScreenImage& image, const std::filesystem::path&
     // Unfiltered rows at a low level: a sixth of the encoding time for files about three times
     // the size, and the pixels are the same.
     png.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&png, file.string().c_str(), 0, image.rgba.data(), 0, nullptr)) {
+    if (!Png().png_image_write_to_file(&png, file.string().c_str(), 0, image.rgba.data(), 0, nullptr)) {
         Log::Error("[UiRenderer] cannot write \"{}\": {}", file.string(), png.message);
         return false;
     }
