@@ -927,8 +927,12 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
     const double length = clip->length();
     Vector3 moved;
     float turned = 0.0f;
-    // Each piece is walked in the frame the root faces at its start.
+    bool moves = false;
+    // Each piece is walked in the frame the root faces at its start. One that starts where the root
+    // stands still adds nothing: most of a throw's end, and every step after a clip's end.
     auto piece = [&](double a, double b) {
+        if (static_cast<float>(a) >= clip->rootSettlesAt()) return;
+        moves = true;
         const RootSample start = RootAt(slot, *clip, static_cast<float>(a));
         slot.rootEnd = RootAt(slot, *clip, static_cast<float>(b));
         const float startTurn = start.turn;
@@ -948,6 +952,7 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
             if (b > a) piece(a, b);
         }
     }
+    if (!moves) return;
     const Quaternion facing = startRotation_ * Turn(facingTurn_, deltaTurn_);
     deltaPosition_ += (facing * moved) * weight;
     deltaTurn_ += turned * weight;
