@@ -936,7 +936,9 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
         const RootSample start = RootAt(slot, *clip, static_cast<float>(a));
         slot.rootEnd = RootAt(slot, *clip, static_cast<float>(b));
         const float startTurn = start.turn;
-        moved += Turn(pieceTurn_, turned - startTurn) * (slot.rootEnd.position - start.position);
+        // Most roots never turn: no turn is the identity, which leaves the step as it is.
+        const Vector3 step = slot.rootEnd.position - start.position;
+        moved += turned == startTurn ? step : Turn(pieceTurn_, turned - startTurn) * step;
         turned += slot.rootEnd.turn - startTurn;
     };
     if (!Loops(slot.state)) {
@@ -953,7 +955,8 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
         }
     }
     if (!moves) return;
-    const Quaternion facing = startRotation_ * Turn(facingTurn_, deltaTurn_);
+    const Quaternion facing =
+        deltaTurn_ == 0.0f ? startRotation_ : startRotation_ * Turn(facingTurn_, deltaTurn_);
     deltaPosition_ += (facing * moved) * weight;
     deltaTurn_ += turned * weight;
 }
