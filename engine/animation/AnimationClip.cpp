@@ -113,7 +113,14 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vec
       length_(length),
       loop_(loop),
       events_(std::move(events)),
-      root_(std::move(root)) {}
+      root_(std::move(root)) {
+    // The keys after the last change hold the curve where they stand, and it is clamped past them.
+    size_t still = root_.size();
+    while (still > 1 && root_[still - 2].position == root_[still - 1].position &&
+           root_[still - 2].turn == root_[still - 1].turn)
+        --still;
+    if (still > 1) rootSettlesAt_ = root_[still - 1].time;
+}
 
 RootKey AnimationClip::RootAt(float time) const {
     if (root_.empty()) return {time, Vector3::zero(), 0.0f};

@@ -42,6 +42,9 @@ class AnimationClip {
     static std::uint64_t eventsVersion() { return eventsVersion_; }
     const std::vector<RootKey>& rootKeys() const { return root_; }
     bool hasRootMotion() const { return !root_.empty(); }
+    // The clip time from which the root stands still to the end (minus infinity when it never
+    // moves): root motion from there on is nothing.
+    float rootSettlesAt() const { return rootSettlesAt_; }
 
     // Calls fn(event) for every event whose time lies in (from, to] of clip time counted from the
     // clip's first start ([from, to] when closedStart: a state just started there), each pass of a
@@ -81,6 +84,7 @@ class AnimationClip {
     bool loop_;
     std::vector<AnimationEvent> events_;
     std::vector<RootKey> root_;
+    float rootSettlesAt_ = -INFINITY;
     static inline thread_local std::uint64_t eventsVersion_ = 0;
 };
 

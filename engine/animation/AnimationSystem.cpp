@@ -85,19 +85,23 @@ void AnimationSystem::Step(double deltaSeconds) {
         s.stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double AnimationSystem::SecondsToNextChange() {
+double AnimationSystem::SecondsToNextChange(double enough) {
     State& s = state();
     double best = INFINITY;
+    // True once the answer is soon enough.
     auto consider = [&](const Entry& e) {
         // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
         // the animator is stepped or not; the host asks before each long frame.
         if (e.awake && e.animator && !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
             best = std::min(best, e.animator->SecondsToNextChange());
+        return best <= enough;
     };
     if (s.walking) {  // asked from a callback: the awake list may be behind
-        for (const Entry& e : s.animators) consider(e);
+        for (const Entry& e : s.animators)
+            if (consider(e)) return best;
     } else {
-        for (size_t i : Awake(s)) consider(s.animators[i]);
+        for (size_t i : Awake(s))
+            if (consider(s.animators[i])) return best;
     }
     for (const Animation* a : s.animations)
         if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());

@@ -28,8 +28,10 @@ class AnimationSystem {
     static void Step(double deltaSeconds);
     static int animatorCount();
     // Scaled seconds until a Step would next do more than advance time on some animator or legacy
-    // animation it steps (see Animator::SecondsToNextChange); infinity when nothing comes.
-    static double SecondsToNextChange();
+    // animation it steps (see Animator::SecondsToNextChange); infinity when nothing comes. The
+    // first answer at or below `enough` is taken as it is: a caller that only needs to know whether
+    // a change comes that soon is spared the rest of the walk.
+    static double SecondsToNextChange(double enough = 0.0);
     // For benchmarks: while timed, the wall time of every Step is summed (switching it on starts
     // the sum at zero); untimed, Step reads no clock.
     static void SetTimed(bool timed);

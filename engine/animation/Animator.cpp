@@ -587,7 +587,7 @@ inline void Animator::KeepListeners() {
 [[gnu::always_inline]] inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
         idleAt_ = now;
-        idleness_ = IdlenessOfStates();
+        idleness_ = IdlenessOfStates(hooked_);
     }
     if (idleness_ == Idleness::None) return false;
     if (idleness_ == Idleness::Timed && !ShortOfExitPoints(std::max(0.0, deltaSeconds * speed_)))
@@ -612,13 +612,17 @@ inline void Animator::KeepListeners() {
     return true;
 }
 
-Animator::Idleness Animator::IdlenessOfStates() const {
-    constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
-                                    1u << static_cast<int>(Callback::Move) |
-                                    1u << static_cast<int>(Callback::IK);
+Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
+    constexpr unsigned kUpdate = 1u << static_cast<int>(Callback::Update);
+    constexpr unsigned kMoveAndIK =
+        1u << static_cast<int>(Callback::Move) | 1u << static_cast<int>(Callback::IK);
+    hooked = false;
     auto plain = [&](int state) {
         const StateClip& c = stateClips_[state];
-        return !c.rootMotion && !(c.hooks & kStepHooks) && !(c.clip && !c.clip->events().empty());
+        hooked = hooked || (c.hooks & kUpdate);
+        // An update callback may change what a later layer's update does: only one layer may have one.
+        return !c.rootMotion && !(c.hooks & kMoveAndIK) && !(c.clip && !c.clip->events().empty()) &&
+               !(hooked && layers_.size() > 1);
     };
     bool timed = false;
     for (const LayerRun& run : layers_) {
@@ -775,6 +779,11 @@ void Animator::StepAfresh(double deltaSeconds) {
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
+        if (hooked_) {
+            idleAgain_ = false;
+            StepHooked(deltaSeconds);
+            return;
+        }
         StepIdle(deltaSeconds);
         idleAgain_ = true;
         posed_ = t;
@@ -793,6 +802,33 @@ void Animator::StepFully(double deltaSeconds) {
         live = StepLayer(layer, deltaSeconds, generation);
     if (live) live = RootMotionStep(generation);
     if (live && ikPass_) IKPass(generation);
+    stepping_ = false;
+    retired_.clear();
+    retiredController_.reset();
+}
+
+void Animator::StepHooked(double deltaSeconds) {
+    const uint32_t generation = generation_;
+    stepping_ = true;
+    const double seconds = std::max(0.0, deltaSeconds * speed_);
+    LayerRun& run = layers_[0];
+    run.current.entered = false;
+    run.next.entered = false;
+    StepIdleClock(run.current, seconds);
+    if (run.inTransition) {
+        StepIdleClock(run.next, seconds);
+        run.elapsed += seconds;
+    }
+    bool live = Call(Callback::Update, 0, run.current, generation) &&
+                (!run.inTransition || Call(Callback::Update, 0, run.next, generation));
+    if (live && startTreeVersion_ != World::hierarchyVersion()) {
+        // A callback changed the hierarchy: a listener may have come.
+        live = RootMotionStep(generation);
+        if (live && ikPass_) IKPass(generation);
+    } else if (live) {
+        moveTaken_ = false;
+        if (ikPass_) ResetIK();
+    }
     stepping_ = false;
     retired_.clear();
     retiredController_.reset();
@@ -927,12 +963,18 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
     const double length = clip->length();
     Vector3 moved;
     float turned = 0.0f;
-    // Each piece is walked in the frame the root faces at its start.
+    bool moves = false;
+    // Each piece is walked in the frame the root faces at its start. One that starts where the root
+    // stands still adds nothing: most of a throw's end, and every step after a clip's end.
     auto piece = [&](double a, double b) {
+        if (static_cast<float>(a) >= clip->rootSettlesAt()) return;
+        moves = true;
         const RootSample start = RootAt(slot, *clip, static_cast<float>(a));
         slot.rootEnd = RootAt(slot, *clip, static_cast<float>(b));
         const float startTurn = start.turn;
-        moved += Turn(pieceTurn_, turned - startTurn) * (slot.rootEnd.position - start.position);
+        // Most roots never turn: no turn is the identity, which leaves the step as it is.
+        const Vector3 step = slot.rootEnd.position - start.position;
+        moved += turned == startTurn ? step : Turn(pieceTurn_, turned - startTurn) * step;
         turned += slot.rootEnd.turn - startTurn;
     };
     if (!Loops(slot.state)) {
@@ -948,7 +990,9 @@ void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float we
             if (b > a) piece(a, b);
         }
     }
-    const Quaternion facing = startRotation_ * Turn(facingTurn_, deltaTurn_);
+    if (!moves) return;
+    const Quaternion facing =
+        deltaTurn_ == 0.0f ? startRotation_ : startRotation_ * Turn(facingTurn_, deltaTurn_);
     deltaPosition_ += (facing * moved) * weight;
     deltaTurn_ += turned * weight;
 }
@@ -1360,8 +1404,7 @@ bool Animator::RootMotionStep(uint32_t generation) {
     return true;
 }
 
-bool Animator::IKPass(uint32_t generation) {
-    const auto& layers = graph_->layers();
+void Animator::ResetIK() {
     lookAtWeight_ = 0.0f;
     if (startPoseVersion_ == Transform::poseVersion() && startTreeVersion_ == World::hierarchyVersion()) {
         bodyPosition_ = startPosition_;
@@ -1370,6 +1413,11 @@ bool Animator::IKPass(uint32_t generation) {
         bodyPosition_ = transform()->position();
         bodyRotation_ = transform()->rotation();
     }
+}
+
+bool Animator::IKPass(uint32_t generation) {
+    const auto& layers = graph_->layers();
+    ResetIK();
     KeepListeners();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!layers[layer].ikPass) continue;

@@ -287,13 +287,18 @@ class Animator : public Component, public Authored {
     bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
-    // Whether an update by deltaSeconds would only move the layers' clocks: every layer either
-    // settled in a state short of its next exit point, or in a transition nothing may interrupt
-    // short of its end, its states without update, move or IK callbacks, root motion or clip
-    // events, and nothing on the object listening.
+    // Whether an update by deltaSeconds would only move the layers' clocks, and call the update
+    // callbacks of a lone layer's states: every layer either settled in a state short of its next
+    // exit point, or in a transition nothing may interrupt short of its end, its states without
+    // move or IK callbacks, root motion or clip events, and nothing on the object listening.
     bool Idle(double deltaSeconds);
-    Idleness IdlenessOfStates() const;
+    // Hooked: one of the states has update callbacks.
+    Idleness IdlenessOfStates(bool& hooked) const;
     void StepIdle(double deltaSeconds);
+    // An idle update of a state with update callbacks: the clocks move on as StepIdle moves them and
+    // the callbacks are called as StepLayer calls them; the rest of the update would do nothing,
+    // unless a callback changed the hierarchy, when it runs as it is.
+    void StepHooked(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
     // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit
     // point and transition end.
@@ -321,6 +326,8 @@ class Animator : public Component, public Authored {
     bool RootMotionStep(uint32_t generation);
     // Only for a controller with an IK pass.
     bool IKPass(uint32_t generation);
+    // The IK pass's start: no look-at, the body where the object stands.
+    void ResetIK();
     void CollectListeners();
     // The listener list as the hierarchy stands, collected again only when it may have changed.
     void KeepListeners();
@@ -412,6 +419,7 @@ class Animator : public Component, public Authored {
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;
     Idleness idleness_ = Idleness::None;
+    bool hooked_ = false;  // idle but for the states' update callbacks (see StepHooked)
     // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
     // stamp poseStamp_.
     bool idleAgain_ = false;

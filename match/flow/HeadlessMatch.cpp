@@ -255,7 +255,10 @@ int HeadlessMatch::QuietFrames(int maxFrames) const {
                                     Time::FixedStepTicks);
     };
     if (const std::optional<float> due = Zelt::Mechanism::DInvokeManager::SecondsToNextDue()) bySeconds(*due);
-    if (reach >= 2 * scaledFrame) bySeconds(engine::AnimationSystem::SecondsToNextChange());
+    // An animator's change within this many seconds leaves no room for a long frame.
+    const double soon =
+        static_cast<double>(2 * scaledFrame + Time::FixedStepTicks - 1) / Time::TicksPerSecond;
+    if (reach >= 2 * scaledFrame) bySeconds(engine::AnimationSystem::SecondsToNextChange(soon));
     int frames = static_cast<int>(
         std::min<int64_t>(std::max<int64_t>(reach, 0) / scaledFrame, maxFrames - this->frames));
     while (frames >= 2 && static_cast<int64_t>(static_cast<double>(frames * kFrameTicks) * Time::timeScale() +

@@ -300,6 +300,50 @@ TEST_F(Behaviours, RootMotionWalksEachStepInTheTurnReachedSoFar) {
 }
 
 // Root motion goes on from where the clip bound now stands, also after a rebinding to another clip.
+TEST(RootCurve, SettlesWhereItsLastChangeEnds) {
+    const engine::Vector3 o = engine::Vector3::zero();
+    const engine::Vector3 z{0, 0, 1};
+    struct Case {
+        const char* what;
+        std::vector<engine::RootKey> keys;
+        float settles;
+    };
+    const Case cases[] = {
+        {"no keys", {}, -INFINITY},
+        {"one key", {{0.2f, z, 5}}, -INFINITY},
+        {"keys that never move", {{0, z, 5}, {0.5f, z, 5}, {1, z, 5}}, -INFINITY},
+        {"moves to its last key", {{0, o, 0}, {0.5f, z, 0}}, 0.5f},
+        {"moves, then stands", {{0, o, 0}, {0.4f, z, 0}, {0.7f, z, 0}, {1, z, 0}}, 0.4f},
+        {"only turns last", {{0, o, 0}, {0.4f, z, 0}, {1, z, 30}}, 1.0f},
+        {"stands, then moves", {{0, o, 0}, {0.4f, o, 0}, {1, z, 0}}, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::AnimationClip("c", 1.0f, false, {}, c.keys).rootSettlesAt(), c.settles) << c.what;
+}
+
+// The root walks, stands from 0.4 s, and the clip runs on to 1 s: the steps after the walk move
+// nothing, whether short or one long one across it.
+TEST_F(Behaviours, RootMotionEndsWhereTheRootStandsStill) {
+    const char* stops = R"({
+      "clips": [{"name": "stop", "length": 1, "root": [{"time": 0, "position": [0, 0, 0]},
+                 {"time": 0.4, "position": [0, 0, 2]}, {"time": 1, "position": [0, 0, 2]}]}],
+      "layers": [{"name": "Base", "states": [{"name": "Stop", "clip": "stop"}]}]})";
+    Animator* shortSteps = MakeFromText(stops);
+    Frames(12);
+    EXPECT_NEAR(shortSteps->transform()->position().z, 1.0f, 1e-4f);
+    Frames(18);
+    const engine::Vector3 stood = shortSteps->transform()->position();
+    EXPECT_NEAR(stood.z, 2.0f, 1e-4f);
+    Frames(30);
+    EXPECT_EQ(shortSteps->transform()->position(), stood);
+    EXPECT_EQ(shortSteps->deltaPosition(), engine::Vector3::zero());
+    shortSteps->gameObject()->SetActive(false);
+    Animator* longStep = MakeFromText(stops, "Test/Stop");
+    Frames(1, 0.3);
+    Frames(1, 0.5);
+    EXPECT_NEAR(longStep->transform()->position().z, 2.0f, 1e-5f);
+}
+
 TEST_F(Behaviours, RootMotionFollowsTheClipTakenByARebind) {
     engine::Resources::AddText("Test/Walk", kWalk);
     engine::Resources::AddText("Test/Back", R"({"length": 1, "root": [{"time": 0, "position": [0, 0, 0]},

@@ -101,6 +101,23 @@ TEST_F(ClipEvents, AFrameAsLongAsTheTimeToTheNextChangeEndsJustBeforeTheNextEven
         << "a sleeping animator waits for nothing";
 }
 
+// Asked whether a change comes soon enough, the walk takes the first answer that does, in the
+// animators' order; asked for less, it looks on for the soonest.
+TEST_F(ClipEvents, TheWalkForTheNextChangeStopsAtTheFirstOneSoonEnough) {
+    Animator* first = MakeWithReceiver();
+    Frames(1);
+    Animator* second = MakeWithReceiver();
+    Frames(1);
+    second->Play("Loop");
+    Frames(1);
+    const double toFirst = first->SecondsToNextChange();
+    const double toSecond = second->SecondsToNextChange();
+    ASSERT_GT(toFirst, toSecond);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), toSecond);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(1.0), toFirst);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(toSecond / 2), toSecond);
+}
+
 // A state with nothing to do but keep time still notices an event added to its clip since.
 TEST_F(ClipEvents, AnEventAddedToTheClipOfAStateThatHadNothingToDoFires) {
     engine::Resources::AddText("Test/Quiet", R"({"length": 0.5, "loop": true})");

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -906,5 +908,52 @@ INSTANTIATE_TEST_SUITE_P(
         SleepCase{"ItsObjectHiddenAndShown", [](Animator* a) { a->gameObject()->SetActive(false); },
                   [](Animator* a) { a->gameObject()->SetActive(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Calls back only on update, and acts on its state's updates as they come: starts a fade, moves
+// the object, sets the look-at (the IK pass takes it away), adds a component.
+class Ticking : public engine::StateMachineBehaviour {
+  public:
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        ++updates;
+        animtest::Calls().push_back(fmt::format("{}:{}:{}:{}", a.name(), info.shortNameHash, updates,
+                                                std::bit_cast<uint32_t>(info.normalizedTime)));
+        if (updates == 20) a.SetTrigger("Go");
+        if (updates == 30) a.transform()->SetPosition(a.transform()->position() + engine::Vector3(1, 0, 0));
+        if (updates == 40) a.SetLookAtWeight(0.5f);
+        if (updates == 50) a.gameObject()->AddComponent<Ticker>();
+    }
+    int updates = 0;
+};
+
+// An animator whose states only keep time and call back on update steps as one that does its
+// whole update every frame, through a fade, exit points, a move, a look-at and a new component.
+TEST_F(AnimTest, AnAnimatorCalledBackOnlyOnUpdateStepsAsAWholeUpdateDoes) {
+    engine::StateBehaviourTypes::Register<Ticking>("Ticking");
+    engine::Resources::AddText("Test/Ticking", R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "duration": 1, "loop": true, "behaviours": [{"type": "Ticking"}],
+         "transitions": [{"to": "B", "duration": 0.5, "conditions": [{"parameter": "Go"}]}]},
+        {"name": "B", "duration": 0.8, "loop": true, "behaviours": [{"type": "Ticking"}],
+         "transitions": [{"to": "A", "exitTime": 0.5, "duration": 0.2}]}]}]})");
+    Animator* hooked = Make("Test/Ticking", "hooked");
+    Animator* full = Make("Test/Ticking", "full");
+    full->gameObject()->AddComponent<Listening>();
+    constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0};
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1, kLengths[frame % 5]);
+        const auto h = hooked->GetCurrentAnimatorStateInfo(0), f = full->GetCurrentAnimatorStateInfo(0);
+        ASSERT_EQ(h.fullPathHash, f.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(h.normalizedTime, f.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(hooked->IsInTransition(0), full->IsInTransition(0)) << "frame " << frame;
+        ASSERT_EQ(hooked->lookAtWeight(), full->lookAtWeight()) << "frame " << frame;
+        ASSERT_EQ(hooked->bodyPosition(), full->bodyPosition()) << "frame " << frame;
+    }
+    std::vector<std::string> hookedCalls, fullCalls;
+    for (const std::string& call : animtest::Calls())
+        (call.starts_with("hooked:") ? hookedCalls : fullCalls).push_back(call.substr(call.find(':') + 1));
+    EXPECT_GT(hookedCalls.size(), 200u);
+    EXPECT_EQ(hookedCalls, fullCalls);
+}
 
 }  // namespace
