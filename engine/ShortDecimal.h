@@ -11,28 +11,32 @@ namespace engine {
 template <typename Real, int MaxDigits>
 std::optional<Real> ShortDecimal(std::string_view text) {
     static_assert(MaxDigits <= 15);
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-        if (digit <= 9) {
+    // A run of digits into the mantissa; a wrapped mantissa is refused below, by its count.
+    const auto digitsFrom = [&mantissa, &at, end] {
+        const char* const start = at;
+        for (; at != end; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+            if (digit > 9) break;
             mantissa = mantissa * 10 + digit;
-            if (++digits > MaxDigits) return std::nullopt;
-            if (fraction >= 0) ++fraction;
-        } else if (text[i] == '.' && fraction < 0 && i > 0 && i + 1 < text.size()) {
-            fraction = 0;
-        } else {
-            return std::nullopt;
         }
+        return static_cast<int>(at - start);
+    };
+    const int whole = digitsFrom();
+    int fraction = 0;
+    if (at != end) {
+        if (*at != '.' || whole == 0 || ++at == end) return std::nullopt;
+        fraction = digitsFrom();
+        if (at != end) return std::nullopt;
     }
-    if (digits == 0) return std::nullopt;
-    const Real value =
-        static_cast<Real>(mantissa) / static_cast<Real>(kPowersOfTen[fraction < 0 ? 0 : fraction]);
+    if (whole == 0 || whole + fraction > MaxDigits) return std::nullopt;
+    const Real value = static_cast<Real>(mantissa) / static_cast<Real>(kPowersOfTen[fraction]);
     return negative ? -value : value;
 }
 

@@ -41,9 +41,12 @@ std::optional<std::int32_t> NumberText::ParseInt(std::string_view text) {
         std::int32_t value = 0;
         std::size_t i = negative ? 1 : 0;
         bool digits = i < text.size();
-        for (; digits && i < text.size(); ++i) {
+        for (; i < text.size(); ++i) {
             const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            digits = digit <= 9;
+            if (digit > 9) {
+                digits = false;
+                break;
+            }
             value = value * 10 + static_cast<std::int32_t>(digit);
         }
         if (digits) return negative ? -value : value;

@@ -13,6 +13,7 @@ struct AccountLevelData {
 class AccountLevelTBL : public ListTable<AccountLevelTBL, AccountLevelData> {
   public:
     static constexpr TableInfo info{"AccountLevelTBL", "KQ", "AccountLevel", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static AccountLevelData ParseRow(TableRow& row);
 

@@ -20,6 +20,7 @@ struct AutoLineupsData {
 class AutoLineupsTBL : public ListTable<AutoLineupsTBL, AutoLineupsData> {
   public:
     static constexpr TableInfo info{"AutoLineupsTBL", "KQ", "AutoLineUps", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static AutoLineupsData ParseRow(TableRow& row);
 

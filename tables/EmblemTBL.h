@@ -9,6 +9,7 @@
 class EmblemTBL : public DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id> {
   public:
     static constexpr TableInfo info{"EmblemTBL", "KQ", "Emblem"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static EmblemData ParseRow(TableRow& row);
 

@@ -12,6 +12,7 @@ struct EmblemTypeData {
 class EmblemTypeTBL : public ListTable<EmblemTypeTBL, EmblemTypeData> {
   public:
     static constexpr TableInfo info{"EmblemTypeTBL", "KQ", "EmblemType", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static EmblemTypeData ParseRow(TableRow& row);
 };

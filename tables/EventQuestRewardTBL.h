@@ -20,6 +20,7 @@ class EventQuestRewardTBL : public TableBase<EventQuestRewardTBL> {
     };
 
     static constexpr TableInfo info{"EventQuestRewardTBL", "KQ", "EventQuestReward"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, EventQuestRewardList> dicData;
 

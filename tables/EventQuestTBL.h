@@ -20,6 +20,7 @@ class EventQuestTBL : public DictionaryTable<EventQuestTBL, EventQuestTBLRows::E
     using EventQuestData = EventQuestTBLRows::EventQuestData;
 
     static constexpr TableInfo info{"EventQuestTBL", "KQ", "EventQuest", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static EventQuestData ParseRow(TableRow& row);
 };

@@ -10,6 +10,7 @@ class EventTBL
     using EventData = EventTBLRows::EventData;
 
     static constexpr TableInfo info{"EventTBL", "KQ", "Event"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static EventData ParseRow(TableRow& row);
 };

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// A registered data table: loaded by TableManager at start-up, emptied on Destroy.
+// A registered data table: loaded by TableManager at start-up (or, for one that waits for its first
+// use, then), emptied on Destroy.
 class ITable {
   public:
     virtual ~ITable() = default;
@@ -14,4 +15,9 @@ class ITable {
     virtual bool Initialize() = 0;
     // Empties the table.
     virtual void Destroy() = 0;
+    // For a table that waits for its first use: leaves it to load then (due) or forgets that it
+    // was left (not due), and true. False, doing nothing, for a table that loads at start-up.
+    virtual bool Defer(bool /*due*/) { return false; }
+    // Loads the table now when it was left for its first use and is still waiting.
+    virtual void LoadDeferred() {}
 };

@@ -6,6 +6,7 @@
 class ItemTBL : public DictionaryTable<ItemTBL, ItemData, &ItemData::TID> {
   public:
     static constexpr TableInfo info{"ItemTBL", "KQ", "Item"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static ItemData ParseRow(TableRow& row);
 

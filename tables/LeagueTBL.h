@@ -6,6 +6,7 @@
 class LeagueTBL : public ListTable<LeagueTBL, LeagueData> {
   public:
     static constexpr TableInfo info{"LeagueTBL", "KQ", "League", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static LeagueData ParseRow(TableRow& row);
 

@@ -8,6 +8,7 @@
 class LeagueWinRewardTBL : public ListTable<LeagueWinRewardTBL, LeagueWinRewardData> {
   public:
     static constexpr TableInfo info{"LeagueWinRewardTBL", "KQ", "LeagueWinReward", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static LeagueWinRewardData ParseRow(TableRow& row);
 

@@ -7,6 +7,7 @@
 class PlayerContentsPartsActiveTBL : public TableBase<PlayerContentsPartsActiveTBL> {
   public:
     static constexpr TableInfo info{"PlayerContentsPartsActiveTBL", "KQ", "PlayerContentsPartsActive"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, ContentsPartsActiveList> dicDatas;
 

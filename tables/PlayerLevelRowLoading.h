@@ -14,7 +14,7 @@ template <typename Row>
 void PlayerLevelRowTable<Derived>::AddData(TableRow& row, Row&& data) {
     if (data.level < 1)
         return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
-    if (Derived::uniqueLevelRows && !seen_.emplace(data.playerTID, data.level).second)
+    if (Derived::uniqueLevelRows && !Unseen({data.playerTID, data.level}))
         return row.Fail(Derived::levelColumn,
                         fmt::format("player {0} level {1} is defined twice", data.playerTID, data.level));
     PlayerLevelData& levelData = PlayerDataManager::Inst().AddLevelData(data.playerTID, data.level);

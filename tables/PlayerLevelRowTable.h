@@ -1,6 +1,7 @@
 #pragma once
-#include <set>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "tables/PlayerDataManager.h"
 #include "tables/TableBase.h"
@@ -40,6 +41,19 @@ class PlayerLevelRowTable : public TableBase<Derived> {
     static constexpr int levelColumn = 1;
 
   private:
+    // Whether the (player, level) pair is new to this load, remembering it. The files run in
+    // player and level order, so a new pair is nearly always above every pair seen.
+    bool Unseen(std::pair<int, int> pair) {
+        if (seen_.empty() || seen_.back() < pair) {
+            seen_.push_back(pair);
+            return true;
+        }
+        auto at = std::lower_bound(seen_.begin(), seen_.end(), pair);
+        if (at != seen_.end() && *at == pair) return false;
+        seen_.insert(at, pair);
+        return true;
+    }
+
     int count_ = 0;
-    std::set<std::pair<int, int>> seen_;
+    std::vector<std::pair<int, int>> seen_;  // sorted
 };

@@ -30,6 +30,7 @@ class ProductChargeTBL
     : public DictionaryTable<ProductChargeTBL, ProductChargeData, &ProductChargeData::tID> {
   public:
     static constexpr TableInfo info{"ProductChargeTBL", "KQ", "ProductCharge"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static ProductChargeData ParseRow(TableRow& row);
 };

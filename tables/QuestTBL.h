@@ -9,6 +9,7 @@ class QuestTBL
     using QuestData = QuestTBLRows::QuestData;
 
     static constexpr TableInfo info{"QuestTBL", "KQ", "Quest", true};
+    static constexpr bool loadsOnFirstUse = true;
 
     static QuestData ParseRow(TableRow& row);
 };

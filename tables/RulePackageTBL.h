@@ -7,6 +7,7 @@
 class RulePackageTBL : public DictionaryTable<RulePackageTBL, RulePackageData, &RulePackageData::tID> {
   public:
     static constexpr TableInfo info{"RulePackageTBL", "KQ", "RulePackage", true};
+    static constexpr bool loadsOnFirstUse = true;
     static constexpr int slotCount = 5;
 
     static RulePackageData ParseRow(TableRow& row);

@@ -31,6 +31,7 @@ class SeasonalAnimationListData {
 class SeasonalAnimationTBL : public TableBase<SeasonalAnimationTBL> {
   public:
     static constexpr TableInfo info{"SeasonalAnimationTBL", "KQ", "SeasonalAnimation"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalAnimationListData> dicData;
 

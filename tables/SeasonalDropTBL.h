@@ -27,6 +27,7 @@ class SeasonalDropListData {
 class SeasonalDropTBL : public TableBase<SeasonalDropTBL> {
   public:
     static constexpr TableInfo info{"SeasonalDropTBL", "KQ", "SeasonalDrop"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalDropListData> dicData;
 

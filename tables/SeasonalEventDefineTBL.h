@@ -18,6 +18,7 @@ class SeasonalEventDefineTBL
     : public DictionaryTable<SeasonalEventDefineTBL, SeasonalEventDefineData, &SeasonalEventDefineData::tID> {
   public:
     static constexpr TableInfo info{"SeasonalEventDefineTBL", "KQ", "SeasonalEventDefine"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static SeasonalEventDefineData ParseRow(TableRow& row);
 };

@@ -95,6 +95,7 @@ class SeasonalRewardListData {
 class SeasonalRewardTBL : public TableBase<SeasonalRewardTBL> {
   public:
     static constexpr TableInfo info{"SeasonalRewardTBL", "KQ", "SeasonalReward"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalRewardListData> dicData;
 

@@ -37,6 +37,7 @@ class SeasonalStepListData {
 class SeasonalStepTBL : public TableBase<SeasonalStepTBL> {
   public:
     static constexpr TableInfo info{"SeasonalStepTBL", "KQ", "SeasonalStep"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalStepListData> dicData;
 

@@ -18,6 +18,7 @@ class SlotEventDefineTBL
     : public DictionaryTable<SlotEventDefineTBL, SlotEventDefineData, &SlotEventDefineData::uID> {
   public:
     static constexpr TableInfo info{"SlotEventDefineTBL", "KQ", "SlotEventDefine"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static SlotEventDefineData ParseRow(TableRow& row);
 };

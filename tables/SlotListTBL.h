@@ -14,6 +14,7 @@ class SlotListTBL : public TableBase<SlotListTBL> {
     };
 
     static constexpr TableInfo info{"SlotListTBL", "KQ", "SlotList"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SlotList> dicData;
 

@@ -22,6 +22,7 @@ class SlotMissionRewardTBL : public TableBase<SlotMissionRewardTBL> {
     };
 
     static constexpr TableInfo info{"SlotMissionRewardTBL", "KQ", "SlotMissionReward"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SlotMissionRewardList> dicData;
 

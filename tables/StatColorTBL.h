@@ -18,6 +18,7 @@ struct StatColorData {
 class StatColorTBL : public ListTable<StatColorTBL, StatColorData> {
   public:
     static constexpr TableInfo info{"StatColorTBL", "KQ", "StatColor"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static StatColorData ParseRow(TableRow& row);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ struct TableInfo {
 // that a match cannot play without declares `static constexpr bool matchNeeds = true`: then an
 // empty file or any bad row fails the load as well, so a match never starts on part of it.
 //
+// A table that a headless match never reads declares `static constexpr bool loadsOnFirstUse = true`:
+// TableManager::Initialize then leaves it, and the first Inst() after that loads it (on whichever
+// thread asks first, the others waiting), with the same lines as a load at start-up.
+//
 // The loading side lives in tables/TableLoading.h, so that code which only looks rows up needs
 // no reader: the table's own source includes it, defines ParseRow and instantiates the table's
 // shapes at its end.
@@ -40,10 +45,21 @@ template <typename Derived>
 class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITable {
   public:
     static constexpr bool matchNeeds = false;
+    static constexpr bool loadsOnFirstUse = false;
+
+    // The table, loaded first when it is still waiting for its first use.
+    static Derived& Inst() {
+        Derived& table = Singleton<Derived, SingletonScope::Process>::Inst();
+        if constexpr (Derived::loadsOnFirstUse)
+            if (table.due_.load(std::memory_order_acquire)) table.LoadDue();
+        return table;
+    }
 
     std::string ToString() const override;
     std::string assetName() const override;
     bool Initialize() override;
+    bool Defer(bool due) override;
+    void LoadDeferred() override;
 
     // False, leaving the container as it was, when the file cannot be opened. LoadData and
     // ReadRows are templates only so that instantiating a table's shapes asks no ParseRow of a
@@ -58,4 +74,10 @@ class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITa
   protected:
     Derived& self() { return static_cast<Derived&>(*this); }
     const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+  private:
+    void LoadDue();
+
+    std::atomic<bool> due_ = false;
+    bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far
 };

@@ -13,6 +13,7 @@
 #include "tables/GroupedTable.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
+#include "tables/TableManager.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -35,6 +36,30 @@ template <typename Derived>
 bool TableBase<Derived>::Initialize() {
     bool loaded = self().LoadData(Derived::info.category, Derived::info.file);
     return loaded || Derived::info.succeedsWithoutFile;
+}
+
+template <typename Derived>
+bool TableBase<Derived>::Defer(bool due) {
+    if constexpr (!Derived::loadsOnFirstUse) return false;
+    due_.store(due, std::memory_order_release);
+    return true;
+}
+
+template <typename Derived>
+void TableBase<Derived>::LoadDeferred() {
+    if (due_.load(std::memory_order_acquire)) LoadDue();
+}
+
+template <typename Derived>
+void TableBase<Derived>::LoadDue() {
+    // The process's one recursive lock, as for making a singleton: a load that reads another
+    // table waiting for its first use takes no second lock.
+    std::scoped_lock locked(SingletonRegistration::ProcessLock());
+    if (loading_ || !due_.load(std::memory_order_relaxed)) return;
+    loading_ = true;
+    TableManager::Load(*this);
+    loading_ = false;
+    due_.store(false, std::memory_order_release);
 }
 
 template <typename Derived>

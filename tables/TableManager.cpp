@@ -25,23 +25,32 @@ bool TableManager::Initialize() {
     // By index: a table may register another while it loads.
     for (std::size_t i = 0; i < lstTable_.size(); ++i) {
         ITable* table = lstTable_[i];
-        if (!table) continue;
-        bool loaded = table->Initialize();
+        if (!table || table->Defer(true) || Load(*table)) continue;
         std::string name = table->ToString();
-        if (loaded)
-            engine::Log::Debug("[TBL] Table initialize success! : {0}", name);
-        else
-            engine::Log::Error("[TBL] Table initialize failed! : {0}", name);
-        if (loaded) continue;
         if (lstFailed_.empty()) firstFailedAsset_ = table->assetName().empty() ? name : table->assetName();
         lstFailed_.push_back(std::move(name));
     }
     return lstFailed_.empty();
 }
 
+bool TableManager::Load(ITable& table) {
+    const bool loaded = table.Initialize();
+    if (loaded)
+        engine::Log::Debug("[TBL] Table initialize success! : {0}", table.ToString());
+    else
+        engine::Log::Error("[TBL] Table initialize failed! : {0}", table.ToString());
+    return loaded;
+}
+
+void TableManager::LoadDeferred() {
+    for (std::size_t i = 0; i < lstTable_.size(); ++i)
+        if (lstTable_[i]) lstTable_[i]->LoadDeferred();
+}
+
 void TableManager::Destroy() {
     for (ITable*& table : lstTable_) {
         if (!table) continue;
+        table->Defer(false);
         table->Destroy();
         table = nullptr;
     }

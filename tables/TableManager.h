@@ -13,10 +13,16 @@ class TableManager : public ITable {
     // Adds a table. False for no table; false with "[TBL] Table is exists! : {0}" when that table
     // is registered already.
     bool Register(ITable* table);
-    // Loads every registered table in order, logging "[TBL] Table initialize success! : {0}" or
-    // the error "[TBL] Table initialize failed! : {0}" for each, and goes on whatever happens.
-    // False when any table failed; lstFailed names them.
+    // Loads every registered table in order (leaving those that wait for their first use), logging
+    // what Load logs for each, and goes on whatever happens. False when any table failed;
+    // lstFailed names them.
     bool Initialize() override;
+    // Loads every table still waiting for its first use, so that a check of the whole content
+    // sees each bad row at once.
+    void LoadDeferred() override;
+    // Loads one table, logging "[TBL] Table initialize success! : {0}" or the error
+    // "[TBL] Table initialize failed! : {0}"; true when it loaded.
+    static bool Load(ITable& table);
     // Empties every registered table and then the registry.
     void Destroy() override;
     // "TableManager({0})" with the number of registered tables.

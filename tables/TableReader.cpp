@@ -1,5 +1,9 @@
 #include "tables/TableReader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
@@ -9,6 +13,46 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kVersionPrefix = "Ver.";
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+
+// The top bit of every byte of the word that equals c, and nothing else: no carry crosses a byte.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+static_assert(std::endian::native == std::endian::little,
+              "the table reader takes eight bytes of a line at a time, first byte lowest");
+
+// The eight bytes from at, those past the end read as zero (which is no break).
+std::uint64_t WordAt(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    if (text.size() - at >= sizeof word)
+        std::memcpy(&word, text.data() + at, sizeof word);
+    else
+        std::memcpy(&word, text.data() + at, text.size() - at);
+    return word;
+}
+
+// The index of the line break that ends the line starting at from (text.size() when none does),
+// calling onComma with the index of every comma before it. Cells are short: eight bytes a step,
+// with a step per break or comma found, beat a loop over every byte and a search call per cell.
+template <bool kCommas, typename OnComma>
+std::size_t ScanLine(std::string_view text, std::size_t from, OnComma&& onComma) {
+    for (std::size_t at = from; at < text.size(); at += sizeof(std::uint64_t)) {
+        const std::uint64_t word = WordAt(text, at);
+        std::uint64_t found = BytesEqual(word, '\n') | BytesEqual(word, '\r');
+        if constexpr (kCommas) found |= BytesEqual(word, ',');
+        for (; found != 0; found &= found - 1) {
+            const std::size_t i = at + static_cast<std::size_t>(std::countr_zero(found) / 8);
+            if (!kCommas || text[i] != ',') return i;
+            onComma(i);
+        }
+    }
+    return text.size();
+}
 
 }  // namespace
 
@@ -73,9 +117,27 @@ bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
-    // A line ends at its first CR or LF; two byte searches beat a loop over every character.
-    line = text.substr(pos_, text.find('\n', pos_) - pos_);
-    line = line.substr(0, line.find('\r'));
+    line = text.substr(pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
+    return EndLine(line);
+}
+
+bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
+    cells.clear();
+    if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
+    const std::string_view text = asset_->text;
+    std::size_t start = pos_;
+    const std::size_t end = ScanLine<true>(text, pos_, [&](std::size_t comma) {
+        cells.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    });
+    cells.push_back(text.substr(start, end - start));
+    if (EndLine(text.substr(pos_, end - pos_))) return true;
+    cells.clear();
+    return false;
+}
+
+bool TableReader::EndLine(std::string_view line) {
+    const std::string_view text = asset_->text;
     pos_ += line.size();
     if (pos_ < text.size() && text[pos_] == '\r') ++pos_;
     if (pos_ < text.size() && text[pos_] == '\n') ++pos_;
@@ -83,21 +145,6 @@ bool TableReader::ReadLine(std::string_view& line) {
     // Nothing after the first empty line belongs to the table.
     stopped_ = line.empty();
     return !stopped_;
-}
-
-bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
-    cells.clear();
-    std::string_view line;
-    if (!ReadLine(line)) return false;
-    // Cells are short: one walk over the line beats a search call per cell.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != ',') continue;
-        cells.push_back(line.substr(start, i - start));
-        start = i + 1;
-    }
-    cells.push_back(line.substr(start));
-    return true;
 }
 
 void TableReader::Close() {

@@ -47,6 +47,9 @@ class TableReader {
 
   private:
     void Rewind();
+    // Moves past the line just read (which ends at a line break or the end) and its break; false
+    // for an empty line, which ends the table.
+    bool EndLine(std::string_view line);
 
     std::shared_ptr<const TextAsset> asset_;
     std::string assetName_;

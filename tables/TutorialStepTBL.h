@@ -7,6 +7,7 @@
 class TutorialStepTBL : public TableBase<TutorialStepTBL> {
   public:
     static constexpr TableInfo info{"TutorialStepTBL", "KQ", "TutorialStep"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, TutorialStepListData> dicDatas;
 

@@ -51,6 +51,7 @@ struct PlayerSpecialMotionList {
 class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
   public:
     static constexpr TableInfo info{"PlayerSpecialMotionTBL", "KQ", "PlayerSpecialMotion"};
+    static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, PlayerSpecialMotionList> dicDatas;
 

@@ -35,6 +35,7 @@ struct PlayerCatcherDetectList {
 class PlayerCatcherDetectTBL : public TableBase<PlayerCatcherDetectTBL> {
   public:
     static constexpr TableInfo info{"PlayerCatcherDetectTBL", "KQ", "PlayerCatcherDetect"};
+    static constexpr bool loadsOnFirstUse = true;
 
     static PlayerCatcherDetectData ParseRow(TableRow& row);
 

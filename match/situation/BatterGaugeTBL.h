@@ -14,6 +14,7 @@ struct BatterGaugeData {
 class BatterGaugeTBL : public DictionaryTable<BatterGaugeTBL, BatterGaugeData, &BatterGaugeData::contact> {
   public:
     static constexpr TableInfo info{"BatterGaugeTBL", "KQ", "BatterGauge"};
+    static constexpr bool loadsOnFirstUse = true;
     static constexpr int areaCount = 4;
 
     static BatterGaugeData ParseRow(TableRow& row);

@@ -17,6 +17,7 @@ class PitcherGaugeTBL
     : public DictionaryTable<PitcherGaugeTBL, PitcherGaugeData, &PitcherGaugeData::control> {
   public:
     static constexpr TableInfo info{"PitcherGaugeTBL", "KQ", "PitcherGauge"};
+    static constexpr bool loadsOnFirstUse = true;
     static constexpr int areaCount = 4;
 
     static PitcherGaugeData ParseRow(TableRow& row);

@@ -5,6 +5,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "tables/TableManager.h"
 
 namespace testsupport {
 
@@ -13,6 +14,9 @@ void LoadShippedTables() {
     AssetLoader::UnLoadResc();
     engine::LogCapture quiet;
     AppTables::Initialize();
+    // As the whole content, not table by table when a test first reads it: a test may move the
+    // content folder after.
+    TableManager::Inst().LoadDeferred();
 }
 
 void UnloadShippedTables() {

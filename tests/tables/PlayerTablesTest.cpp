@@ -93,6 +93,21 @@ TEST_F(PlayerTablesTest, UseCountsRunPerPlayerAndRestartWhenInterrupted) {
     EXPECT_EQ(Level(1, 1)->upgrade_item_count[0], 2);
 }
 
+TEST_F(PlayerTablesTest, RepeatedPairsAreFoundInAFileOutOfOrder) {
+    engine::LogCapture log;
+    EXPECT_FALSE(Load<PlayerLevelTBL>("TBL/KQ/PlayerLevel",
+                                      "2,1,m,10,0,0,0,0,0,0,0,0\n1,3,m,20,0,0,0,0,0,0,0,0\n"
+                                      "1,2,m,30,0,0,0,0,0,0,0,0\n1,3,m,40,0,0,0,0,0,0,0,0\n"
+                                      "2,1,m,50,0,0,0,0,0,0,0,0\n"));
+    EXPECT_TRUE(
+        log.Contains("TBL/KQ/PlayerLevel row 4 column 1: player 1 level 3 is defined twice; row skipped"));
+    EXPECT_TRUE(
+        log.Contains("TBL/KQ/PlayerLevel row 5 column 1: player 2 level 1 is defined twice; row skipped"));
+    EXPECT_EQ(PlayerLevelTBL::Inst().ToString(), "PlayerLevelTBL(3)");
+    EXPECT_EQ(Level(1, 2)->upgrade_need_count, 30);
+    EXPECT_EQ(Level(1, 3)->upgrade_need_count, 20);
+}
+
 TEST_F(PlayerTablesTest, RepeatedPairsLevelZeroAndBadAbilitySlotsAreSkippedNamingTheRow) {
     engine::LogCapture log;
     // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.

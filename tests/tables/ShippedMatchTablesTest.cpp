@@ -46,6 +46,7 @@ class ShippedMatchTables : public ::testing::Test {
         AssetLoader::UnLoadResc();
         TableRegister::OnMatchTBLs();
         TableManager::Inst().Initialize();
+        TableManager::Inst().LoadDeferred();
     }
     void TearDown() override {
         TableManager::Inst().Destroy();

@@ -44,6 +44,7 @@
 #include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "tables/TableManager.h"
 #include "tables/TutorialStepTBL.h"
 #include "tests/support/World.h"
 #include "ui/ContentsColorTBL.h"
@@ -59,6 +60,7 @@ class ShippedTablesTest : public ::testing::Test {
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
         AppTables::Initialize();
+        TableManager::Inst().LoadDeferred();
         for (const engine::LogLine& line : log.lines())
             if (line.level == engine::LogLevel::Error) loadErrors.push_back(line.text);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "TableFixture.h"
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
@@ -19,6 +22,14 @@ struct NoteData {
 class NoteTBL : public ListTable<NoteTBL, NoteData> {
   public:
     static constexpr TableInfo info{"NoteTBL", "KQ", "Note"};
+    static NoteData ParseRow(TableRow& row) { return {row.Int(0)}; }
+};
+
+// A table that waits for its first use.
+class LateTBL : public ListTable<LateTBL, NoteData> {
+  public:
+    static constexpr TableInfo info{"LateTBL", "KQ", "Late"};
+    static constexpr bool loadsOnFirstUse = true;
     static NoteData ParseRow(TableRow& row) { return {row.Int(0)}; }
 };
 
@@ -51,6 +62,70 @@ TEST_F(TableManagerTest, SuccessLineShowsTheLoadedCountInRegistrationOrder) {
     EXPECT_EQ(log.lines()[0].text, "[TBL] Table initialize success! : CountryTBL(2)");
     EXPECT_EQ(log.lines()[1].text, "[TBL] Table initialize success! : NoteTBL(1)");
     EXPECT_EQ(CountryTBL::GetData(2)->icon, "us");
+}
+
+TEST_F(TableManagerTest, ATableLeftForItsFirstUseLoadsThenWithTheStartUpLines) {
+    engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
+    TableManager& mgr = TableManager::Inst();
+    mgr.Register(&LateTBL::Inst());
+    engine::LogCapture log;
+    EXPECT_TRUE(mgr.Initialize());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(LateTBL::Inst().count(), 3);
+    EXPECT_EQ(LateTBL::GetDataList().back().id, 3);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "[TBL] Table initialize success! : LateTBL(3)");
+
+    // Emptied and forgotten: no use loads it again until the next start-up.
+    mgr.Destroy();
+    EXPECT_EQ(LateTBL::Inst().count(), 0);
+    mgr.Register(&LateTBL::Inst());
+    mgr.Initialize();
+    mgr.LoadDeferred();
+    EXPECT_EQ(LateTBL::Inst().count(), 3);
+    EXPECT_EQ(log.Count("[TBL] Table initialize success! : LateTBL(3)"), 2);
+}
+
+TEST_F(TableManagerTest, ABadTableLeftForItsFirstUseIsLoggedWhenItLoads) {
+    struct Case {
+        const char* what;
+        const char* text;  // null for no file
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "Table open falied! >> file : KQ/Late"},
+        {"bad row", "1\nx\n3\n", "[TBL] TBL/KQ/Late row 2 column 0: \"x\" is not an integer; row skipped"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        if (c.text) engine::Resources::AddText("TBL/KQ/Late", c.text);
+        TableManager& mgr = TableManager::Inst();
+        mgr.Register(&LateTBL::Inst());
+        engine::LogCapture log;
+        EXPECT_TRUE(mgr.Initialize()) << c.what;
+        EXPECT_TRUE(log.lines().empty()) << c.what;
+        LateTBL::Inst();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << c.what;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "[TBL] Table initialize failed! : LateTBL(0)"),
+                  !c.text)
+            << c.what;
+    }
+}
+
+TEST_F(TableManagerTest, ThreadsFirstUsingATableTogetherLoadItOnce) {
+    engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
+    TableManager::Inst().Register(&LateTBL::Inst());
+    TableManager::Inst().Initialize();
+    std::vector<int> seen(8);
+    std::vector<std::thread> threads;
+    // Each thread reads its own world's assets; the rows are the process's.
+    for (int& count : seen)
+        threads.emplace_back([&count] {
+            engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
+            count = LateTBL::Inst().count();
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(seen, std::vector<int>(8, 3));
 }
 
 TEST_F(TableManagerTest, RegisteringTwiceIsRefused) {

@@ -44,6 +44,16 @@ TEST_F(TableReaderTest, FileFormatRules) {
         {"empty file", "", {}},
         {"only a mark", "\xEF\xBB\xBF", {}},
         {"no quoting", "\"a,b\"", {{"\"a", "b\""}}},
+        {"breaks on both sides of eight-byte steps",
+         "1234567,\n12345678\r\n,23456789012345,\n",
+         {{"1234567", ""}, {"12345678"}, {"", "23456789012345", ""}}},
+        {"several commas within eight bytes",
+         ",,a,b,,c,d,e,f,",
+         {{"", "", "a", "b", "", "c", "d", "e", "f", ""}}},
+        {"bytes above 0x7F are no break",
+         "\xEF\xBC\x8C\xAC\x8A\x8D,\xFF\xAC\x8A\n",
+         {{"\xEF\xBC\x8C\xAC\x8A\x8D", "\xFF\xAC\x8A"}}},
+        {"line ending at the last byte", "abcdefghijk", {{"abcdefghijk"}}},
     };
     for (const Case& c : cases) {
         engine::Resources::AddText("TBL/KQ/Rules", c.text);
