@@ -49,6 +49,7 @@ void SmoothTimer::Run(float delayTime, float durationTime) {
     delay = delayTime;
     duration = durationTime;
     playbackTime = 0.0f;
+    drawn_ = engine::Screen::framesDrawn();
     SetFixedUpdating(isRunning());
 }
 
@@ -60,7 +61,7 @@ bool SmoothTimer::Advance(float& blend) {
     const float run = playbackTime - delay;
     const bool last = run >= duration;
     // Where no frames are drawn only the last blend is put: none before it is worked out.
-    if (!last && !engine::Screen::framesDrawn()) return false;
+    if (!last && !drawn_) return false;
     blend = engine::Mathf::Clamp01(Ease(run / duration));
     if (last) Stop();
     return true;

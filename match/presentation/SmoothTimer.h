@@ -31,4 +31,9 @@ class SmoothTimer : public engine::Component {
     bool Advance(float& blend);
     // The mover has what it moves.
     virtual bool HasTarget() const = 0;
+
+  private:
+    // Whether frames were drawn when the move began: the screen is asked once a move, not every
+    // step (a move begun before the first drawn frame puts only its last blend).
+    bool drawn_ = true;
 };

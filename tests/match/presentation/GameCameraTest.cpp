@@ -32,6 +32,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
+#include "tables/HitCameraMovementTBL.h"
 #include "tables/HitImpactCameraTBL.h"
 #include "tables/PlayerTypes.h"
 #include "tests/support/World.h"
@@ -59,7 +60,7 @@ class GameCameraTest : public testsupport::WorldTest {
                 Shot(5, "None", "CAM_TRIO") + Shot(6, "None", "CAM_TRIO") + Shot(7, "None", "CAM_TRIO") +
                 Shot(8, "None", "CAM_DOF_OBJ") + Shot(9, "None", "CAM_DOF_POS", "0,0,0") +
                 Shot(10, "HitImpact", "CAM_HI") + Shot(11, "WildPitch", "CAM_WP") +
-                Shot(12, "BatterLink", "CAM_BL"));
+                Shot(12, "BatterLink", "CAM_BL") + Shot(13, "TraceHit", "CAM_TH"));
         engine::Resources::AddText(
             "TBL/Machanism/CameraData_DOF",
             "8,CAM_DOF_OBJ,Object,0,0,0,5,2.8,85\n9,CAM_DOF_POS,Position,0,1,10,3,4,70\n");
@@ -75,6 +76,10 @@ class GameCameraTest : public testsupport::WorldTest {
         ASSERT_TRUE(BatterViewCameraTBL::Inst().Initialize());
         ASSERT_TRUE(PitcherThrowCameraTBL::Inst().Initialize());
         ASSERT_TRUE(HitImpactCameraTBL::Inst().Initialize());
+        std::string movement;
+        for (int row = 0; row < 19; ++row) movement += "1\n";
+        engine::Resources::AddText("TBL/KQ/HitCameraMovement", movement);
+        ASSERT_TRUE(HitCameraMovementTBL::Inst().Initialize());
         engine::GameObject* go = engine::GameObject::Create("BatterCamera");
         eye = go->AddComponent<engine::Camera>();
         go->AddComponent<engine::PostProcessVolume>()->profile.depthOfField.emplace();
@@ -200,6 +205,26 @@ TEST_F(GameCameraTest, TheTraceKindTurnsTowardItsTargetByTheRowsDamping) {
         last = angle();
     }
     EXPECT_LT(last, 1.0f);
+}
+
+TEST_F(GameCameraTest, TheHitTraceTurnsToItsTargetOnlyWhereFramesAreDrawn) {
+    for (const bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        camera.ClearCamera();
+        engine::GameObject* runner = engine::GameObject::Create("Runner");
+        runner->transform()->SetPosition({10, 0, 10});
+        ASSERT_TRUE(camera.ActiveCamera("CAM_TH", runner)) << drawn;
+        const engine::Quaternion before = eye->transform()->rotation();
+        Step();
+        // No ball in play: the trace looks at its target at the default height.
+        const Vector3 toward = (Vector3{10, GameCamera::defaultTargetY, 10} - position()).normalized();
+        if (drawn) {
+            EXPECT_NEAR(Vector3::Dot(eye->transform()->forward(), toward), 1.0f, 1e-4f);
+        } else {
+            EXPECT_EQ(eye->transform()->rotation(), before) << "nothing is aimed where nothing is drawn";
+        }
+        engine::GameObject::Destroy(runner);
+    }
 }
 
 TEST_F(GameCameraTest, TheHomeRunKindLooksAtItsTargetEveryFrame) {
