@@ -7,7 +7,22 @@
 namespace engine {
 
 Vector3 Transform::DerivePosition() const {
-    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (parent_) {
+        // The steps TransformPoint takes, all but the root's kept while none of them changed.
+        const Transform* root = parent_;
+        bool kept = localStamp_ <= rootLocalAt_;
+        for (; root->parent_; root = root->parent_) kept = kept && root->localStamp_ <= rootLocalAt_;
+        if (!kept || root != rootLocalOf_) {
+            Vector3 p = localPosition_;
+            for (const Transform* t = parent_; t != root; t = t->parent_) p = t->Step(p);
+            rootLocal_ = p;
+            rootLocalAt_ = lastStamp_;
+            rootLocalOf_ = root;
+        }
+        worldPosition_ = root->Step(rootLocal_);
+    } else {
+        worldPosition_ = localPosition_;
+    }
     positionKept_ = true;
     MarkKeptBelow();
     return worldPosition_;
@@ -48,7 +63,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    Vector3 p = Step(local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
@@ -97,6 +112,7 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     World::HierarchyChanged();
     RemoveFromParentList();
     parent_ = parent;
+    localStamp_ = ++lastStamp_;
     if (parent_) parent_->children_.push_back(this);
     ForgetWorldPose();
     if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
@@ -125,6 +141,7 @@ void Transform::LeaveParentForDestroy(bool parentGoesToo) {
     World::HierarchyChanged();
     RemoveFromParentList();
     parent_ = nullptr;
+    localStamp_ = ++lastStamp_;
     ForgetWorldPose();
     if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (!parentGoesToo) OnParentChanged();

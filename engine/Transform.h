@@ -97,6 +97,7 @@ class Transform : public Component {
     void Assign(V& field, const V& value) {
         if (field == value) return;
         field = value;
+        localStamp_ = ++lastStamp_;
         ForgetWorldPose();
         PoseChanged();
     }
@@ -106,6 +107,10 @@ class Transform : public Component {
         if (Keeps()) ForgetKeptPose();
     }
     void ForgetKeptPose();
+    // The point this transform takes `local` to in its parent's frame.
+    Vector3 Step(Vector3 local) const {
+        return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    }
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     void MarkKeptBelow() const;
@@ -113,6 +118,10 @@ class Transform : public Component {
     static inline thread_local std::uint64_t poseVersion_ = 0;
     static inline thread_local std::uint64_t lastStamp_ = 0;
     std::uint64_t poseStamp_ = ++lastStamp_;
+    // Renewed whenever the local pose or the parent changes: a position kept in the root's frame
+    // holds while no transform between here and the root has a stamp newer than it.
+    std::uint64_t localStamp_ = ++lastStamp_;
+    mutable std::uint64_t rootLocalAt_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
@@ -120,6 +129,12 @@ class Transform : public Component {
     std::vector<Transform*> children_;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
+    // The position in the root's frame as the chain below the root takes it there: it holds while
+    // only the root moves, as a running player's root does over his still bones.
+    mutable Vector3 rootLocal_{};
+    // The root it was kept under: a transform between that became a root leaves no newer stamp on
+    // the chain.
+    mutable const Transform* rootLocalOf_ = nullptr;
     mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
     // A transform below keeps a world pose derived from this one.

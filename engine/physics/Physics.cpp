@@ -37,7 +37,6 @@ bool SameCast(const Cast& a, const Cast& b) {
 // players' casts.
 struct Colliders {
     std::vector<Collider*> list;
-    uint64_t version = 0;  // one more whenever a collider joins, leaves or changes shape
     struct OnMask {
         int layerMask = 0;
         uint64_t version = 0;
@@ -74,13 +73,14 @@ struct Colliders {
         for (Ground& g : grounds) {
             if (g.valid && g.layerMask == layerMask) entry = &g;
         }
-        if (entry && entry->version == version && entry->layersVersion == layers) return entry->grid;
+        if (entry && entry->version == Physics::version() && entry->layersVersion == layers)
+            return entry->grid;
         if (!entry) {
             entry = &grounds[nextGround];
             nextGround = (nextGround + 1) % grounds.size();
         }
         entry->layerMask = layerMask;
-        entry->version = version;
+        entry->version = Physics::version();
         entry->layersVersion = layers;
         entry->valid = true;
         entry->grid.Build(On(layerMask));
@@ -90,7 +90,7 @@ struct Colliders {
     // What the same cast met, when nothing it can meet has changed since; else null.
     const Last* Recall(const Cast& cast, int layerMask, uint64_t layers) const {
         for (const Last& last : recent) {
-            if (last.valid && last.version == version && last.layersVersion == layers &&
+            if (last.valid && last.version == Physics::version() && last.layersVersion == layers &&
                 last.layerMask == layerMask && SameCast(last.cast, cast))
                 return &last;
         }
@@ -103,13 +103,14 @@ struct Colliders {
         for (OnMask& m : masks) {
             if (m.valid && m.layerMask == layerMask) entry = &m;
         }
-        if (entry && entry->version == version && entry->layersVersion == layers) return entry->colliders;
+        if (entry && entry->version == Physics::version() && entry->layersVersion == layers)
+            return entry->colliders;
         if (!entry) {
             entry = &masks[nextMask];
             nextMask = (nextMask + 1) % masks.size();
         }
         entry->layerMask = layerMask;
-        entry->version = version;
+        entry->version = Physics::version();
         entry->layersVersion = layers;
         entry->valid = true;
         entry->colliders.clear();
@@ -155,7 +156,7 @@ bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
         Collider* collider = Search(cast, colliders.On(layerMask), best);
         Colliders::Last& last = colliders.recent[colliders.nextRecent];
         colliders.nextRecent = (colliders.nextRecent + 1) % colliders.recent.size();
-        last = {true, cast, layerMask, colliders.version, layers, best, collider};
+        last = {true, cast, layerMask, Physics::version(), layers, best, collider};
         known = &last;
     }
     return Report(known->collider, known->best, hit);
@@ -176,23 +177,21 @@ void Physics::Register(Collider* collider) {
     colliders.list.push_back(collider);
     // Casts then gather the colliders on their layers without allocating.
     for (Colliders::OnMask& m : colliders.masks) m.colliders.reserve(colliders.list.size());
-    ++colliders.version;
+    ++version_;
 }
 
 void Physics::Unregister(Collider* collider) {
     Colliders& colliders = WorldColliders();
     colliders.list.erase(std::remove(colliders.list.begin(), colliders.list.end(), collider),
                          colliders.list.end());
-    ++colliders.version;
+    ++version_;
 }
 
-void Physics::ShapeChanged() { ++WorldColliders().version; }
-
-uint64_t Physics::version() { return WorldColliders().version; }
+void Physics::ShapeChanged() { ++version_; }
 
 void Physics::Gather(CastRegion& region, const CastRegion* outer) {
     Colliders& colliders = WorldColliders();
-    region.version_ = colliders.version;
+    region.version_ = version_;
     region.layersVersion_ = GameObject::layersVersion();
     region.count_ = 0;
     region.overflow_ = false;
@@ -220,8 +219,7 @@ void Physics::Gather(CastRegion& region, const CastRegion* outer) {
 }
 
 bool Physics::Current(const CastRegion& region) {
-    return region.version_ == WorldColliders().version &&
-           region.layersVersion_ == GameObject::layersVersion();
+    return region.version_ == version_ && region.layersVersion_ == GameObject::layersVersion();
 }
 
 bool Physics::RegionRaycast(const CastRegion& region, Vector3 origin, Vector3 direction, RaycastHit& hit,

@@ -34,8 +34,9 @@ class Physics {
     // Takes every collider's pose from its transform again before the next cast.
     static void SyncTransforms();
     // Counts the colliders' changes (one joining, leaving, moving or changing shape): while it and
-    // GameObject::layersVersion stay the same, a cast repeated meets what it met before.
-    static uint64_t version();
+    // GameObject::layersVersion stay the same, a cast repeated meets what it met before. Inline and
+    // per thread, not per world, so it never repeats on a thread: the fielders ask it every frame.
+    static uint64_t version() { return version_; }
 
   private:
     friend class Collider;
@@ -48,6 +49,7 @@ class Physics {
     static void Unregister(Collider* collider);
     // A collider's world shape is to be taken again.
     static void ShapeChanged();
+    static inline thread_local uint64_t version_ = 0;
 };
 
 }  // namespace engine

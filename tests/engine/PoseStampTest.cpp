@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -181,6 +182,87 @@ TEST_F(PoseStamp, AKeptRotationAloneFollowsATurnAbove) {
     EXPECT_NE(leaf->poseStamp(), stamp);
     EXPECT_EQ(leaf->rotation(), (top->localRotation() * mid->localRotation()) * leaf->localRotation());
 }
+
+// Kept positions must be the very floats the chain gives, bit for bit: the match's results rest on them.
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct ChainCase {
+    const char* name;
+    std::function<void(PoseStamp&)> change;
+};
+
+class KeptPositions : public PoseStamp, public ::testing::WithParamInterface<ChainCase> {};
+
+// Poses that round: every step of the chain turns, scales and moves by amounts floats do not hold.
+// The root moves first, as a running player's does, so the positions below are kept in its frame;
+// after the change, and after the root moves again, each is the one the chain works out afresh.
+TEST_P(KeptPositions, AreTheChainsOwnAfterAnyChange) {
+    Transform* child = engine::GameObject::Create("C", leaf)->transform();
+    child->SetLocalPosition({0.3f, 1.7f, -0.1f});
+    top->SetLocalEulerAngles({3.1f, 37.3f, 0.7f});
+    top->SetLocalScale({1.1f, 0.9f, 1.3f});
+    mid->SetLocalEulerAngles({0.0f, -71.9f, 11.0f});
+    mid->SetLocalScale({0.7f, 1.0f, 1.0f});
+    leaf->SetLocalEulerAngles({5.5f, 0.0f, -13.1f});
+    stranger->SetLocalPosition({-2.2f, 0.4f, 8.6f});
+    stranger->SetLocalEulerAngles({0.0f, 101.0f, 0.0f});
+    const auto expectChain = [&](const char* when) {
+        for (Transform* t : {mid, leaf, child, side}) {
+            const Vector3 fresh =
+                t->parent() ? t->parent()->TransformPoint(t->localPosition()) : t->localPosition();
+            EXPECT_TRUE(SameBits(t->position(), fresh)) << when << " " << t->gameObject()->name();
+        }
+    };
+    for (float x : {0.1f, 3.7f}) {
+        top->SetLocalPosition({x, 0.2f, -x});
+        expectChain("root moving");
+    }
+    GetParam().change(*this);
+    expectChain("changed");
+    top->SetLocalPosition({-9.3f, 0.1f, 4.4f});
+    expectChain("root moved after");
+    top->SetLocalEulerAngles({0.0f, 200.3f, 0.0f});
+    expectChain("root turned after");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptPositions,
+    ::testing::Values(
+        ChainCase{"Nothing", [](PoseStamp&) {}},
+        ChainCase{"RootScaled",
+                  [](PoseStamp& f) {
+                      f.top->SetLocalScale({2.3f, 1.0f, 0.6f});
+                  }},
+        ChainCase{"RootWorldPositionSet",
+                  [](PoseStamp& f) {
+                      f.top->SetPosition({1.3f, 2.9f, -0.3f});
+                  }},
+        ChainCase{"MiddleMovedUnread",
+                  [](PoseStamp& f) {
+                      f.top->SetLocalPosition({0.5f, 0.0f, 0.0f});  // forgets the world poses only
+                      f.mid->SetLocalPosition({1.9f, -0.7f, 0.2f});
+                  }},
+        ChainCase{"MiddleTurned",
+                  [](PoseStamp& f) {
+                      f.mid->SetLocalEulerAngles({17.0f, 3.3f, 0.0f});
+                  }},
+        ChainCase{"MiddleScaled",
+                  [](PoseStamp& f) {
+                      f.mid->SetLocalScale({1.0f, 1.4f, 0.8f});
+                  }},
+        ChainCase{"LeafMoved",
+                  [](PoseStamp& f) {
+                      f.leaf->SetLocalPosition({0.2f, 0.0f, 1.6f});
+                  }},
+        ChainCase{"LeafWorldPositionSet",
+                  [](PoseStamp& f) {
+                      f.leaf->SetPosition({4.1f, 0.3f, 2.2f});
+                  }},
+        ChainCase{"RootUnderAnother", [](PoseStamp& f) { f.top->SetParent(f.stranger, false); }},
+        ChainCase{"RootUnderAnotherKeepingItsPose", [](PoseStamp& f) { f.top->SetParent(f.stranger, true); }},
+        ChainCase{"MiddleMadeARoot", [](PoseStamp& f) { f.mid->SetParent(nullptr, false); }},
+        ChainCase{"LeafUnderTheSideBranch", [](PoseStamp& f) { f.leaf->SetParent(f.side, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // No two transforms share a stamp, so a new transform at a freed one's place never passes for it.
 TEST_F(PoseStamp, NoTwoTransformsShareAStamp) {
