@@ -198,6 +198,10 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
 
 bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
     if (!answers->lost.empty()) return Fail(answers->lost);
+    // Short of the frame the wall clock had come to at the wake-up, the match only catches up:
+    // what comes meanwhile came after those frames, so neither a look at the sockets nor the
+    // clock is needed before the last of them.
+    if (match.frames + 1 < reach_) return true;
     const int frame = match.frames;
     const int ahead = std::max(match.NextFrames(), kBurst);
     const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
@@ -205,14 +209,15 @@ bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
     // frame's wait, or kBurst short frames) and takes it in one wake-up, not one a frame; what the
     // server sends wakes it at once, so that no answer waits for the step.
     const double wait = startedAt + frame * frameSeconds - WallSeconds();
-    const bool came = NetworkManager::Inst().WaitForNetwork(
+    NetworkManager::Inst().WaitForNetwork(
         wait > 0 ? static_cast<int>(std::ceil((wait + (ahead - 1) * frameSeconds) * 1000)) : 0);
     // The frames the wall clock has come to go by first, in one long frame where the match only
     // waits, with nothing read: what came is handled at the frame it came in, not at the frame the
     // client slept at, or the client would replay the other's pitch up to a long frame ahead of it.
+    // What comes while they go by is read at the last of them, too.
     const int due = std::clamp(static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1, frame + 1,
                                Match::HeadlessMatch::kFrameLimit);
-    NetworkManager::Inst().HoldReads(came && due > frame + 1);
+    NetworkManager::Inst().HoldReads(due > frame + 1);
     reach_ = due;
     return true;
 }

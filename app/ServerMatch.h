@@ -21,8 +21,9 @@ class ServerMatch {
   public:
     // The match clock's speed against the wall clock.
     static constexpr double kSpeed = 10.0;
-    // The least frames a wait covers: a fiftieth of a second of wall time.
-    static constexpr int kBurst = 10;
+    // The least frames a wait covers: a twentieth of a second of wall time. A wake-up costs far
+    // more than the frames it steps, and the other client sees this one up to that much late.
+    static constexpr int kBurst = 25;
     // The file of the data folder that keeps the guest's id.
     static constexpr const char* kGuestFile = "server-guest.txt";
 

@@ -80,6 +80,7 @@ void NetworkManager::Release() {
     }
     std::lock_guard lock(inboxMutex);
     connectInbox.clear();
+    inboxFilled.store(false, std::memory_order_relaxed);
     released = true;
 }
 
@@ -124,6 +125,7 @@ void NetworkManager::ConnectToServerEx(NetworkCallBack::OnConnectResult callback
                     std::lock_guard lock(inboxMutex);
                     connectInbox.push_back(
                         {ServerType, attempt, std::move(outcome.stream), std::move(outcome.error)});
+                    inboxFilled.store(true, std::memory_order_release);
                 }
                 std::uint64_t one = 1;
                 [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
@@ -281,12 +283,14 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) 
 }
 
 void NetworkManager::TakeConnectInbox() {
-    // Looked at every step, without a call into the system: the wake-up only ends a wait.
+    // Looked at every fixed step, without a call into the system or a lock: the wake-up only ends
+    // a wait.
+    if (!inboxFilled.load(std::memory_order_acquire)) return;
     std::vector<ConnectDone> done;
     {
         std::lock_guard lock(inboxMutex);
-        if (connectInbox.empty()) return;
         done.swap(connectInbox);
+        inboxFilled.store(false, std::memory_order_relaxed);
     }
     for (ConnectDone& each : done) handleConnect(std::move(each));
 }

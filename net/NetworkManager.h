@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -200,6 +201,8 @@ class NetworkManager {
     // The connect workers' inbox, and an event descriptor they signal to wake WaitForNetwork.
     std::mutex inboxMutex;
     std::vector<ConnectDone> connectInbox;
+    // Whether connectInbox holds anything, for the loop to see without taking the lock.
+    std::atomic<bool> inboxFilled{false};
     int wakeFd = -1;
     // What the last WaitForNetwork saw of each slot's socket, for the next read to go by in place
     // of a look of its own; none when it did not look.
