@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
@@ -69,6 +68,9 @@ class Resource {
         CacheType type;
 
       private:
+        // Out of line, so that the caches' includers do not read the log.
+        static void LogLoadFailed(std::string_view path, std::string_view file);
+
         template <typename T>
         struct Kept {
             using type = Ref<T>;
@@ -125,7 +127,7 @@ Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, st
     if (ContainsKey(key)) return Find<T>(key);
     Ref<T> loaded = AssetManager::Inst().LoadAsset<T>(path, file);
     if (!loaded) {
-        if (log) engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
+        if (log) LogLoadFailed(path, file);
         return nullptr;
     }
     Add<T>(key, loaded, true);
