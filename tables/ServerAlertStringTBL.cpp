@@ -1,7 +1,7 @@
 #include "tables/ServerAlertStringTBL.h"
 
 #include "foundation/Debug.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Text(1), row.Int(2)};

@@ -8,8 +8,8 @@
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"
+#include "tables/KeyedTableLoading.h"
 #include "tables/ListTable.h"
-#include "tables/TableLoading.h"
 
 namespace {
 
