@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/EnumName.h"
 #include "startup/AssetManager.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class GameObject;
@@ -139,7 +142,7 @@ Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, st
 template <>
 struct EnumNames<Zelt::Models::Resource::CacheType> {
     using T = Zelt::Models::Resource::CacheType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Font, "Font"},       {T::Model, "Model"},       {T::Shader, "Shader"},
         {T::Texture, "Texture"}, {T::Material, "Material"}, {T::Animation, "Animation"},
         {T::Max, "Max"}};
