@@ -4,6 +4,7 @@
 #include <any>
 #include <utility>
 
+#include "foundation/EnumName.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"

@@ -33,6 +33,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Player.h"

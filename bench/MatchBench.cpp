@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/MatchPhases.h"

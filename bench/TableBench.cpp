@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "tables/DictionaryTable.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 namespace {
 

@@ -1,14 +1,17 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // Where downloaded content comes from.
 enum class CDN { FTP = 0, HTTP = 1, total = 2 };
 template <>
 struct EnumNames<CDN> {
-    static constexpr EnumName<CDN> entries[] = {
+    static constexpr std::pair<CDN, std::string_view> entries[] = {
         {CDN::FTP, "FTP"}, {CDN::HTTP, "HTTP"}, {CDN::total, "total"}};
 };
 
@@ -16,7 +19,7 @@ struct EnumNames<CDN> {
 enum class BundleMode { full = 0, patch = 1, total = 2 };
 template <>
 struct EnumNames<BundleMode> {
-    static constexpr EnumName<BundleMode> entries[] = {
+    static constexpr std::pair<BundleMode, std::string_view> entries[] = {
         {BundleMode::full, "full"}, {BundleMode::patch, "patch"}, {BundleMode::total, "total"}};
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/ActionTimer.h"
-#include "foundation/EnumName.h"
+
+template <typename E>
+struct EnumNames;
 
 // Registered actions run by one timer: first after the seconds given to OnStart, then once a day.
 class ConditionTimer {
@@ -53,5 +57,6 @@ class ConditionTimer {
 template <>
 struct EnumNames<ConditionTimer::Type> {
     using T = ConditionTimer::Type;
-    static constexpr EnumName<T> entries[] = {{T::MyClub_Player, "MyClub_Player"}, {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::MyClub_Player, "MyClub_Player"},
+                                                                 {T::Max, "Max"}};
 };

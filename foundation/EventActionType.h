@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Kind of a queued presentation; waiting presentations play in ascending order of kind.
 enum class EventActionType {
@@ -15,7 +19,7 @@ enum class EventActionType {
 template <>
 struct EnumNames<EventActionType> {
     using E = EventActionType;
-    static constexpr EnumName<E> entries[] = {
+    static constexpr std::pair<E, std::string_view> entries[] = {
         {E::None, "None"},
         {E::PackageBox, "PackageBox"},
         {E::PlayerLevelUp, "PlayerLevelUp"},

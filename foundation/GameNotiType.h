@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Kind of a lobby notice. Kinds below Max are kind-wide flags; kinds above Max carry a value (a
 // player id, an emblem id) that tells the notices of the kind apart. Max on a badge means no kind.
@@ -17,15 +21,16 @@ enum class GameNotiType {
 
 template <>
 struct EnumNames<GameNotiType> {
-    static constexpr EnumName<GameNotiType> entries[] = {{GameNotiType::Quest_New, "Quest_New"},
-                                                         {GameNotiType::Quset_Complete, "Quset_Complete"},
-                                                         {GameNotiType::Season_End, "Season_End"},
-                                                         {GameNotiType::Shop_End, "Shop_End"},
-                                                         {GameNotiType::Lineup_New, "Lineup_New"},
-                                                         {GameNotiType::Account_New, "Account_New"},
-                                                         {GameNotiType::Max, "Max"},
-                                                         {GameNotiType::PlayerNew, "PlayerNew"},
-                                                         {GameNotiType::EmblemIcon, "EmblemIcon"}};
+    static constexpr std::pair<GameNotiType, std::string_view> entries[] = {
+        {GameNotiType::Quest_New, "Quest_New"},
+        {GameNotiType::Quset_Complete, "Quset_Complete"},
+        {GameNotiType::Season_End, "Season_End"},
+        {GameNotiType::Shop_End, "Shop_End"},
+        {GameNotiType::Lineup_New, "Lineup_New"},
+        {GameNotiType::Account_New, "Account_New"},
+        {GameNotiType::Max, "Max"},
+        {GameNotiType::PlayerNew, "PlayerNew"},
+        {GameNotiType::EmblemIcon, "EmblemIcon"}};
 };
 
 // True for the kinds whose list holds one flag for the whole kind.

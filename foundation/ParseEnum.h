@@ -13,13 +13,13 @@ struct EnumEntryLists {
     static constexpr std::size_t count = std::size(EnumNames<E>::entries);
     static constexpr std::array<std::string_view, count> names = [] {
         std::array<std::string_view, count> list{};
-        for (std::size_t i = 0; i < count; ++i) list[i] = EnumNames<E>::entries[i].name;
+        for (std::size_t i = 0; i < count; ++i) list[i] = EnumNames<E>::entries[i].second;
         return list;
     }();
     static constexpr std::array<long long, count> values = [] {
         std::array<long long, count> list{};
         for (std::size_t i = 0; i < count; ++i)
-            list[i] = static_cast<long long>(EnumNames<E>::entries[i].value);
+            list[i] = static_cast<long long>(EnumNames<E>::entries[i].first);
         return list;
     }();
 };
@@ -35,6 +35,6 @@ template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view text) {
     using Lists = EnumEntryLists<E>;
     if (std::optional<std::size_t> index = FindEnumEntry(text, Lists::names, Lists::values))
-        return EnumNames<E>::entries[*index].value;
+        return EnumNames<E>::entries[*index].first;
     return std::nullopt;
 }

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The top-level scenes of the app; each member's name is the name of the engine scene loaded.
 enum class SceneType {
@@ -21,7 +25,7 @@ enum class SceneType {
 template <>
 struct EnumNames<SceneType> {
     using S = SceneType;
-    static constexpr EnumName<S> entries[] = {
+    static constexpr std::pair<S, std::string_view> entries[] = {
         {S::None, "None"},
         {S::LoginScene, "LoginScene"},
         {S::LobbyScene, "LobbyScene"},

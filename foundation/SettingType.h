@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The player's options; each member's name is its key in the stored settings.
 enum class SettingType {
@@ -33,7 +37,7 @@ enum class SettingType {
 template <>
 struct EnumNames<SettingType> {
     using S = SettingType;
-    static constexpr EnumName<S> entries[] = {
+    static constexpr std::pair<S, std::string_view> entries[] = {
         {S::PlayOptionAutoTracking, "PlayOptionAutoTracking"},
         {S::PlayOptionCatcherLead, "PlayOptionCatcherLead"},
         {S::RealTimeShadowDrawing, "RealTimeShadowDrawing"},

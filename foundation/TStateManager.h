@@ -2,12 +2,14 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/Log.h"
 #include "foundation/IState.h"
 
 // A state machine whose states are objects registered under enum keys. It starts in the enum's
 // 0 value with no state object and remembers the current and the previous state. The machine
 // shares ownership of its states, so a state removed while current is still exited safely.
+// Out of line, so that the machines' includers do not read the log.
+void LogStateAlreadyRegistered(long long state);
+
 template <typename EState>
 class TStateManager {
   public:
@@ -32,7 +34,7 @@ class TStateManager {
     // Registers a state; a key already registered is refused with an error and false.
     bool Add(EState eState, std::shared_ptr<IState> oState) {
         if (!dicState_.try_emplace(eState, std::move(oState)).second) {
-            engine::Log::Error("[STATE] state({0}) is already registered!", static_cast<long long>(eState));
+            LogStateAlreadyRegistered(static_cast<long long>(eState));
             return false;
         }
         return true;

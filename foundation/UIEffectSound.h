@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The interface's effect sounds; each defined member from GameStart to Failure is a key of the
 // effect player and a key of the sound list's Effect group.
@@ -24,7 +28,7 @@ enum class UIEffectSound {
 template <>
 struct EnumNames<UIEffectSound> {
     using U = UIEffectSound;
-    static constexpr EnumName<U> entries[] = {
+    static constexpr std::pair<U, std::string_view> entries[] = {
         {U::GameStart, "GameStart"},
         {U::MenuSelect, "MenuSelect"},
         {U::Ok, "Ok"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The three card layouts: the small and large cards of the card screens and the bar of lists.
 enum class CardSize { Small = 0, Large = 1, Bar = 2 };
@@ -9,12 +13,12 @@ enum class ChangeCardType { Dest = 0, Src = 1, None = 2 };
 
 template <>
 struct EnumNames<CardSize> {
-    static constexpr EnumName<CardSize> entries[] = {
+    static constexpr std::pair<CardSize, std::string_view> entries[] = {
         {CardSize::Small, "Small"}, {CardSize::Large, "Large"}, {CardSize::Bar, "Bar"}};
 };
 
 template <>
 struct EnumNames<ChangeCardType> {
-    static constexpr EnumName<ChangeCardType> entries[] = {
+    static constexpr std::pair<ChangeCardType, std::string_view> entries[] = {
         {ChangeCardType::Dest, "Dest"}, {ChangeCardType::Src, "Src"}, {ChangeCardType::None, "None"}};
 };

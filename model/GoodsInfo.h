@@ -1,22 +1,26 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/MoneyType.h"
 #include "model/ItemUnit.h"
+
+template <typename E>
+struct EnumNames;
 
 // The shop's lists: the ordinary goods (None), the recommended ones and the promotions.
 enum class GoodsType { None = 0, Recommend = 1, Promotion = 2, Max = 3 };
 
 template <>
 struct EnumNames<GoodsType> {
-    static constexpr EnumName<GoodsType> entries[] = {{GoodsType::None, "None"},
-                                                      {GoodsType::Recommend, "Recommend"},
-                                                      {GoodsType::Promotion, "Promotion"},
-                                                      {GoodsType::Max, "Max"}};
+    static constexpr std::pair<GoodsType, std::string_view> entries[] = {{GoodsType::None, "None"},
+                                                                         {GoodsType::Recommend, "Recommend"},
+                                                                         {GoodsType::Promotion, "Promotion"},
+                                                                         {GoodsType::Max, "Max"}};
 };
 
 // One goods of the shop as the server lists it: its price, what one purchase gives (an item and

@@ -1,14 +1,17 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 enum class AbilityType { None = 0, Good = 1, Weak = 2 };
 
 template <>
 struct EnumNames<AbilityType> {
-    static constexpr EnumName<AbilityType> entries[] = {
+    static constexpr std::pair<AbilityType, std::string_view> entries[] = {
         {AbilityType::None, "None"}, {AbilityType::Good, "Good"}, {AbilityType::Weak, "Weak"}};
 };
 

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 class ExpireTimer;
 class PlayerBase;
@@ -218,7 +220,7 @@ class Utility {
 
 template <>
 struct EnumNames<Manage::SpriteAtlasType> {
-    static constexpr EnumName<Manage::SpriteAtlasType> entries[] = {
+    static constexpr std::pair<Manage::SpriteAtlasType, std::string_view> entries[] = {
         {Manage::SpriteAtlasType::AccountIcon, "AccountIcon"},
         {Manage::SpriteAtlasType::Common, "Common"},
         {Manage::SpriteAtlasType::Event, "Event"},

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The two servers the client talks to; SERVER_MAX means none.
 enum class SERVER_TYPE { GSERVER = 0, ASERVER = 1, SERVER_MAX = 2 };
@@ -58,21 +61,21 @@ class NetworkConstants {
 template <>
 struct EnumNames<SERVER_TYPE> {
     using S = SERVER_TYPE;
-    static constexpr EnumName<S> entries[] = {
+    static constexpr std::pair<S, std::string_view> entries[] = {
         {S::GSERVER, "GSERVER"}, {S::ASERVER, "ASERVER"}, {S::SERVER_MAX, "SERVER_MAX"}};
 };
 
 template <>
 struct EnumNames<PACKET_ENCRYPT_TYPE> {
     using P = PACKET_ENCRYPT_TYPE;
-    static constexpr EnumName<P> entries[] = {
+    static constexpr std::pair<P, std::string_view> entries[] = {
         {P::pET_AES, "pET_AES"}, {P::pET_NONE, "pET_NONE"}, {P::pET_XOR, "pET_XOR"}};
 };
 
 template <>
 struct EnumNames<PROTOCOL_SYSTEM> {
     using P = PROTOCOL_SYSTEM;
-    static constexpr EnumName<P> entries[] = {
+    static constexpr std::pair<P, std::string_view> entries[] = {
         {P::PROTOCOL_SYSTEM_BEGIN, "PROTOCOL_SYSTEM_BEGIN"},
         {P::NET_CONNECT, "NET_CONNECT"},
         {P::NETCONNECT_RESULT, "NETCONNECT_RESULT"},

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The lobby messages of the account range; the frame's 16-bit type carries the value.
 enum class PROTOCOL_TYPE : std::uint16_t {
@@ -126,7 +129,7 @@ enum class PROTOCOL_TYPE : std::uint16_t {
 template <>
 struct EnumNames<PROTOCOL_TYPE> {
     using P = PROTOCOL_TYPE;
-    static constexpr EnumName<P> entries[] = {
+    static constexpr std::pair<P, std::string_view> entries[] = {
         {P::PROTOCOL_BEGIN, "PROTOCOL_BEGIN"},
         {P::GSERVER_START, "GSERVER_START"},
         {P::R_ACCOUNT_LOGIN, "R_ACCOUNT_LOGIN"},

@@ -66,7 +66,7 @@ enum class PROTOCOL_TYPE_AX : std::uint16_t {
 template <>
 struct EnumNames<PROTOCOL_TYPE_AX> {
     using P = PROTOCOL_TYPE_AX;
-    static constexpr EnumName<P> entries[] = {
+    static constexpr std::pair<P, std::string_view> entries[] = {
         {P::ASERVER_START, "ASERVER_START"},
         {P::R_ACCOUNT_LOGIN, "R_ACCOUNT_LOGIN"},
         {P::A_ACCOUNT_LOGIN, "A_ACCOUNT_LOGIN"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/EnumName.h"
 #include "startup/AssetManager.h"
 
 void AssetBundleLoader::Add(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {

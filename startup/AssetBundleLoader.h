@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/AppConfigData.h"
-#include "foundation/EnumName.h"
+
+template <typename E>
+struct EnumNames;
 
 class AssetManager;
 namespace engine {
@@ -18,7 +21,7 @@ enum class RESOURCE_TYPE { UI = 0, Texture = 1, Sound = 2, Camera = 3, PlayerPho
 template <>
 struct EnumNames<RESOURCE_TYPE> {
     using T = RESOURCE_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::UI, "UI"},         {T::Texture, "Texture"},         {T::Sound, "Sound"},
         {T::Camera, "Camera"}, {T::PlayerPhoto, "PlayerPhoto"}, {T::TBL, "TBL"},
         {T::total, "total"}};

@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // When a patch entry is downloaded.
 enum class PatchPhase { None = 0, Essential = 1, Base = 2, Optional = 3, Max = 4 };
@@ -11,11 +14,11 @@ enum class PatchPhase { None = 0, Essential = 1, Base = 2, Optional = 3, Max = 4
 template <>
 struct EnumNames<PatchPhase> {
     using T = PatchPhase;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},
-                                              {T::Essential, "Essential"},
-                                              {T::Base, "Base"},
-                                              {T::Optional, "Optional"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::None, "None"},
+                                                                 {T::Essential, "Essential"},
+                                                                 {T::Base, "Base"},
+                                                                 {T::Optional, "Optional"},
+                                                                 {T::Max, "Max"}};
 };
 
 // One entry of the older patch list ("PatchList.json"): a bundle, its size, checks and revision.

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "startup/AssetBundlePatchData.h"
+
+template <typename E>
+struct EnumNames;
 
 class AssetManager;
 class IAssetDownProtocol;
@@ -26,12 +29,12 @@ enum class PatchState {
 template <>
 struct EnumNames<PatchState> {
     using T = PatchState;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},
-                                              {T::AnalisysPatchList, "AnalisysPatchList"},
-                                              {T::AnalisysCacheList, "AnalisysCacheList"},
-                                              {T::DownloadPatch, "DownloadPatch"},
-                                              {T::CachingPatch, "CachingPatch"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::None, "None"},
+                                                                 {T::AnalisysPatchList, "AnalisysPatchList"},
+                                                                 {T::AnalisysCacheList, "AnalisysCacheList"},
+                                                                 {T::DownloadPatch, "DownloadPatch"},
+                                                                 {T::CachingPatch, "CachingPatch"},
+                                                                 {T::Max, "Max"}};
 };
 
 // The older patch path's downloader, built by the asset manager with its HTTP transport and never

@@ -32,4 +32,8 @@ engine::GameObject* Resource::CacheTable::Clone(std::string_view key) const {
     return copy;
 }
 
+void Resource::CacheTable::LogLoadFailed(std::string_view path, std::string_view file) {
+    engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
+}
+
 }  // namespace Zelt::Models

@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/EnumName.h"
 #include "startup/AssetManager.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class GameObject;
@@ -69,6 +71,9 @@ class Resource {
         CacheType type;
 
       private:
+        // Out of line, so that the caches' includers do not read the log.
+        static void LogLoadFailed(std::string_view path, std::string_view file);
+
         template <typename T>
         struct Kept {
             using type = Ref<T>;
@@ -125,7 +130,7 @@ Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, st
     if (ContainsKey(key)) return Find<T>(key);
     Ref<T> loaded = AssetManager::Inst().LoadAsset<T>(path, file);
     if (!loaded) {
-        if (log) engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
+        if (log) LogLoadFailed(path, file);
         return nullptr;
     }
     Add<T>(key, loaded, true);
@@ -137,7 +142,7 @@ Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, st
 template <>
 struct EnumNames<Zelt::Models::Resource::CacheType> {
     using T = Zelt::Models::Resource::CacheType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Font, "Font"},       {T::Model, "Model"},       {T::Shader, "Shader"},
         {T::Texture, "Texture"}, {T::Material, "Material"}, {T::Animation, "Animation"},
         {T::Max, "Max"}};

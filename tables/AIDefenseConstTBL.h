@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The defence constants, one per column of the file's single row.
 enum class AIDefenseConstantsType {
@@ -137,7 +142,7 @@ enum class AIDefenseConstantsType {
 
 template <>
 struct EnumNames<AIDefenseConstantsType> {
-    static constexpr EnumName<AIDefenseConstantsType> entries[] = {
+    static constexpr std::pair<AIDefenseConstantsType, std::string_view> entries[] = {
         {AIDefenseConstantsType::Best_Reaction_Time_Infielder, "Best_Reaction_Time_Infielder"},
         {AIDefenseConstantsType::Worst_Reaction_Time_Infielder, "Worst_Reaction_Time_Infielder"},
         {AIDefenseConstantsType::Non_Reaction_Time_Infielder, "Non_Reaction_Time_Infielder"},

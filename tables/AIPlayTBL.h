@@ -1,10 +1,14 @@
 #pragma once
 #include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/GameLevel.h"
 #include "tables/TableBase.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the computer's pitch-release and swing odds (percentages).
 enum class AIPlayType {
@@ -30,7 +34,7 @@ enum class AIPlayType {
 
 template <>
 struct EnumNames<AIPlayType> {
-    static constexpr EnumName<AIPlayType> entries[] = {
+    static constexpr std::pair<AIPlayType, std::string_view> entries[] = {
         {AIPlayType::PITCHING_RELEASE_FAILED, "PITCHING_RELEASE_FAILED"},
         {AIPlayType::PITCHING_RELEASE_NORMAL, "PITCHING_RELEASE_NORMAL"},
         {AIPlayType::PITCHING_RELEASE_NICE, "PITCHING_RELEASE_NICE"},

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/ListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Which bases are occupied; Any matches every occupancy where a row allows it.
 enum class BaseRunnerState {
@@ -22,7 +27,7 @@ enum class ScoreType { Any = -1, Draw = 0, Lead = 1, Chase = 2 };
 template <>
 struct EnumNames<BaseRunnerState> {
     using T = BaseRunnerState;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Any, "Any"},           {T::None, "None"},         {T::Base1B, "Base1B"},
         {T::Base2B, "Base2B"},     {T::Base3B, "Base3B"},     {T::Base1B2B, "Base1B2B"},
         {T::Base1B3B, "Base1B3B"}, {T::Base2B3B, "Base2B3B"}, {T::BaseFull, "BaseFull"}};
@@ -30,13 +35,13 @@ struct EnumNames<BaseRunnerState> {
 template <>
 struct EnumNames<ballCountType> {
     using T = ballCountType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Any, "Any"}, {T::None, "None"}, {T::One, "One"}, {T::Two, "Two"}, {T::Three, "Three"}};
 };
 template <>
 struct EnumNames<ScoreType> {
     using T = ScoreType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Any, "Any"}, {T::Draw, "Draw"}, {T::Lead, "Lead"}, {T::Chase, "Chase"}};
 };
 

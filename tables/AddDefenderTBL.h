@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the fielders' attribute additions, in pairs: "_Max" at the highest rating, "_Min" at the
 // lowest.
@@ -56,7 +61,7 @@ enum class AddDefenderData {
 
 template <>
 struct EnumNames<AddDefenderData> {
-    static constexpr EnumName<AddDefenderData> entries[] = {
+    static constexpr std::pair<AddDefenderData, std::string_view> entries[] = {
         {AddDefenderData::Add_CatchProbablitySafeZone_Max, "Add_CatchProbablitySafeZone_Max"},
         {AddDefenderData::Add_CatchProbablitySafeZone_Min, "Add_CatchProbablitySafeZone_Min"},
         {AddDefenderData::Add_CatchProbablityToughZone_Max, "Add_CatchProbablityToughZone_Max"},

@@ -1,8 +1,11 @@
 #pragma once
 #include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the runners' rating additions, in pairs: "_MAX" at the highest rating, "_MIN" at
 // the lowest (rows 6 to 8 stand alone).
@@ -45,7 +48,7 @@ enum class AddRunnerConstType {
 
 template <>
 struct EnumNames<AddRunnerConstType> {
-    static constexpr EnumName<AddRunnerConstType> entries[] = {
+    static constexpr std::pair<AddRunnerConstType, std::string_view> entries[] = {
         {AddRunnerConstType::ADD_BaseRunMPS_Spurt_MAX, "ADD_BaseRunMPS_Spurt_MAX"},
         {AddRunnerConstType::ADD_BaseRunMPS_Spurt_MIN, "ADD_BaseRunMPS_Spurt_MIN"},
         {AddRunnerConstType::ADD_BaseRunMPS_Normal_MAX, "ADD_BaseRunMPS_Normal_MAX"},

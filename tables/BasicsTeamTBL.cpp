@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "tables/KeyedTableLoading.h"
 #include "tables/PlayerDefinePositionTBL.h"
-#include "tables/TableLoading.h"
 
 BasicsTeamData BasicsTeamTBL::ParseRow(TableRow& row) {
     BasicsTeamData data{row.Int(0), row.Text(1), row.Int(2), row.Enum<PlayerPosition>(3), 0};

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // What a batted-ball catch rule tests.
 enum class HIT_CATCH_CONDITION_TYPE {
@@ -46,7 +50,7 @@ enum class HIT_CATCH_CONDITION_TYPE {
 
 template <>
 struct EnumNames<HIT_CATCH_CONDITION_TYPE> {
-    static constexpr EnumName<HIT_CATCH_CONDITION_TYPE> entries[] = {
+    static constexpr std::pair<HIT_CATCH_CONDITION_TYPE, std::string_view> entries[] = {
         {HIT_CATCH_CONDITION_TYPE::None, "None"},
         {HIT_CATCH_CONDITION_TYPE::Front, "Front"},
         {HIT_CATCH_CONDITION_TYPE::Back, "Back"},

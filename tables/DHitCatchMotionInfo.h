@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The kind of a catch of a batted ball; it picks the rule table.
 enum class HitCatchMotionType {
@@ -24,7 +27,7 @@ enum class HitCatchMotionType {
 
 template <>
 struct EnumNames<HitCatchMotionType> {
-    static constexpr EnumName<HitCatchMotionType> entries[] = {
+    static constexpr std::pair<HitCatchMotionType, std::string_view> entries[] = {
         {HitCatchMotionType::None, "None"},
         {HitCatchMotionType::EASY_HIGH_FLY, "EASY_HIGH_FLY"},
         {HitCatchMotionType::EASY_GROUND_HIGH, "EASY_GROUND_HIGH"},
@@ -58,7 +61,7 @@ enum class HIT_CATCH_MOVE_TYPE {
 
 template <>
 struct EnumNames<HIT_CATCH_MOVE_TYPE> {
-    static constexpr EnumName<HIT_CATCH_MOVE_TYPE> entries[] = {
+    static constexpr std::pair<HIT_CATCH_MOVE_TYPE, std::string_view> entries[] = {
         {HIT_CATCH_MOVE_TYPE::None, "None"},
         {HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME, "AT_BALL_REACH_TIME"},
         {HIT_CATCH_MOVE_TYPE::GROUND_ARRIVE_AND_WAIT, "GROUND_ARRIVE_AND_WAIT"},

@@ -1,6 +1,6 @@
 #include "tables/DHitCatchMotionInfoTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 DHitCatchMotionInfo DHitCatchMotionInfoTBL::ParseRow(TableRow& row) {
     return {row.Int(0),    row.Text(1),   row.Float(2), row.Float(3), row.Float(4),  row.Int(5),

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // What a tag rule tests.
 enum class TAG_CAST_CONDITION_TYPE {
@@ -18,7 +22,7 @@ enum class TAG_CAST_CONDITION_TYPE {
 
 template <>
 struct EnumNames<TAG_CAST_CONDITION_TYPE> {
-    static constexpr EnumName<TAG_CAST_CONDITION_TYPE> entries[] = {
+    static constexpr std::pair<TAG_CAST_CONDITION_TYPE, std::string_view> entries[] = {
         {TAG_CAST_CONDITION_TYPE::None, "None"},
         {TAG_CAST_CONDITION_TYPE::ForeHand, "ForeHand"},
         {TAG_CAST_CONDITION_TYPE::Front, "Front"},

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // What a rule for catching a throw tests.
 enum class THROW_CATCH_CONDITION_TYPE {
@@ -36,7 +40,7 @@ enum class THROW_CATCH_CONDITION_TYPE {
 
 template <>
 struct EnumNames<THROW_CATCH_CONDITION_TYPE> {
-    static constexpr EnumName<THROW_CATCH_CONDITION_TYPE> entries[] = {
+    static constexpr std::pair<THROW_CATCH_CONDITION_TYPE, std::string_view> entries[] = {
         {THROW_CATCH_CONDITION_TYPE::None, "None"},
         {THROW_CATCH_CONDITION_TYPE::Front, "Front"},
         {THROW_CATCH_CONDITION_TYPE::Back, "Back"},

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "foundation/NumberText.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // What a throw rule tests.
 enum class THROW_CONDITION_TYPE {
@@ -37,7 +41,7 @@ enum class THROW_CONDITION_TYPE {
 
 template <>
 struct EnumNames<THROW_CONDITION_TYPE> {
-    static constexpr EnumName<THROW_CONDITION_TYPE> entries[] = {
+    static constexpr std::pair<THROW_CONDITION_TYPE, std::string_view> entries[] = {
         {THROW_CONDITION_TYPE::None, "None"},
         {THROW_CONDITION_TYPE::Front, "Front"},
         {THROW_CONDITION_TYPE::Back, "Back"},

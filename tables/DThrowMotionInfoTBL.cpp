@@ -1,6 +1,6 @@
 #include "tables/DThrowMotionInfoTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 DThrowMotionInfo DThrowMotionInfoTBL::ParseRow(TableRow& row) {
     return {row.Int(0),   row.Text(1), row.Float(2), row.Float(3),

@@ -1,9 +1,12 @@
 #pragma once
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/TableBase.h"
+
+template <typename E>
+struct EnumNames;
 
 // The rows of the common match constants, by index.
 enum class DefaultCommonData {
@@ -35,7 +38,7 @@ enum class DefaultCommonData {
 
 template <>
 struct EnumNames<DefaultCommonData> {
-    static constexpr EnumName<DefaultCommonData> entries[] = {
+    static constexpr std::pair<DefaultCommonData, std::string_view> entries[] = {
         {DefaultCommonData::Stat_Max, "Stat_Max"},
         {DefaultCommonData::Stat_Min, "Stat_Min"},
         {DefaultCommonData::Pitching_Distance, "Pitching_Distance"},

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the fielders' base attribute values.
 enum class DefaultDefenderData {
@@ -37,7 +42,7 @@ enum class DefaultDefenderData {
 
 template <>
 struct EnumNames<DefaultDefenderData> {
-    static constexpr EnumName<DefaultDefenderData> entries[] = {
+    static constexpr std::pair<DefaultDefenderData, std::string_view> entries[] = {
         {DefaultDefenderData::CatchProbablitySafeZone, "CatchProbablitySafeZone"},
         {DefaultDefenderData::CatchProbablityToughZone, "CatchProbablityToughZone"},
         {DefaultDefenderData::CatchProbablityDynamicZone, "CatchProbablityDynamicZone"},

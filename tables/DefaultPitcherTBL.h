@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the wild-pitch ranges: the ball's vertical and left-right angles (degrees) and power.
 enum class DefaultPitcherData {
@@ -15,7 +20,7 @@ enum class DefaultPitcherData {
 
 template <>
 struct EnumNames<DefaultPitcherData> {
-    static constexpr EnumName<DefaultPitcherData> entries[] = {
+    static constexpr std::pair<DefaultPitcherData, std::string_view> entries[] = {
         {DefaultPitcherData::PitchingPastballHAngle_Max, "PitchingPastballHAngle_Max"},
         {DefaultPitcherData::PitchingPastballHAngle_Min, "PitchingPastballHAngle_Min"},
         {DefaultPitcherData::PitchingPastballLAngle, "PitchingPastballLAngle"},

@@ -1,8 +1,11 @@
 #pragma once
 #include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // Rows of the runners' base values; speeds m/s, times s, distances m, chances percent.
 enum class DefaultRunnerConstType {
@@ -34,7 +37,7 @@ enum class DefaultRunnerConstType {
 
 template <>
 struct EnumNames<DefaultRunnerConstType> {
-    static constexpr EnumName<DefaultRunnerConstType> entries[] = {
+    static constexpr std::pair<DefaultRunnerConstType, std::string_view> entries[] = {
         {DefaultRunnerConstType::BaseSpeedMPS_MAX, "BaseSpeedMPS_MAX"},
         {DefaultRunnerConstType::BaseSpeedMPS_MIN, "BaseSpeedMPS_MIN"},
         {DefaultRunnerConstType::BaseStartDelay_Spurt, "BaseStartDelay_Spurt"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The field role of an actor in a match.
 enum class E_PLAYER_POSITION {
@@ -31,7 +35,7 @@ enum class E_PLAYER_POSITION {
 template <>
 struct EnumNames<E_PLAYER_POSITION> {
     using P = E_PLAYER_POSITION;
-    static constexpr EnumName<P> entries[] = {
+    static constexpr std::pair<P, std::string_view> entries[] = {
         {P::ePP_NONE, "ePP_NONE"},
         {P::ePP_P, "ePP_P"},
         {P::ePP_C, "ePP_C"},

@@ -1,6 +1,6 @@
 #include "tables/EmblemTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 EmblemData EmblemTBL::ParseRow(TableRow& row) {
     return {.id = row.Int(0),

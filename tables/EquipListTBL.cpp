@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "foundation/MoneyType.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace EventTBLRows {
 
@@ -31,9 +35,9 @@ struct EventData {
 template <>
 struct EnumNames<EventTBLRows::EventType> {
     using E = EventTBLRows::EventType;
-    static constexpr EnumName<E> entries[] = {{E::None, "None"},
-                                              {E::Victory, "Victory"},
-                                              {E::Quest, "Quest"},
-                                              {E::Season, "Season"},
-                                              {E::Slot, "Slot"}};
+    static constexpr std::pair<E, std::string_view> entries[] = {{E::None, "None"},
+                                                                 {E::Victory, "Victory"},
+                                                                 {E::Quest, "Quest"},
+                                                                 {E::Season, "Season"},
+                                                                 {E::Slot, "Slot"}};
 };

@@ -1,6 +1,6 @@
 #include "tables/EventTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 EventTBL::EventData EventTBL::ParseRow(TableRow& row) {
     EventData data{.eventTID = row.Int(0),

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The match's time scale by kind of match (net play, automatic, manual) and phase (waiting,
 // the pitch, fielding).
@@ -19,7 +24,7 @@ enum class GameSpeedType {
 
 template <>
 struct EnumNames<GameSpeedType> {
-    static constexpr EnumName<GameSpeedType> entries[] = {
+    static constexpr std::pair<GameSpeedType, std::string_view> entries[] = {
         {GameSpeedType::Versus_Speed, "Versus_Speed"},
         {GameSpeedType::Versus_Throw_Speed, "Versus_Throw_Speed"},
         {GameSpeedType::Versus_Defense_Speed, "Versus_Defense_Speed"},

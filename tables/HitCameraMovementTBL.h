@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The values of the camera that follows a batted ball.
 enum class HitCameraMovementDataType {
@@ -29,7 +34,7 @@ enum class HitCameraMovementDataType {
 template <>
 struct EnumNames<HitCameraMovementDataType> {
     using T = HitCameraMovementDataType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Distance_Lerp_Min, "Distance_Lerp_Min"},     {T::Distance_Lerp_Max, "Distance_Lerp_Max"},
         {T::Cam_Move_X_Min_Dist, "Cam_Move_X_Min_Dist"}, {T::Cam_Move_X_Max_Dist, "Cam_Move_X_Max_Dist"},
         {T::Cam_Move_Y_Min_Dist, "Cam_Move_Y_Min_Dist"}, {T::Cam_Move_Y_Max_Dist, "Cam_Move_Y_Max_Dist"},

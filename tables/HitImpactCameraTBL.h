@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The values of the camera that freezes on the ball at the moment of a hit.
 enum class HitImpactCameraDataType {
@@ -18,15 +23,15 @@ enum class HitImpactCameraDataType {
 template <>
 struct EnumNames<HitImpactCameraDataType> {
     using T = HitImpactCameraDataType;
-    static constexpr EnumName<T> entries[] = {{T::Cam_Move_Time, "Cam_Move_Time"},
-                                              {T::Cam_Freeze_Time, "Cam_Freeze_Time"},
-                                              {T::Cam_Mid_Point_X, "Cam_Mid_Point_X"},
-                                              {T::Cam_Mid_Point_Y, "Cam_Mid_Point_Y"},
-                                              {T::Cam_Mid_Point_Z, "Cam_Mid_Point_Z"},
-                                              {T::Cam_Fov_End, "Cam_Fov_End"},
-                                              {T::Cam_Distance, "Cam_Distance"},
-                                              {T::Freeze_Speed, "Freeze_Speed"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::Cam_Move_Time, "Cam_Move_Time"},
+                                                                 {T::Cam_Freeze_Time, "Cam_Freeze_Time"},
+                                                                 {T::Cam_Mid_Point_X, "Cam_Mid_Point_X"},
+                                                                 {T::Cam_Mid_Point_Y, "Cam_Mid_Point_Y"},
+                                                                 {T::Cam_Mid_Point_Z, "Cam_Mid_Point_Z"},
+                                                                 {T::Cam_Fov_End, "Cam_Fov_End"},
+                                                                 {T::Cam_Distance, "Cam_Distance"},
+                                                                 {T::Freeze_Speed, "Freeze_Speed"},
+                                                                 {T::Max, "Max"}};
 };
 
 // The hit impact camera: row r's first cell is member r; rows past the last member are ignored.

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/DefenderListTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The rows of the shared in-match numbers.
 enum class IngameCommonData {
@@ -19,7 +24,7 @@ enum class IngameCommonData {
 template <>
 struct EnumNames<IngameCommonData> {
     using T = IngameCommonData;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::VsUser_ActionLimitTime, "VsUser_ActionLimitTime"},
         {T::Longhit_Checker, "Longhit_Checker"},
         {T::PlayTimeOver, "PlayTimeOver"},

@@ -1,6 +1,6 @@
 #include "tables/IngameDirectionInfoTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 IngameDirectionInfoData IngameDirectionInfoTBL::ParseRow(TableRow& row) {
     IngameDirectionInfoData data;

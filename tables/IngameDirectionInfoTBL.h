@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/DictionaryTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The rows of the directed states' durations and skip delays.
 enum class IngameDirectionInfo {
@@ -26,7 +31,7 @@ enum class IngameDirectionInfo {
 template <>
 struct EnumNames<IngameDirectionInfo> {
     using T = IngameDirectionInfo;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::DirectionMatchInfoTime, "DirectionMatchInfoTime"},
         {T::DirectionStadiumInfoTime, "DirectionStadiumInfoTime"},
         {T::DirectionCasterInfoTime, "DirectionCasterInfoTime"},

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // What using an item does.
 enum class ItemEffectType {
@@ -28,35 +31,38 @@ enum class ItemStorageType { None = 0, Amount = 1, Period = 2 };
 
 template <>
 struct EnumNames<ItemEffectType> {
-    static constexpr EnumName<ItemEffectType> entries[] = {{ItemEffectType::Gold, "Gold"},
-                                                           {ItemEffectType::Dia, "Dia"},
-                                                           {ItemEffectType::Box, "Box"},
-                                                           {ItemEffectType::Card, "Card"},
-                                                           {ItemEffectType::LevelUp, "LevelUp"},
-                                                           {ItemEffectType::Event, "Event"},
-                                                           {ItemEffectType::CCoin, "CCoin"},
-                                                           {ItemEffectType::CardKind_1, "CardKind_1"},
-                                                           {ItemEffectType::CardKind_2, "CardKind_2"},
-                                                           {ItemEffectType::CardKind_3, "CardKind_3"},
-                                                           {ItemEffectType::CardKind_4, "CardKind_4"},
-                                                           {ItemEffectType::None, "None"},
-                                                           {ItemEffectType::Max, "Max"}};
+    static constexpr std::pair<ItemEffectType, std::string_view> entries[] = {
+        {ItemEffectType::Gold, "Gold"},
+        {ItemEffectType::Dia, "Dia"},
+        {ItemEffectType::Box, "Box"},
+        {ItemEffectType::Card, "Card"},
+        {ItemEffectType::LevelUp, "LevelUp"},
+        {ItemEffectType::Event, "Event"},
+        {ItemEffectType::CCoin, "CCoin"},
+        {ItemEffectType::CardKind_1, "CardKind_1"},
+        {ItemEffectType::CardKind_2, "CardKind_2"},
+        {ItemEffectType::CardKind_3, "CardKind_3"},
+        {ItemEffectType::CardKind_4, "CardKind_4"},
+        {ItemEffectType::None, "None"},
+        {ItemEffectType::Max, "Max"}};
 };
 
 template <>
 struct EnumNames<ItemStorageCategory> {
-    static constexpr EnumName<ItemStorageCategory> entries[] = {{ItemStorageCategory::None, "None"},
-                                                                {ItemStorageCategory::Common, "Common"},
-                                                                {ItemStorageCategory::Quick, "Quick"},
-                                                                {ItemStorageCategory::MyClub, "MyClub"},
-                                                                {ItemStorageCategory::League, "League"}};
+    static constexpr std::pair<ItemStorageCategory, std::string_view> entries[] = {
+        {ItemStorageCategory::None, "None"},
+        {ItemStorageCategory::Common, "Common"},
+        {ItemStorageCategory::Quick, "Quick"},
+        {ItemStorageCategory::MyClub, "MyClub"},
+        {ItemStorageCategory::League, "League"}};
 };
 
 template <>
 struct EnumNames<ItemStorageType> {
-    static constexpr EnumName<ItemStorageType> entries[] = {{ItemStorageType::None, "None"},
-                                                            {ItemStorageType::Amount, "Amount"},
-                                                            {ItemStorageType::Period, "Period"}};
+    static constexpr std::pair<ItemStorageType, std::string_view> entries[] = {
+        {ItemStorageType::None, "None"},
+        {ItemStorageType::Amount, "Amount"},
+        {ItemStorageType::Period, "Period"}};
 };
 
 // The definition of an item, looked up by id.

@@ -1,6 +1,6 @@
 #include "tables/ItemTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 ItemData ItemTBL::ParseRow(TableRow& row) {
     ItemData data;

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace LeagueConfigTBLRows {
 
@@ -22,7 +27,7 @@ enum class LeagueConfigType {
 template <>
 struct EnumNames<LeagueConfigTBLRows::LeagueConfigType> {
     using E = LeagueConfigTBLRows::LeagueConfigType;
-    static constexpr EnumName<E> entries[] = {
+    static constexpr std::pair<E, std::string_view> entries[] = {
         {E::DefPoint, "DefPoint"},
         {E::DefPointReset, "DefPointReset"},
         {E::DefMatchRecordCount, "DefMatchRecordCount"},

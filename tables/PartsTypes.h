@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The part slots of a character model.
 enum class PartsTypes {
@@ -19,7 +23,7 @@ enum class ContentsType { None = 0, Lobby = 101, LevelUp = 201, CardPack = 301, 
 
 template <>
 struct EnumNames<PartsTypes> {
-    static constexpr EnumName<PartsTypes> entries[] = {
+    static constexpr std::pair<PartsTypes, std::string_view> entries[] = {
         {PartsTypes::None, "None"},
         {PartsTypes::Hand, "Hand"},
         {PartsTypes::Bat, "Bat"},
@@ -34,9 +38,10 @@ struct EnumNames<PartsTypes> {
 
 template <>
 struct EnumNames<ContentsType> {
-    static constexpr EnumName<ContentsType> entries[] = {{ContentsType::None, "None"},
-                                                         {ContentsType::Lobby, "Lobby"},
-                                                         {ContentsType::LevelUp, "LevelUp"},
-                                                         {ContentsType::CardPack, "CardPack"},
-                                                         {ContentsType::Max, "Max"}};
+    static constexpr std::pair<ContentsType, std::string_view> entries[] = {
+        {ContentsType::None, "None"},
+        {ContentsType::Lobby, "Lobby"},
+        {ContentsType::LevelUp, "LevelUp"},
+        {ContentsType::CardPack, "CardPack"},
+        {ContentsType::Max, "Max"}};
 };

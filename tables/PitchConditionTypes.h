@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The three conditions that define a pitch: hand, kind and arm motion.
 enum class HandType { None = 0, Right = 1, Left = 2 };
@@ -26,13 +30,13 @@ enum class MotionType { None = 0, Over = 1, Side = 2, Under = 3 };
 
 template <>
 struct EnumNames<HandType> {
-    static constexpr EnumName<HandType> entries[] = {
+    static constexpr std::pair<HandType, std::string_view> entries[] = {
         {HandType::None, "None"}, {HandType::Right, "Right"}, {HandType::Left, "Left"}};
 };
 
 template <>
 struct EnumNames<KindType> {
-    static constexpr EnumName<KindType> entries[] = {
+    static constexpr std::pair<KindType, std::string_view> entries[] = {
         {KindType::None, "None"}, {KindType::_4FB, "_4FB"},     {KindType::_2FB, "_2FB"},
         {KindType::_SNK, "_SNK"}, {KindType::_CUT, "_CUT"},     {KindType::_SLD, "_SLD"},
         {KindType::_CHG, "_CHG"}, {KindType::_CRV, "_CRV"},     {KindType::_FRK, "_FRK"},
@@ -43,8 +47,8 @@ struct EnumNames<KindType> {
 
 template <>
 struct EnumNames<MotionType> {
-    static constexpr EnumName<MotionType> entries[] = {{MotionType::None, "None"},
-                                                       {MotionType::Over, "Over"},
-                                                       {MotionType::Side, "Side"},
-                                                       {MotionType::Under, "Under"}};
+    static constexpr std::pair<MotionType, std::string_view> entries[] = {{MotionType::None, "None"},
+                                                                          {MotionType::Over, "Over"},
+                                                                          {MotionType::Side, "Side"},
+                                                                          {MotionType::Under, "Under"}};
 };

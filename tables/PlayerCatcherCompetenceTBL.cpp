@@ -1,6 +1,6 @@
 #include "tables/PlayerCatcherCompetenceTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PlayerCatcherCompetenceData PlayerCatcherCompetenceTBL::ParseRow(TableRow& row) {
     PlayerCatcherCompetenceData data;

@@ -1,6 +1,6 @@
 #include "tables/PlayerCatcherLeadTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PitchStatType LeadSlotData::ChoosePitchStat(int roll) const {
     int below = 0;

@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "foundation/MoneyType.h"
+
+template <typename E>
+struct EnumNames;
 
 // One costume of one player: how it is obtained, its three rental offers and its model names.
 struct PlayerCostumeData {
@@ -40,5 +44,6 @@ struct PlayerCostumeData {
 template <>
 struct EnumNames<PlayerCostumeData::OpenType> {
     using O = PlayerCostumeData::OpenType;
-    static constexpr EnumName<O> entries[] = {{O::Basic, "Basic"}, {O::Buy, "Buy"}, {O::Event, "Event"}};
+    static constexpr std::pair<O, std::string_view> entries[] = {
+        {O::Basic, "Basic"}, {O::Buy, "Buy"}, {O::Event, "Event"}};
 };

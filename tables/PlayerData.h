@@ -2,10 +2,14 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/PlayerLevelData.h"
 #include "tables/PlayerTypes.h"
+
+template <typename E>
+struct EnumNames;
 
 // One player template and its level rows. Only the definition store creates records and rows,
 // and only while the tables load; afterwards every lookup is a plain find.
@@ -48,7 +52,7 @@ struct PlayerData {
 template <>
 struct EnumNames<PlayerData::SwingSpeed> {
     using S = PlayerData::SwingSpeed;
-    static constexpr EnumName<S> entries[] = {{S::None, "None"}, {S::VerySlow, "VerySlow"},
-                                              {S::Slow, "Slow"}, {S::Normal, "Normal"},
-                                              {S::Fast, "Fast"}, {S::VeryFast, "VeryFast"}};
+    static constexpr std::pair<S, std::string_view> entries[] = {
+        {S::None, "None"},     {S::VerySlow, "VerySlow"}, {S::Slow, "Slow"},
+        {S::Normal, "Normal"}, {S::Fast, "Fast"},         {S::VeryFast, "VeryFast"}};
 };

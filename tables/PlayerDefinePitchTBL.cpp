@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PlayerDefinePitch PlayerDefinePitchTBL::ParseRow(TableRow& row) {
     PlayerDefinePitch data;

@@ -1,6 +1,6 @@
 #include "tables/PlayerDefinePositionTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PlayerDefinePositionData PlayerDefinePositionTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(2), row.Int(3)};

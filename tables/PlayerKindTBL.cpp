@@ -1,6 +1,6 @@
 #include "tables/PlayerKindTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PlayerKindData PlayerKindTBL::ParseRow(TableRow& row) {
     PlayerKindData data;

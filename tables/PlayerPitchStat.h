@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 struct PlayerDefinePitch;
 enum class KindType;
@@ -11,7 +14,7 @@ enum class PitchStatType { Control = 0, BallPower = 1, Velocity = 2, Movement = 
 
 template <>
 struct EnumNames<PitchStatType> {
-    static constexpr EnumName<PitchStatType> entries[] = {
+    static constexpr std::pair<PitchStatType, std::string_view> entries[] = {
         {PitchStatType::Control, "Control"},   {PitchStatType::BallPower, "BallPower"},
         {PitchStatType::Velocity, "Velocity"}, {PitchStatType::Movement, "Movement"},
         {PitchStatType::Max, "Max"},

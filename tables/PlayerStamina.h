@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The seven stamina values, by index.
 enum class StaminaType {
@@ -17,7 +20,7 @@ enum class StaminaType {
 
 template <>
 struct EnumNames<StaminaType> {
-    static constexpr EnumName<StaminaType> entries[] = {
+    static constexpr std::pair<StaminaType, std::string_view> entries[] = {
         {StaminaType::R_StaminaSec, "R_StaminaSec"},
         {StaminaType::B_StaminaSwing, "B_StaminaSwing"},
         {StaminaType::P_StaminaNotExcell, "P_StaminaNotExcell"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Field and lineup positions of a card; values are shared with the server.
 enum class PlayerPosition {
@@ -39,7 +43,7 @@ enum class PlayerBodyType { none = 0, thin = 1, normal = 2, buff = 3, fat = 4 };
 
 template <>
 struct EnumNames<PlayerPosition> {
-    static constexpr EnumName<PlayerPosition> entries[] = {
+    static constexpr std::pair<PlayerPosition, std::string_view> entries[] = {
         {PlayerPosition::None, "None"},         {PlayerPosition::ePP_P, "ePP_P"},
         {PlayerPosition::ePP_C, "ePP_C"},       {PlayerPosition::ePP_1B, "ePP_1B"},
         {PlayerPosition::ePP_2B, "ePP_2B"},     {PlayerPosition::ePP_3B, "ePP_3B"},
@@ -52,15 +56,16 @@ struct EnumNames<PlayerPosition> {
 
 template <>
 struct EnumNames<PositionType> {
-    static constexpr EnumName<PositionType> entries[] = {{PositionType::None, "None"},
-                                                         {PositionType::Pitcher, "Pitcher"},
-                                                         {PositionType::Batter, "Batter"},
-                                                         {PositionType::Max, "Max"}};
+    static constexpr std::pair<PositionType, std::string_view> entries[] = {
+        {PositionType::None, "None"},
+        {PositionType::Pitcher, "Pitcher"},
+        {PositionType::Batter, "Batter"},
+        {PositionType::Max, "Max"}};
 };
 
 template <>
 struct EnumNames<PlayerHand> {
-    static constexpr EnumName<PlayerHand> entries[] = {
+    static constexpr std::pair<PlayerHand, std::string_view> entries[] = {
         {PlayerHand::RTRH, "RTRH"},   {PlayerHand::RTLH, "RTLH"}, {PlayerHand::LTRH, "LTRH"},
         {PlayerHand::LTLH, "LTLH"},   {PlayerHand::RTBH, "RTBH"}, {PlayerHand::LTBH, "LTBH"},
         {PlayerHand::TOTAL, "TOTAL"},
@@ -69,7 +74,7 @@ struct EnumNames<PlayerHand> {
 
 template <>
 struct EnumNames<PlayerPitcherHand> {
-    static constexpr EnumName<PlayerPitcherHand> entries[] = {
+    static constexpr std::pair<PlayerPitcherHand, std::string_view> entries[] = {
         {PlayerPitcherHand::R_Over, "R_Over"},   {PlayerPitcherHand::R_Side, "R_Side"},
         {PlayerPitcherHand::R_Under, "R_Under"}, {PlayerPitcherHand::L_Over, "L_Over"},
         {PlayerPitcherHand::L_Side, "L_Side"},   {PlayerPitcherHand::L_Under, "L_Under"},
@@ -79,7 +84,7 @@ struct EnumNames<PlayerPitcherHand> {
 
 template <>
 struct EnumNames<PlayerBodyType> {
-    static constexpr EnumName<PlayerBodyType> entries[] = {
+    static constexpr std::pair<PlayerBodyType, std::string_view> entries[] = {
         {PlayerBodyType::none, "none"}, {PlayerBodyType::thin, "thin"}, {PlayerBodyType::normal, "normal"},
         {PlayerBodyType::buff, "buff"}, {PlayerBodyType::fat, "fat"},
     };

@@ -1,6 +1,6 @@
 #include "tables/ProductChargeTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 ProductChargeData ProductChargeTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Enum<ProductChargeData::ItemType>(1), row.Text(2), row.Text(3), row.Text(4),

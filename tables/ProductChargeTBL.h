@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/DictionaryTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // One store product.
 struct ProductChargeData {
@@ -20,7 +24,7 @@ struct ProductChargeData {
 
 template <>
 struct EnumNames<ProductChargeData::ItemType> {
-    static constexpr EnumName<ProductChargeData::ItemType> entries[] = {
+    static constexpr std::pair<ProductChargeData::ItemType, std::string_view> entries[] = {
         {ProductChargeData::ItemType::ShopItem, "ShopItem"},
         {ProductChargeData::ItemType::EventUnLock, "EventUnLock"}};
 };

@@ -1,6 +1,6 @@
 #include "tables/QuestTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 QuestTBL::QuestData QuestTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Text(4), row.Int(5), row.Int(6), row.Int(7)};

@@ -1,6 +1,6 @@
 #include "tables/RulePackageTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 RulePackageData RulePackageTBL::ParseRow(TableRow& row) {
     RulePackageData data{row.Int(0), row.Text(1), {}};

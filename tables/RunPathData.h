@@ -1,17 +1,22 @@
 #pragma once
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "foundation/EnumName.h"
+
+template <typename E>
+struct EnumNames;
 
 // The kind of play a run path set serves.
 enum class runPathType { Infield = 0, Infield2OutField = 1, OutField = 2, total = 3 };
 
 template <>
 struct EnumNames<runPathType> {
-    static constexpr EnumName<runPathType> entries[] = {{runPathType::Infield, "Infield"},
-                                                        {runPathType::Infield2OutField, "Infield2OutField"},
-                                                        {runPathType::OutField, "OutField"}};
+    static constexpr std::pair<runPathType, std::string_view> entries[] = {
+        {runPathType::Infield, "Infield"},
+        {runPathType::Infield2OutField, "Infield2OutField"},
+        {runPathType::OutField, "OutField"}};
 };
 
 // One section of a runner's path between two bases, with the bounds of its curve (the bulge

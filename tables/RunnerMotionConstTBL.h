@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The runner and batter motion constants, one per cell of the file's single row; distances m,
 // times s.
@@ -75,7 +80,7 @@ enum class RunnerMotionConstType {
 
 template <>
 struct EnumNames<RunnerMotionConstType> {
-    static constexpr EnumName<RunnerMotionConstType> entries[] = {
+    static constexpr std::pair<RunnerMotionConstType, std::string_view> entries[] = {
         {RunnerMotionConstType::fBaseReachMotionCheckDist, "fBaseReachMotionCheckDist"},
         {RunnerMotionConstType::fLeadReturnSlidingDist, "fLeadReturnSlidingDist"},
         {RunnerMotionConstType::finish_safeDist, "finish_safeDist"},

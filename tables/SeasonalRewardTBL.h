@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace SeasonalEvent {
 
@@ -35,13 +39,13 @@ struct RewardInfo {
 template <>
 struct EnumNames<SeasonalEvent::RewardType> {
     using E = SeasonalEvent::RewardType;
-    static constexpr EnumName<E> entries[] = {
+    static constexpr std::pair<E, std::string_view> entries[] = {
         {E::Normal, "Normal"}, {E::Special, "Special"}, {E::All, "All"}};
 };
 template <>
 struct EnumNames<SeasonalEvent::RewardState> {
     using E = SeasonalEvent::RewardState;
-    static constexpr EnumName<E> entries[] = {
+    static constexpr std::pair<E, std::string_view> entries[] = {
         {E::Done, "Done"}, {E::Take, "Take"}, {E::Complete, "Complete"}};
 };
 

@@ -1,6 +1,6 @@
 #include "tables/ServerAlertStringTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 #include "tables/TableLog.h"
 
 ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {

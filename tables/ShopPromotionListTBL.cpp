@@ -1,6 +1,6 @@
 #include "tables/ShopPromotionListTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 ShopPromotionListData ShopPromotionListTBL::ParseRow(TableRow& row) {
     return {.tID = row.Int(0),

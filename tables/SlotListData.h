@@ -1,11 +1,15 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 enum class SlotType { None = 0, Normal = 1, Rare = 2 };
 
 template <>
 struct EnumNames<SlotType> {
-    static constexpr EnumName<SlotType> entries[] = {
+    static constexpr std::pair<SlotType, std::string_view> entries[] = {
         {SlotType::None, "None"}, {SlotType::Normal, "Normal"}, {SlotType::Rare, "Rare"}};
 };
 

@@ -1,6 +1,6 @@
 #include "tables/StadiumTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 StadiumData StadiumTBL::ParseRow(TableRow& row) {
     StadiumData data;

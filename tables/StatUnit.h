@@ -3,10 +3,14 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "tables/PlayerStamina.h"
+
+template <typename E>
+struct EnumNames;
 
 struct PlayerPitchStat;
 enum class PitchStatType;
@@ -51,7 +55,7 @@ enum class PlayerStat {
 
 template <>
 struct EnumNames<PlayerDetailStat> {
-    static constexpr EnumName<PlayerDetailStat> entries[] = {
+    static constexpr std::pair<PlayerDetailStat, std::string_view> entries[] = {
         {PlayerDetailStat::B_FastBall, "B_FastBall"},
         {PlayerDetailStat::B_BreakingBall, "B_BreakingBall"},
         {PlayerDetailStat::B_CourceLT, "B_CourceLT"},
@@ -77,7 +81,7 @@ struct EnumNames<PlayerDetailStat> {
 
 template <>
 struct EnumNames<PlayerStat> {
-    static constexpr EnumName<PlayerStat> entries[] = {
+    static constexpr std::pair<PlayerStat, std::string_view> entries[] = {
         {PlayerStat::B_Contact, "B_Contact"},       {PlayerStat::B_Power, "B_Power"},
         {PlayerStat::B_BattingEye, "B_BattingEye"}, {PlayerStat::B_Catcher, "B_Catcher"},
         {PlayerStat::D_Defense, "D_Defense"},       {PlayerStat::D_Throw, "D_Throw"},

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The account-wide constants, by row.
 enum class SystemConfigType {
@@ -24,7 +29,7 @@ enum class SystemConfigType {
 
 template <>
 struct EnumNames<SystemConfigType> {
-    static constexpr EnumName<SystemConfigType> entries[] = {
+    static constexpr std::pair<SystemConfigType, std::string_view> entries[] = {
         {SystemConfigType::Basic_Gold, "Basic_Gold"},
         {SystemConfigType::Basic_Cash, "Basic_Cash"},
         {SystemConfigType::Basic_Position, "Basic_Position"},

@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
-#include "tables/GroupedTable.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
 #include "tables/TableManager.h"
@@ -20,7 +18,8 @@
 // The loading side of the table shapes and their lines for lookups that miss, for a table's own
 // source only: code that looks rows up never needs the reader, the row parser or the log. The
 // source instantiates its table's shapes at its end (`template class TableBase<EmblemTBL>;` and,
-// for a keyed table, `template class DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id>;`).
+// for a keyed table, `template class DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id>;`). The
+// keyed tables' side is in tables/KeyedTableLoading.h.
 
 template <typename Derived>
 std::string TableBase<Derived>::ToString() const {
@@ -96,23 +95,6 @@ void TableBase<Derived>::ReadRows(TableReader& reader) {
         if (row.ok()) self().AddData(row, std::move(data));
         row.LogError();
     }
-}
-
-template <typename Derived, typename Data, auto KeyField>
-void DictionaryTable<Derived, Data, KeyField>::AddData(TableRow& row, Data&& data) {
-    Key key = data.*KeyField;
-    if (!dicData.Add(key, std::move(data)))
-        row.Fail(Derived::keyColumn, "repeated key " + TableLog::Text(key));
-}
-
-template <typename Derived, typename Data, auto KeyField>
-void DictionaryTable<Derived, Data, KeyField>::LogNotExists(const Key& id) {
-    TableLog::DataNotExists(Derived::Inst(), id);
-}
-
-template <typename Derived, typename Data, auto KeyField>
-void GroupedTable<Derived, Data, KeyField>::LogNotExists(const Key& id) {
-    TableLog::DataNotExists(Derived::Inst(), id);
 }
 
 template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>

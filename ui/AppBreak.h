@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 enum class BreakType {
     Break_None = 0,
@@ -15,7 +19,7 @@ enum class BreakType {
 template <>
 struct EnumNames<BreakType> {
     using B = BreakType;
-    static constexpr EnumName<B> entries[] = {
+    static constexpr std::pair<B, std::string_view> entries[] = {
         {B::Break_None, "Break_None"},
         {B::Break_NetworkConnectError, "Break_NetworkConnectError"},
         {B::Break_LoginOverlap, "Break_LoginOverlap"},

@@ -2,6 +2,7 @@
 
 #include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "foundation/EnumName.h"
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class Image;
@@ -45,7 +47,7 @@ class Utility {
 
 template <>
 struct EnumNames<Manage::Atlas::AtlasType> {
-    static constexpr EnumName<Manage::Atlas::AtlasType> entries[] = {
+    static constexpr std::pair<Manage::Atlas::AtlasType, std::string_view> entries[] = {
         {Manage::Atlas::AtlasType::AccountIcon, "AccountIcon"},
         {Manage::Atlas::AtlasType::Common, "Common"},
         {Manage::Atlas::AtlasType::InGame, "InGame"},

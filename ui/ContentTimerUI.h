@@ -1,13 +1,17 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "engine/Authored.h"
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
-#include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "ui/UIBase.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::UI {
 class UILabel;
@@ -17,10 +21,11 @@ enum class TimerTextType { RemainTime = 0, AfterTime = 1, ToTime = 2, Day = 3 };
 
 template <>
 struct EnumNames<TimerTextType> {
-    static constexpr EnumName<TimerTextType> entries[] = {{TimerTextType::RemainTime, "RemainTime"},
-                                                          {TimerTextType::AfterTime, "AfterTime"},
-                                                          {TimerTextType::ToTime, "ToTime"},
-                                                          {TimerTextType::Day, "Day"}};
+    static constexpr std::pair<TimerTextType, std::string_view> entries[] = {
+        {TimerTextType::RemainTime, "RemainTime"},
+        {TimerTextType::AfterTime, "AfterTime"},
+        {TimerTextType::ToTime, "ToTime"},
+        {TimerTextType::Day, "Day"}};
 };
 
 // A panel that writes how long is left (or when something ends) into its first label, against the

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/Authored.h"
-#include "foundation/EnumName.h"
 #include "ui/UIBase.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class Text;
@@ -16,11 +20,12 @@ enum class MsgID { Ok = 0, Cancel = 1, Count = 2 };
 
 template <>
 struct EnumNames<MsgType> {
-    static constexpr EnumName<MsgType> entries[] = {{MsgType::Ok, "Ok"}, {MsgType::OkCancel, "OkCancel"}};
+    static constexpr std::pair<MsgType, std::string_view> entries[] = {{MsgType::Ok, "Ok"},
+                                                                       {MsgType::OkCancel, "OkCancel"}};
 };
 template <>
 struct EnumNames<MsgID> {
-    static constexpr EnumName<MsgID> entries[] = {
+    static constexpr std::pair<MsgID, std::string_view> entries[] = {
         {MsgID::Ok, "Ok"}, {MsgID::Cancel, "Cancel"}, {MsgID::Count, "Count"}};
 };
 

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The slots of the main panel registry, one per shared panel, box and scene UI.
 enum class UI {
@@ -83,7 +87,7 @@ enum class eUIRootType { None = 0, Camera = 1, Overlay = 2, Max = 3 };
 
 template <>
 struct EnumNames<UI> {
-    static constexpr EnumName<UI> entries[] = {
+    static constexpr std::pair<UI, std::string_view> entries[] = {
         {UI::OpenEmblemBoxUI, "OpenEmblemBoxUI"},
         {UI::Waiting, "Waiting"},
         {UI::Message, "Message"},
@@ -161,7 +165,7 @@ struct EnumNames<UI> {
 
 template <>
 struct EnumNames<eUIRootType> {
-    static constexpr EnumName<eUIRootType> entries[] = {
+    static constexpr std::pair<eUIRootType, std::string_view> entries[] = {
         {eUIRootType::None, "None"},
         {eUIRootType::Camera, "Camera"},
         {eUIRootType::Overlay, "Overlay"},

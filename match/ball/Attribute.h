@@ -1,6 +1,11 @@
 #pragma once
+#include <string_view>
+#include <utility>
+
 #include "engine/Component.h"
-#include "foundation/EnumName.h"
+
+template <typename E>
+struct EnumNames;
 
 // The surface kind of a stadium collider.
 enum class MeshAttribute {
@@ -20,17 +25,17 @@ enum class MeshAttribute {
 template <>
 struct EnumNames<MeshAttribute> {
     using T = MeshAttribute;
-    static constexpr EnumName<T> entries[] = {{T::NN_Normal, "NN_Normal"},
-                                              {T::IR_WireMesh, "IR_WireMesh"},
-                                              {T::HD_Cement, "HD_Cement"},
-                                              {T::FS_Fence, "FS_Fence"},
-                                              {T::WB_Web, "WB_Web"},
-                                              {T::MD_Mound, "MD_Mound"},
-                                              {T::HR_HomerunChecker, "HR_HomerunChecker"},
-                                              {T::HD_Stand, "HD_Stand"},
-                                              {T::OT_Stadium, "OT_Stadium"},
-                                              {T::TG_Target, "TG_Target"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::NN_Normal, "NN_Normal"},
+                                                                 {T::IR_WireMesh, "IR_WireMesh"},
+                                                                 {T::HD_Cement, "HD_Cement"},
+                                                                 {T::FS_Fence, "FS_Fence"},
+                                                                 {T::WB_Web, "WB_Web"},
+                                                                 {T::MD_Mound, "MD_Mound"},
+                                                                 {T::HR_HomerunChecker, "HR_HomerunChecker"},
+                                                                 {T::HD_Stand, "HD_Stand"},
+                                                                 {T::OT_Stadium, "OT_Stadium"},
+                                                                 {T::TG_Target, "TG_Target"},
+                                                                 {T::Max, "Max"}};
 };
 
 // What a ball meets on a stadium collider: its surface kind and target id.

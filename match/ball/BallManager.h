@@ -1,10 +1,15 @@
 #pragma once
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/Spline.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class GameObject;
@@ -26,12 +31,13 @@ enum class BallType {
 template <>
 struct EnumNames<BallType> {
     using T = BallType;
-    static constexpr EnumName<T> entries[] = {{T::PitchBall, "PitchBall"},
-                                              {T::ThrowBall, "ThrowBall"},
-                                              {T::HitBall, "HitBall"},
-                                              {T::CatchBall, "CatchBall"},
-                                              {T::DirectionThrowBall, "DirectionThrowBall"},
-                                              {T::None, "None"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {
+        {T::PitchBall, "PitchBall"},
+        {T::ThrowBall, "ThrowBall"},
+        {T::HitBall, "HitBall"},
+        {T::CatchBall, "CatchBall"},
+        {T::DirectionThrowBall, "DirectionThrowBall"},
+        {T::None, "None"}};
 };
 
 // The one baseball of a match: its scene object ("BaseBall") with the parts hanging on it (trail

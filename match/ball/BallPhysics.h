@@ -3,11 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallRollItem.h"
+
+template <typename E>
+struct EnumNames;
 
 // The ball's events, in the order a path raises them.
 enum class ObjectReportType {
@@ -21,11 +26,12 @@ enum class ObjectReportType {
 template <>
 struct EnumNames<ObjectReportType> {
     using T = ObjectReportType;
-    static constexpr EnumName<T> entries[] = {{T::BallImpact, "BallImpact"},
-                                              {T::BallEnd, "BallEnd"},
-                                              {T::BallDead, "BallDead"},
-                                              {T::BallInfieldFlyJudgeTiming, "BallInfieldFlyJudgeTiming"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {
+        {T::BallImpact, "BallImpact"},
+        {T::BallEnd, "BallEnd"},
+        {T::BallDead, "BallDead"},
+        {T::BallInfieldFlyJudgeTiming, "BallInfieldFlyJudgeTiming"},
+        {T::Max, "Max"}};
 };
 
 // The single receiver of the ball's events; it runs inside UpdatePosition.

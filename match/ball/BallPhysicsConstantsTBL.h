@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The tuning constants of the ball path model.
 enum class BallPhysicsConstantsType {
@@ -17,7 +22,7 @@ enum class BallPhysicsConstantsType {
 template <>
 struct EnumNames<BallPhysicsConstantsType> {
     using T = BallPhysicsConstantsType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::BallSpeedDecreasePer10ThousandSec, "BallSpeedDecreasePer10ThousandSec"},
         {T::BallBounce_Min_Power, "BallBounce_Min_Power"},
         {T::BallBounce_Max_Power, "BallBounce_Max_Power"},

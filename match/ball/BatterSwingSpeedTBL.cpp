@@ -1,6 +1,6 @@
 #include "match/ball/BatterSwingSpeedTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
     SwingData data;

@@ -1,7 +1,7 @@
 #include "match/ball/BattingContactTBL.h"
 
 #include "match/situation/BattingStat.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 BattingContactData BattingContactTBL::ParseRow(TableRow& row) {
     BattingContactData data;

@@ -1,7 +1,7 @@
 #include "match/ball/BattingEyeTBL.h"
 
 #include "match/situation/BattingStat.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 BattingEyeData BattingEyeTBL::ParseRow(TableRow& row) {
     BattingEyeData data;

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The game's layers; a member's name is the name of the physics layer it stands for.
 enum class GameObjectLayer {
@@ -25,21 +29,21 @@ enum class GameObjectLayer {
 template <>
 struct EnumNames<GameObjectLayer> {
     using T = GameObjectLayer;
-    static constexpr EnumName<T> entries[] = {{T::Default, "Default"},
-                                              {T::TransparentFX, "TransparentFX"},
-                                              {T::IgnoreRaycast, "IgnoreRaycast"},
-                                              {T::Layer3, "Layer3"},
-                                              {T::Water, "Water"},
-                                              {T::Layer5, "Layer5"},
-                                              {T::Layer6, "Layer6"},
-                                              {T::Layer7, "Layer7"},
-                                              {T::_3D, "_3D"},
-                                              {T::UI, "UI"},
-                                              {T::Floor, "Floor"},
-                                              {T::Shadow, "Shadow"},
-                                              {T::InvCollision, "InvCollision"},
-                                              {T::VisCollision, "VisCollision"},
-                                              {T::UI_Main, "UI_Main"},
-                                              {T::UI_3D, "UI_3D"},
-                                              {T::Floor_Mound, "Floor_Mound"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::Default, "Default"},
+                                                                 {T::TransparentFX, "TransparentFX"},
+                                                                 {T::IgnoreRaycast, "IgnoreRaycast"},
+                                                                 {T::Layer3, "Layer3"},
+                                                                 {T::Water, "Water"},
+                                                                 {T::Layer5, "Layer5"},
+                                                                 {T::Layer6, "Layer6"},
+                                                                 {T::Layer7, "Layer7"},
+                                                                 {T::_3D, "_3D"},
+                                                                 {T::UI, "UI"},
+                                                                 {T::Floor, "Floor"},
+                                                                 {T::Shadow, "Shadow"},
+                                                                 {T::InvCollision, "InvCollision"},
+                                                                 {T::VisCollision, "VisCollision"},
+                                                                 {T::UI_Main, "UI_Main"},
+                                                                 {T::UI_3D, "UI_3D"},
+                                                                 {T::Floor_Mound, "Floor_Mound"}};
 };

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The constants of the slice given to a batted ball. Angles in degrees, speeds in batting-speed
 // units, ratios as factors.
@@ -39,7 +44,7 @@ enum class SliceBattedBallData {
 template <>
 struct EnumNames<SliceBattedBallData> {
     using T = SliceBattedBallData;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::SLICE_BALL_BASE_ANGLE, "SLICE_BALL_BASE_ANGLE"},
         {T::BATTING_LH_ANGLE_MAX, "BATTING_LH_ANGLE_MAX"},
         {T::BATTING_LH_ANGLE_BASE, "BATTING_LH_ANGLE_BASE"},

@@ -1,7 +1,7 @@
 #include "match/ball/ZoneDefineTBL.h"
 
 #include "foundation/EnumNames.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 ZoneDefineData ZoneDefineTBL::ParseRow(TableRow& row) {
     ZoneDefineData data;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Color32.h"
-#include "foundation/EnumName.h"
 
 class TableReader;
 

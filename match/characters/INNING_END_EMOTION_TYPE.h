@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // How a side feels when a half-inning ends, by the score and the runs of the half.
 enum class INNING_END_EMOTION_TYPE {
@@ -19,7 +23,7 @@ enum class INNING_END_EMOTION_TYPE {
 template <>
 struct EnumNames<INNING_END_EMOTION_TYPE> {
     using T = INNING_END_EMOTION_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::ON_WIN_LOSE_POINT_ZERO, "ON_WIN_LOSE_POINT_ZERO"},
         {T::ON_WIN_LOSE_POINT_SMALL_SMALL_LEAD, "ON_WIN_LOSE_POINT_SMALL_SMALL_LEAD"},

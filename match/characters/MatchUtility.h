@@ -1,7 +1,9 @@
 #pragma once
+#include <string_view>
+#include <utility>
+
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "foundation/EnumName.h"
 #include "match/ball/BallUtility.h"
 #include "match/characters/INNING_END_EMOTION_TYPE.h"
 #include "match/characters/IUtility.h"
@@ -9,6 +11,9 @@
 #include "match/situation/BattingTypes.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerTypes.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class CastRegion;
@@ -33,16 +38,16 @@ enum class FXPosition {
 template <>
 struct EnumNames<FXPosition> {
     using T = FXPosition;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},
-                                              {T::DownSide, "DownSide"},
-                                              {T::UpSide, "UpSide"},
-                                              {T::ThrowHand, "ThrowHand"},
-                                              {T::Bat, "Bat"},
-                                              {T::LeftFoot, "LeftFoot"},
-                                              {T::RightFoot, "RightFoot"},
-                                              {T::ShadowPlane, "ShadowPlane"},
-                                              {T::Overlay, "Overlay"},
-                                              {T::Camera, "Camera"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::None, "None"},
+                                                                 {T::DownSide, "DownSide"},
+                                                                 {T::UpSide, "UpSide"},
+                                                                 {T::ThrowHand, "ThrowHand"},
+                                                                 {T::Bat, "Bat"},
+                                                                 {T::LeftFoot, "LeftFoot"},
+                                                                 {T::RightFoot, "RightFoot"},
+                                                                 {T::ShadowPlane, "ShadowPlane"},
+                                                                 {T::Overlay, "Overlay"},
+                                                                 {T::Camera, "Camera"}};
 };
 namespace Match {
 class Player;

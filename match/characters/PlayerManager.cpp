@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
+#include "foundation/EnumName.h"
 #include "match/characters/IGameManager.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAnimation.h"

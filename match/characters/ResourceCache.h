@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/E_PLAYER_POSITION.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class AnimatorController;
@@ -44,9 +47,9 @@ class ResourceCache {
 template <>
 struct EnumNames<ResourceCache::res_animator> {
     using T = ResourceCache::res_animator;
-    static constexpr EnumName<T> entries[] = {{T::offense, "offense"},
-                                              {T::defense, "defense"},
-                                              {T::overweightOffense, "overweightOffense"},
-                                              {T::overweightDefense, "overweightDefense"},
-                                              {T::total, "total"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::offense, "offense"},
+                                                                 {T::defense, "defense"},
+                                                                 {T::overweightOffense, "overweightOffense"},
+                                                                 {T::overweightDefense, "overweightDefense"},
+                                                                 {T::total, "total"}};
 };

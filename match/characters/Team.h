@@ -3,12 +3,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Rect.h"
-#include "foundation/EnumName.h"
 #include "match/ball/PitchKindAnalysisInfo.h"
 #include "match/characters/TeamInfo.h"
+
+template <typename E>
+struct EnumNames;
 
 class IGameManager;
 enum class PlayerPosition;
@@ -20,20 +24,21 @@ enum class MatchPlayerStatus { Disconnect = 0, Init = 1, AI = 2, Play = 3, Wait 
 
 template <>
 struct EnumNames<ControlType> {
-    static constexpr EnumName<ControlType> entries[] = {{ControlType::Player, "Player"},
-                                                        {ControlType::AI, "AI"},
-                                                        {ControlType::Server, "Server"},
-                                                        {ControlType::Max, "Max"}};
+    static constexpr std::pair<ControlType, std::string_view> entries[] = {{ControlType::Player, "Player"},
+                                                                           {ControlType::AI, "AI"},
+                                                                           {ControlType::Server, "Server"},
+                                                                           {ControlType::Max, "Max"}};
 };
 
 template <>
 struct EnumNames<MatchPlayerStatus> {
-    static constexpr EnumName<MatchPlayerStatus> entries[] = {{MatchPlayerStatus::Disconnect, "Disconnect"},
-                                                              {MatchPlayerStatus::Init, "Init"},
-                                                              {MatchPlayerStatus::AI, "AI"},
-                                                              {MatchPlayerStatus::Play, "Play"},
-                                                              {MatchPlayerStatus::Wait, "Wait"},
-                                                              {MatchPlayerStatus::Max, "Max"}};
+    static constexpr std::pair<MatchPlayerStatus, std::string_view> entries[] = {
+        {MatchPlayerStatus::Disconnect, "Disconnect"},
+        {MatchPlayerStatus::Init, "Init"},
+        {MatchPlayerStatus::AI, "AI"},
+        {MatchPlayerStatus::Play, "Play"},
+        {MatchPlayerStatus::Wait, "Wait"},
+        {MatchPlayerStatus::Max, "Max"}};
 };
 
 namespace Match {

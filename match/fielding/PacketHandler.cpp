@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "foundation/EnumName.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
 #include "match/fielding/DThrowCatchInfo.h"

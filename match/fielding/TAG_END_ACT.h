@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -12,7 +16,7 @@ enum class TAG_END_ACT { Defense = 100, TurnEnd = 200, InningEnd = 300 };
 template <>
 struct EnumNames<Zelt::Mechanism::TAG_END_ACT> {
     using T = Zelt::Mechanism::TAG_END_ACT;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Defense, "Defense"},
         {T::TurnEnd, "TurnEnd"},
         {T::InningEnd, "InningEnd"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -11,7 +15,7 @@ enum class TAG_TYPE { NONE = 0, ForeHandTag = 100, FrontTag = 200, BackHandTag =
 template <>
 struct EnumNames<Zelt::Mechanism::TAG_TYPE> {
     using T = Zelt::Mechanism::TAG_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::NONE, "NONE"},
         {T::ForeHandTag, "ForeHandTag"},
         {T::FrontTag, "FrontTag"},

@@ -2,12 +2,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "match/characters/TeamManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameResult.h"
 #include "match/situation/SetInfo.h"
+
+template <typename E>
+struct EnumNames;
 
 enum class PlayModuleType;
 
@@ -21,10 +26,10 @@ enum class PlayType { Play = 0, View = 1, Highlight = 2, Quick = 3 };
 
 template <>
 struct EnumNames<PlayType> {
-    static constexpr EnumName<PlayType> entries[] = {{PlayType::Play, "Play"},
-                                                     {PlayType::View, "View"},
-                                                     {PlayType::Highlight, "Highlight"},
-                                                     {PlayType::Quick, "Quick"}};
+    static constexpr std::pair<PlayType, std::string_view> entries[] = {{PlayType::Play, "Play"},
+                                                                        {PlayType::View, "View"},
+                                                                        {PlayType::Highlight, "Highlight"},
+                                                                        {PlayType::Quick, "Quick"}};
 };
 
 // Everything a match of one content mode is built from; one per mode, owned by its manager.

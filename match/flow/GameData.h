@@ -2,8 +2,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 class DataManager;
 
@@ -12,7 +15,7 @@ enum class GameSubMode { None = 0 };
 
 template <>
 struct EnumNames<GameMode> {
-    static constexpr EnumName<GameMode> entries[] = {
+    static constexpr std::pair<GameMode, std::string_view> entries[] = {
         {GameMode::None, "None"},    {GameMode::Practice, "Practice"}, {GameMode::Versus, "Versus"},
         {GameMode::Event, "Event"},  {GameMode::Tutorial, "Tutorial"}, {GameMode::Max, "Max"},
         {GameMode::Editor, "Editor"}};
@@ -20,7 +23,7 @@ struct EnumNames<GameMode> {
 
 template <>
 struct EnumNames<GameSubMode> {
-    static constexpr EnumName<GameSubMode> entries[] = {{GameSubMode::None, "None"}};
+    static constexpr std::pair<GameSubMode, std::string_view> entries[] = {{GameSubMode::None, "None"}};
 };
 
 // Which game mode the next or current match belongs to, and that mode's match data.

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "fmt/core.h"
+#include "foundation/EnumName.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerRecorder.h"

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Match {
 
@@ -32,7 +36,7 @@ enum class GameSituationType {
 template <>
 struct EnumNames<Match::GameSituationType> {
     using T = Match::GameSituationType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::HIT, "HIT"},
         {T::HIT_2B, "HIT_2B"},
         {T::HIT_3B, "HIT_3B"},

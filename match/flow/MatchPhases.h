@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The parts of a match's frames the benchmark reports apart. Frame is the whole frame: what the
 // others leave is the host's own work (component walks, timers, routines, destroys).
@@ -11,7 +14,7 @@ enum class MatchPhase { Simulation, Animation, Ball, Logic, Frame, Max };
 template <>
 struct EnumNames<MatchPhase> {
     using T = MatchPhase;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Simulation, "Simulation"}, {T::Animation, "Animation"}, {T::Ball, "Ball"},
         {T::Logic, "Logic"},           {T::Frame, "Frame"},         {T::Max, "Max"}};
 };

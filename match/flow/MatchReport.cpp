@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "foundation/EnumName.h"
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"

@@ -2,9 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The kind of a match load step.
 enum class RescType {
@@ -20,7 +23,7 @@ enum class RescType {
 
 template <>
 struct EnumNames<RescType> {
-    static constexpr EnumName<RescType> entries[] = {
+    static constexpr std::pair<RescType, std::string_view> entries[] = {
         {RescType::Cache, "Cache"},     {RescType::Stadium, "Stadium"}, {RescType::Player, "Player"},
         {RescType::Match, "Match"},     {RescType::Camera, "Camera"},   {RescType::Material, "Material"},
         {RescType::Texture, "Texture"}, {RescType::Max, "Max"}};

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
+#include "foundation/EnumName.h"
 #include "match/characters/CharacterAnimationUnit.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/characters/Player.h"

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The camera kind that moves the match camera while a shot lasts.
 enum class CameraActionType {
@@ -19,15 +23,15 @@ enum class CameraActionType {
 template <>
 struct EnumNames<CameraActionType> {
     using T = CameraActionType;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},
-                                              {T::TraceTarget, "TraceTarget"},
-                                              {T::PitcherView, "PitcherView"},
-                                              {T::PitcherThrow, "PitcherThrow"},
-                                              {T::BatterView, "BatterView"},
-                                              {T::HitImpact, "HitImpact"},
-                                              {T::TraceHit, "TraceHit"},
-                                              {T::TraceHomerun, "TraceHomerun"},
-                                              {T::BatterLink, "BatterLink"},
-                                              {T::WildPitch, "WildPitch"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::None, "None"},
+                                                                 {T::TraceTarget, "TraceTarget"},
+                                                                 {T::PitcherView, "PitcherView"},
+                                                                 {T::PitcherThrow, "PitcherThrow"},
+                                                                 {T::BatterView, "BatterView"},
+                                                                 {T::HitImpact, "HitImpact"},
+                                                                 {T::TraceHit, "TraceHit"},
+                                                                 {T::TraceHomerun, "TraceHomerun"},
+                                                                 {T::BatterLink, "BatterLink"},
+                                                                 {T::WildPitch, "WildPitch"},
+                                                                 {T::Max, "Max"}};
 };

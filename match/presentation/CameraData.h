@@ -1,12 +1,16 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/RandomStream.h"
 #include "engine/Vector3.h"
-#include "foundation/EnumName.h"
 #include "match/presentation/CameraActionType.h"
+
+template <typename E>
+struct EnumNames;
 
 // Where depth of field takes its focus from.
 enum class FocusType { Distance = 0, Position = 1, Object = 2 };
@@ -14,7 +18,7 @@ enum class FocusType { Distance = 0, Position = 1, Object = 2 };
 template <>
 struct EnumNames<FocusType> {
     using T = FocusType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Distance, "Distance"}, {T::Position, "Position"}, {T::Object, "Object"}};
 };
 

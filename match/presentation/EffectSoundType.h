@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The match's effect sounds: umpire calls, bat, ball and glove, the crowd, and the jingles (from
 // InGameStart on); each is a key of the effect player and of the sound list's Effect group.
@@ -57,7 +61,7 @@ enum class EffectSoundType {
 template <>
 struct EnumNames<EffectSoundType> {
     using E = EffectSoundType;
-    static constexpr EnumName<E> entries[] = {
+    static constexpr std::pair<E, std::string_view> entries[] = {
         {E::CallBall, "CallBall"},
         {E::CallBall2, "CallBall2"},
         {E::CallBall3, "CallBall3"},

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "foundation/EnumName.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/IGameManager.h"
 #include "match/presentation/BatterLinkCamera.h"

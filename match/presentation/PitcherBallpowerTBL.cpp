@@ -1,7 +1,7 @@
 #include "match/presentation/PitcherBallpowerTBL.h"
 
 #include "match/situation/BattingStat.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PitcherBallpowerData PitcherBallpowerTBL::ParseRow(TableRow& row) {
     PitcherBallpowerData data;

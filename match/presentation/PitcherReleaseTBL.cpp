@@ -1,6 +1,6 @@
 #include "match/presentation/PitcherReleaseTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PitcherReleaseData PitcherReleaseTBL::ParseRow(TableRow& row) {
     PitcherReleaseData data;

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // The zoom while the user's pitch is thrown.
 enum class PitcherThrowCameraDataType {
@@ -12,7 +17,7 @@ enum class PitcherThrowCameraDataType {
 template <>
 struct EnumNames<PitcherThrowCameraDataType> {
     using T = PitcherThrowCameraDataType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Cam_Move_Time, "Cam_Move_Time"}, {T::Cam_Fov_End, "Cam_Fov_End"}, {T::Max, "Max"}};
 };
 

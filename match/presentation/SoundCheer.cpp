@@ -13,11 +13,11 @@ bool SoundCheer::Initialize(engine::GameObject* parent) {
     goCheerRoot.Reset();
     manager.Initialize(SoundRegistration::ChildRoot(goCheerRoot, parent, "Cheer"));
     for (const auto& entry : EnumNames<CheerSoundType>::entries) {
-        if (entry.value == CheerSoundType::Max) continue;
-        const SoundData* row = SoundListTBL::GetSound(SoundGroupType::Cheer, static_cast<int>(entry.value));
+        if (entry.first == CheerSoundType::Max) continue;
+        const SoundData* row = SoundListTBL::GetSound(SoundGroupType::Cheer, static_cast<int>(entry.first));
         if (!row) continue;
         if (std::shared_ptr<engine::AudioClip> clip = Clip(row->filepath))
-            manager.Add(entry.value, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f,
+            manager.Add(entry.first, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f,
                         row->loop);
     }
     manager.Add(CheerSoundType::Max, nullptr, 1.0f, false);
@@ -55,5 +55,5 @@ void SoundCheer::Play(std::string_view filepath) {
 }
 
 void SoundCheer::Stop(float fadeTime) {
-    for (const auto& entry : EnumNames<CheerSoundType>::entries) manager.Stop(entry.value, fadeTime);
+    for (const auto& entry : EnumNames<CheerSoundType>::entries) manager.Stop(entry.first, fadeTime);
 }

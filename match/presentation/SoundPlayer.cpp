@@ -7,8 +7,8 @@ bool SoundPlayer::Initialize(engine::GameObject* parent) {
     goEffectRoot.Reset();
     TSoundManager::Initialize(SoundRegistration::ChildRoot(goEffectRoot, parent, "Effect"));
     for (const auto& entry : EnumNames<EffectSoundType>::entries)
-        if (entry.value != EffectSoundType::Max)
-            SoundRegistration::AddFromList(*this, SoundGroupType::Effect, entry.value);
+        if (entry.first != EffectSoundType::Max)
+            SoundRegistration::AddFromList(*this, SoundGroupType::Effect, entry.first);
     return true;
 }
 

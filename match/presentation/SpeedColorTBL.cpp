@@ -1,6 +1,6 @@
 #include "match/presentation/SpeedColorTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
     SpeedColorData data;

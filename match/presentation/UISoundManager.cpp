@@ -6,8 +6,8 @@
 bool UISoundManager::Initialize(engine::GameObject* parent) {
     TSoundManager::Initialize(SoundRegistration::ChildRoot(goUISoundRoot, parent, "UISound"));
     for (const auto& entry : EnumNames<UIEffectSound>::entries)
-        if (entry.value >= UIEffectSound::GameStart && entry.value <= UIEffectSound::Failure)
-            SoundRegistration::AddFromList(*this, SoundGroupType::Effect, entry.value);
+        if (entry.first >= UIEffectSound::GameStart && entry.first <= UIEffectSound::Failure)
+            SoundRegistration::AddFromList(*this, SoundGroupType::Effect, entry.first);
     return true;
 }
 

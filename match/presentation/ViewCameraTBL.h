@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/EnumArrayTable.h"
+
+template <typename E>
+struct EnumNames;
 
 // A view camera while the pitch is chosen: a move, a zoom and a fixed look point.
 enum class ViewCameraDataType {
@@ -22,19 +27,19 @@ enum class ViewCameraDataType {
 template <>
 struct EnumNames<ViewCameraDataType> {
     using T = ViewCameraDataType;
-    static constexpr EnumName<T> entries[] = {{T::Cam_Move_Time, "Cam_Move_Time"},
-                                              {T::Cam_Move_Start_X, "Cam_Move_Start_X"},
-                                              {T::Cam_Move_Start_Y, "Cam_Move_Start_Y"},
-                                              {T::Cam_Move_Start_Z, "Cam_Move_Start_Z"},
-                                              {T::Cam_Move_End_X, "Cam_Move_End_X"},
-                                              {T::Cam_Move_End_Y, "Cam_Move_End_Y"},
-                                              {T::Cam_Move_End_Z, "Cam_Move_End_Z"},
-                                              {T::Cam_Fov_Start, "Cam_Fov_Start"},
-                                              {T::Cam_Fov_End, "Cam_Fov_End"},
-                                              {T::Cam_Pos_Look_X, "Cam_Pos_Look_X"},
-                                              {T::Cam_Pos_Look_Y, "Cam_Pos_Look_Y"},
-                                              {T::Cam_Pos_Look_Z, "Cam_Pos_Look_Z"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::Cam_Move_Time, "Cam_Move_Time"},
+                                                                 {T::Cam_Move_Start_X, "Cam_Move_Start_X"},
+                                                                 {T::Cam_Move_Start_Y, "Cam_Move_Start_Y"},
+                                                                 {T::Cam_Move_Start_Z, "Cam_Move_Start_Z"},
+                                                                 {T::Cam_Move_End_X, "Cam_Move_End_X"},
+                                                                 {T::Cam_Move_End_Y, "Cam_Move_End_Y"},
+                                                                 {T::Cam_Move_End_Z, "Cam_Move_End_Z"},
+                                                                 {T::Cam_Fov_Start, "Cam_Fov_Start"},
+                                                                 {T::Cam_Fov_End, "Cam_Fov_End"},
+                                                                 {T::Cam_Pos_Look_X, "Cam_Pos_Look_X"},
+                                                                 {T::Cam_Pos_Look_Y, "Cam_Pos_Look_Y"},
+                                                                 {T::Cam_Pos_Look_Z, "Cam_Pos_Look_Z"},
+                                                                 {T::Max, "Max"}};
 };
 
 // Row r's first cell is member r; rows past the last member are not read. Destroy keeps the values.

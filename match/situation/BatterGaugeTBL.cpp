@@ -1,6 +1,6 @@
 #include "match/situation/BatterGaugeTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 BatterGaugeData BatterGaugeTBL::ParseRow(TableRow& row) {
     BatterGaugeData data;

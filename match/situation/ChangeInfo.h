@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Match {
 
@@ -20,6 +24,6 @@ struct ChangeInfo {
 template <>
 struct EnumNames<Match::ChangeInfo::ChangeType> {
     using T = Match::ChangeInfo::ChangeType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"}, {T::PlayerChange, "PlayerChange"}, {T::PositionChange, "PositionChange"}};
 };

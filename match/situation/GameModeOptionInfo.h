@@ -1,9 +1,13 @@
 #pragma once
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "foundation/Bit32Flag.h"
-#include "foundation/EnumName.h"
 #include "match/situation/SetInfo.h"
+
+template <typename E>
+struct EnumNames;
 
 // The special rules a content mode can switch on for a match.
 enum class ModeOptionType { FullCount = 0, ExtraMode = 1, BatterLimit = 2, TimeLimit = 3, BatterBuff = 4 };
@@ -11,11 +15,11 @@ enum class ModeOptionType { FullCount = 0, ExtraMode = 1, BatterLimit = 2, TimeL
 template <>
 struct EnumNames<ModeOptionType> {
     using T = ModeOptionType;
-    static constexpr EnumName<T> entries[] = {{T::FullCount, "FullCount"},
-                                              {T::ExtraMode, "ExtraMode"},
-                                              {T::BatterLimit, "BatterLimit"},
-                                              {T::TimeLimit, "TimeLimit"},
-                                              {T::BatterBuff, "BatterBuff"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::FullCount, "FullCount"},
+                                                                 {T::ExtraMode, "ExtraMode"},
+                                                                 {T::BatterLimit, "BatterLimit"},
+                                                                 {T::TimeLimit, "TimeLimit"},
+                                                                 {T::BatterBuff, "BatterBuff"}};
 };
 
 // Which mode options are on for this match and their values: every at-bat at full count, an

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The states a match moves through, from the introduction to leaving the match.
 enum class GameStateType {
@@ -37,7 +41,7 @@ enum class GameStateType {
 template <>
 struct EnumNames<GameStateType> {
     using T = GameStateType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Interrupt, "Interrupt"},
         {T::Wait, "Wait"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -27,7 +31,7 @@ enum class HITBALL_CATCH_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::HITBALL_CATCH_TYPE> {
     using T = Zelt::Mechanism::HITBALL_CATCH_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::EasyInfieldFly, "EasyInfieldFly"},
         {T::HardInfieldFly, "HardInfieldFly"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // How a pitch ended.
 enum class HitResult {
@@ -22,7 +26,7 @@ enum class HitResult {
 template <>
 struct EnumNames<HitResult> {
     using T = HitResult;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Strike, "Strike"},
         {T::Ball, "Ball"},

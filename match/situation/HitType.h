@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Match {
 
@@ -11,6 +15,6 @@ enum class HitType { None = 0, Hit = 1, Foul = 2, Cut = 3 };
 template <>
 struct EnumNames<Match::HitType> {
     using T = Match::HitType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"}, {T::Hit, "Hit"}, {T::Foul, "Foul"}, {T::Cut, "Cut"}};
 };

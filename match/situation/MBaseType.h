@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -11,7 +15,7 @@ enum class MBaseType { None = 0, Base1 = 1, Base2 = 2, Base3 = 3, BaseH = 4, Rel
 template <>
 struct EnumNames<Zelt::Mechanism::MBaseType> {
     using T = Zelt::Mechanism::MBaseType;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},     {T::Base1, "Base1"}, {T::Base2, "Base2"},
-                                              {T::Base3, "Base3"},   {T::BaseH, "BaseH"}, {T::Relay, "Relay"},
-                                              {T::CutMan, "CutMan"}, {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {
+        {T::None, "None"},   {T::Base1, "Base1"}, {T::Base2, "Base2"},   {T::Base3, "Base3"},
+        {T::BaseH, "BaseH"}, {T::Relay, "Relay"}, {T::CutMan, "CutMan"}, {T::Max, "Max"}};
 };

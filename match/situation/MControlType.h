@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -19,7 +23,7 @@ enum class MControlType {
 template <>
 struct EnumNames<Zelt::Mechanism::MControlType> {
     using T = Zelt::Mechanism::MControlType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Player, "Player"},
         {T::AI, "AI"},

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 // The phases of a net-play match as the match server announces them (one byte on the wire).
 // Max: no status received yet.
@@ -26,7 +29,7 @@ enum class MatchStatus : std::uint8_t {
 template <>
 struct EnumNames<MatchStatus> {
     using T = MatchStatus;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Init, "Init"},
         {T::Ready, "Ready"},
         {T::Load, "Load"},

@@ -1,7 +1,12 @@
 #pragma once
+#include <string_view>
+#include <utility>
+
 #include "engine/Vector3.h"
-#include "foundation/EnumName.h"
 #include "match/situation/PitchRelease.h"
+
+template <typename E>
+struct EnumNames;
 
 // A pitch gone wrong: over the middle, at the batter, or past the catcher; Max none.
 enum class CarelessPitchType { CenterPitch = 0, HitByPitch = 1, WildPitch = 2, Max = 3 };
@@ -9,10 +14,10 @@ enum class CarelessPitchType { CenterPitch = 0, HitByPitch = 1, WildPitch = 2, M
 template <>
 struct EnumNames<CarelessPitchType> {
     using T = CarelessPitchType;
-    static constexpr EnumName<T> entries[] = {{T::CenterPitch, "CenterPitch"},
-                                              {T::HitByPitch, "HitByPitch"},
-                                              {T::WildPitch, "WildPitch"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::CenterPitch, "CenterPitch"},
+                                                                 {T::HitByPitch, "HitByPitch"},
+                                                                 {T::WildPitch, "WildPitch"},
+                                                                 {T::Max, "Max"}};
 };
 
 namespace Match {

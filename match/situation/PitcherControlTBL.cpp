@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 #include "match/situation/BattingStat.h"
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 bool PitcherControlData::GetCarelssPitchByProb() const {
     return engine::Random::Range(0, 10000) < careless_pitch;

@@ -1,6 +1,6 @@
 #include "match/situation/PitcherGaugeTBL.h"
 
-#include "tables/TableLoading.h"
+#include "tables/KeyedTableLoading.h"
 
 PitcherGaugeData PitcherGaugeTBL::ParseRow(TableRow& row) {
     PitcherGaugeData data;

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // How a match is played: the kind of play module that runs it.
 enum class PlayModuleType {
@@ -14,10 +18,10 @@ enum class PlayModuleType {
 template <>
 struct EnumNames<PlayModuleType> {
     using T = PlayModuleType;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},
-                                              {T::SinglePlay, "SinglePlay"},
-                                              {T::NetPlay, "NetPlay"},
-                                              {T::PracticePlay, "PracticePlay"},
-                                              {T::TutorialPlay, "TutorialPlay"},
-                                              {T::Max, "Max"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::None, "None"},
+                                                                 {T::SinglePlay, "SinglePlay"},
+                                                                 {T::NetPlay, "NetPlay"},
+                                                                 {T::PracticePlay, "PracticePlay"},
+                                                                 {T::TutorialPlay, "TutorialPlay"},
+                                                                 {T::Max, "Max"}};
 };

@@ -1,6 +1,11 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
 #include "tables/GameLevel.h"
+
+template <typename E>
+struct EnumNames;
 
 enum class InningType;
 
@@ -11,14 +16,15 @@ enum class PlayStyle { All = 0, Attack = 1, Defense = 2 };
 
 template <>
 struct EnumNames<BallCountRule> {
-    static constexpr EnumName<BallCountRule> entries[] = {{BallCountRule::Normal, "Normal"},
-                                                          {BallCountRule::FullCount, "FullCount"},
-                                                          {BallCountRule::Max, "Max"}};
+    static constexpr std::pair<BallCountRule, std::string_view> entries[] = {
+        {BallCountRule::Normal, "Normal"},
+        {BallCountRule::FullCount, "FullCount"},
+        {BallCountRule::Max, "Max"}};
 };
 
 template <>
 struct EnumNames<PlayStyle> {
-    static constexpr EnumName<PlayStyle> entries[] = {
+    static constexpr std::pair<PlayStyle, std::string_view> entries[] = {
         {PlayStyle::All, "All"}, {PlayStyle::Attack, "Attack"}, {PlayStyle::Defense, "Defense"}};
 };
 

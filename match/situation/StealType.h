@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class StealType {
 template <>
 struct EnumNames<Zelt::Mechanism::StealType> {
     using T = Zelt::Mechanism::StealType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Base1ToBase2, "Base1ToBase2"},
         {T::Base2ToBase3, "Base2ToBase3"},
         {T::Base3ToBaseH, "Base3ToBaseH"},

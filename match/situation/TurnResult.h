@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // What a pitch or a play came to, as the turn-result display shows it; Max is no result.
 enum class TurnResult {
@@ -26,7 +30,7 @@ enum class TurnResult {
 template <>
 struct EnumNames<TurnResult> {
     using T = TurnResult;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Strike, "Strike"},
         {T::StrikeOut, "StrikeOut"},
         {T::Out, "Out"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The kinds of a swing.
 enum class batter_swing {
@@ -22,7 +26,7 @@ enum class batter_swing {
 template <>
 struct EnumNames<batter_swing> {
     using T = batter_swing;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::hit_normal, "hit_normal"},
         {T::hit_power, "hit_power"},

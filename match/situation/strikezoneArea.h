@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The cells of the strike zone, and the four corners outside it.
 enum class strikezoneArea {
@@ -23,7 +27,7 @@ enum class strikezoneArea {
 template <>
 struct EnumNames<strikezoneArea> {
     using T = strikezoneArea;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::top_left, "top_left"},
         {T::top_center, "top_center"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The enumerations of the skill tables and of a running skill.
 namespace Skill {
@@ -100,7 +104,7 @@ enum class EffectType {
 template <>
 struct EnumNames<Skill::Position> {
     using T = Skill::Position;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},         {T::Pitcher, "Pitcher"}, {T::Batter, "Batter"},
         {T::Defender, "Defender"}, {T::Runner, "Runner"},
     };
@@ -109,7 +113,7 @@ struct EnumNames<Skill::Position> {
 template <>
 struct EnumNames<Skill::ActionType> {
     using T = Skill::ActionType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},   {T::Throw, "Throw"}, {T::Batter, "Batter"}, {T::Inning, "Inning"},
         {T::Swing, "Swing"}, {T::InBat, "InBat"}, {T::Match, "Match"},
     };
@@ -118,20 +122,21 @@ struct EnumNames<Skill::ActionType> {
 template <>
 struct EnumNames<Skill::DirectionType> {
     using T = Skill::DirectionType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"}, {T::Effect, "Effect"}, {T::CutScene, "CutScene"}};
 };
 
 template <>
 struct EnumNames<Skill::FXType> {
     using T = Skill::FXType;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"}, {T::Buff, "Buff"}, {T::Debuff, "Debuff"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {
+        {T::None, "None"}, {T::Buff, "Buff"}, {T::Debuff, "Debuff"}};
 };
 
 template <>
 struct EnumNames<Skill::FXPosition> {
     using T = Skill::FXPosition;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::DownSide, "DownSide"},
         {T::UpSide, "UpSide"},
@@ -148,14 +153,14 @@ struct EnumNames<Skill::FXPosition> {
 template <>
 struct EnumNames<Skill::State> {
     using T = Skill::State;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"}, {T::Enable, "Enable"}, {T::Action, "Action"}, {T::Complete, "Complete"}};
 };
 
 template <>
 struct EnumNames<Skill::ConditionType> {
     using T = Skill::ConditionType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::RUNNER_1B, "RUNNER_1B"},
         {T::RUNNER_2B, "RUNNER_2B"},
@@ -196,7 +201,7 @@ struct EnumNames<Skill::ConditionType> {
 template <>
 struct EnumNames<Skill::EffectType> {
     using T = Skill::EffectType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::STAT_PLUS_ALL_CONTROL, "STAT_PLUS_ALL_CONTROL"},
         {T::STAT_PLUS_ALL_BALLPOWER, "STAT_PLUS_ALL_BALLPOWER"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The tutorial's contents in the order they are played; the number is the step table's tID.
 enum class TutorialContentsType {
@@ -15,7 +19,7 @@ enum class TutorialContentsType {
 template <>
 struct EnumNames<TutorialContentsType> {
     using T = TutorialContentsType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},       {T::InGame, "InGame"},   {T::LeagueReward, "LeagueReward"},
         {T::Pitcher, "Pitcher"}, {T::Levelup, "Levelup"}, {T::ShopBuy, "ShopBuy"},
         {T::Batter, "Batter"},

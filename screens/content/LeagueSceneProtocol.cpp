@@ -4,6 +4,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "foundation/EnumName.h"
 #include "match/flow/DataLoader.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameLoader.h"

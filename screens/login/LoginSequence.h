@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The states of the login sequence, in the order a start runs them.
 enum class LoginSequence {
@@ -18,7 +22,7 @@ enum class LoginSequence {
 template <>
 struct EnumNames<LoginSequence> {
     using L = LoginSequence;
-    static constexpr EnumName<L> entries[] = {
+    static constexpr std::pair<L, std::string_view> entries[] = {
         {L::none, "none"},
         {L::INIT, "INIT"},
         {L::CONFIG, "CONFIG"},

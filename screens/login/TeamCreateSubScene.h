@@ -1,7 +1,12 @@
 #pragma once
+#include <string_view>
+#include <utility>
+
 #include "engine/Object.h"
-#include "foundation/EnumName.h"
 #include "foundation/TSceneManager.h"
+
+template <typename E>
+struct EnumNames;
 
 class TeamCreateManager;
 class TeamCreateScene;
@@ -14,7 +19,7 @@ enum class TeamCreateSubSceneType { Lineup = 0, Select = 1, Platform = 2, Max = 
 template <>
 struct EnumNames<TeamCreateSubSceneType> {
     using T = TeamCreateSubSceneType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Lineup, "Lineup"}, {T::Select, "Select"}, {T::Platform, "Platform"}, {T::Max, "Max"}};
 };
 

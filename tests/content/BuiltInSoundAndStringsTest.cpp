@@ -73,8 +73,8 @@ TEST_F(BuiltInSoundAndStringsTest, EveryMusicTrackAndEffectHasASoundWhoseClipLoa
     };
     for (int track = 1; track <= 3; ++track) expectClip(SoundGroupType::BGM, track);
     for (const auto& entry : EnumNames<UIEffectSound>::entries)
-        if (entry.value != UIEffectSound::Max)
-            expectClip(SoundGroupType::Effect, static_cast<int>(entry.value));
+        if (entry.first != UIEffectSound::Max)
+            expectClip(SoundGroupType::Effect, static_cast<int>(entry.first));
     for (SoundGroupType group : {SoundGroupType::BGM, SoundGroupType::Effect, SoundGroupType::Cheer})
         EXPECT_GT(SoundGroupTBL::GetData(group), 0);
     engine::Resources::UnloadUnusedAssets();

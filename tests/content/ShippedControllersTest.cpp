@@ -44,7 +44,7 @@ template <typename E>
 std::map<std::string, Kind> Vocabulary(const std::map<std::string_view, Kind>& unlettered = {}) {
     std::map<std::string, Kind> names;
     for (const auto& entry : EnumNames<E>::entries) {
-        const std::string_view name = entry.name;
+        const std::string_view name = entry.second;
         if (name == "total" || name == "TOTAL") continue;
         if (auto it = unlettered.find(name); it != unlettered.end()) {
             names[std::string(name)] = it->second;

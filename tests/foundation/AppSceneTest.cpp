@@ -42,7 +42,7 @@ class AppSceneTest : public testsupport::SoundTest {
         AppScene::SetScene(nullptr);
         AppScene::Inst().SetSubSceneType(0);
         for (const auto& entry : EnumNames<SceneType>::entries) {
-            std::string name(entry.name);
+            std::string name(entry.second);
             engine::SceneManager::RegisterScene(
                 name, [name] { engine::GameObject::Create(name)->AddComponent<TestScene>(); });
         }
@@ -73,18 +73,18 @@ class AppSceneTest : public testsupport::SoundTest {
 TEST_F(AppSceneTest, TheTwelveScenesAreRegisteredWithoutRootOrBackFlags) {
     int registered = 0;
     for (const auto& entry : EnumNames<SceneType>::entries) {
-        AppScene::SceneInfo* info = Info(entry.value);
-        if (entry.value == SceneType::None) {
+        AppScene::SceneInfo* info = Info(entry.first);
+        if (entry.first == SceneType::None) {
             EXPECT_EQ(info, nullptr);
             continue;
         }
-        ASSERT_NE(info, nullptr) << entry.name;
+        ASSERT_NE(info, nullptr) << entry.second;
         ++registered;
         EXPECT_FALSE(info->isRootScene());
         EXPECT_FALSE(info->isBackScene());
-        const bool waits = entry.value != SceneType::LoginScene && entry.value != SceneType::GamePlayScene &&
-                           entry.value != SceneType::BreakScene;
-        EXPECT_EQ(info->isWaitingUI, waits) << entry.name;
+        const bool waits = entry.first != SceneType::LoginScene && entry.first != SceneType::GamePlayScene &&
+                           entry.first != SceneType::BreakScene;
+        EXPECT_EQ(info->isWaitingUI, waits) << entry.second;
     }
     EXPECT_EQ(registered, 12);
 }

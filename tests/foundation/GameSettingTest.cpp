@@ -7,6 +7,7 @@
 #include "engine/LogLevel.h"
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "tests/support/World.h"
 

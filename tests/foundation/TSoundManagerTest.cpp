@@ -15,7 +15,8 @@ enum class Key { A = 1, B = 2, Silent = 3 };
 
 template <>
 struct EnumNames<Key> {
-    static constexpr EnumName<Key> entries[] = {{Key::A, "A"}, {Key::B, "B"}, {Key::Silent, "Silent"}};
+    static constexpr std::pair<Key, std::string_view> entries[] = {
+        {Key::A, "A"}, {Key::B, "B"}, {Key::Silent, "Silent"}};
 };
 
 namespace {

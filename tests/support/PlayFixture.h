@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumName.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/acts/DActRotation.h"

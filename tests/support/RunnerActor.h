@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/Instance.h"

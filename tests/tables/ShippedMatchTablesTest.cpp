@@ -113,7 +113,7 @@ TEST_F(ShippedMatchTables, EverySwingFindsItsRows) {
         EXPECT_EQ(sum, 10000);
     }
     for (const auto& entry : EnumNames<PlayerData::SwingSpeed>::entries)
-        EXPECT_NE(BatterSwingSpeedTBL::GetData(entry.value), nullptr);
+        EXPECT_NE(BatterSwingSpeedTBL::GetData(entry.first), nullptr);
 }
 
 TEST_F(ShippedMatchTables, EveryStadiumHoldsEveryNamedFormationGroup) {

@@ -8,8 +8,8 @@
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"
+#include "tables/KeyedTableLoading.h"
 #include "tables/ListTable.h"
-#include "tables/TableLoading.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ enum class Rule { First = 0, Second = 1, Third = 2, Max = 3 };
 
 template <>
 struct EnumNames<Kind> {
-    static constexpr EnumName<Kind> entries[] = {
+    static constexpr std::pair<Kind, std::string_view> entries[] = {
         {Kind::None, "None"}, {Kind::Back, "Back"}, {Kind::Center, "Center"}};
 };
 template <>
 struct EnumNames<Rule> {
-    static constexpr EnumName<Rule> entries[] = {
+    static constexpr std::pair<Rule, std::string_view> entries[] = {
         {Rule::First, "First"}, {Rule::Second, "Second"}, {Rule::Third, "Third"}, {Rule::Max, "Max"}};
 };
 

@@ -119,7 +119,7 @@ TEST_F(LobbyShellTest, TheBottomBarSelectsAndSwitchesScenes) {
     AppScene::Inst().Destroy();
     AppScene::Inst().Initialize();
     for (const auto& entry : EnumNames<SceneType>::entries) {
-        std::string name(entry.name);
+        std::string name(entry.second);
         engine::SceneManager::RegisterScene(
             name, [name] { engine::GameObject::Create(name)->AddComponent<LobbyScene>(); });
     }

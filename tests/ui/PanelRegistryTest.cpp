@@ -6,6 +6,7 @@
 #include "engine/LogCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AppMaster.h"

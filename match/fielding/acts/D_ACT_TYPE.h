@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -22,7 +26,7 @@ enum class D_ACT_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::D_ACT_TYPE> {
     using T = Zelt::Mechanism::D_ACT_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Animation, "Animation"},
         {T::Move, "Move"},

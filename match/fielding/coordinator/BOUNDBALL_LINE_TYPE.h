@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class BOUNDBALL_LINE_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::BOUNDBALL_LINE_TYPE> {
     using T = Zelt::Mechanism::BOUNDBALL_LINE_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::BOUNDBALL_LINE_TYPE_NONE, "BOUNDBALL_LINE_TYPE_NONE"},
         {T::BOUNDBALL_LINE_TYPE_FULL, "BOUNDBALL_LINE_TYPE_FULL"},
         {T::BOUNDBALL_LINE_TYPE_UP, "BOUNDBALL_LINE_TYPE_UP"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class DEFENSE_BASE_COVER_LEVEL {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_BASE_COVER_LEVEL> {
     using T = Zelt::Mechanism::DEFENSE_BASE_COVER_LEVEL;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Slow, "Slow"},
         {T::Fast, "Fast"},

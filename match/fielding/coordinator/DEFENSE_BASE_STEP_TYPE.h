@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class DEFENSE_BASE_STEP_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_BASE_STEP_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_BASE_STEP_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::BASE_STEP_RUN, "BASE_STEP_RUN"},
         {T::BASE_STEP_STEP_LONG, "BASE_STEP_STEP_LONG"},
         {T::BASE_STEP_STEP_SHORT, "BASE_STEP_STEP_SHORT"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -21,7 +25,7 @@ enum class DEFENSE_DIRECTION {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_DIRECTION> {
     using T = Zelt::Mechanism::DEFENSE_DIRECTION;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Front, "Front"},
         {T::Back, "Back"},

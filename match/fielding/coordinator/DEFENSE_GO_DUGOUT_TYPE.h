@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +22,7 @@ enum class DEFENSE_GO_DUGOUT_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_GO_DUGOUT_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_GO_DUGOUT_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::GoDugout_Walk, "GoDugout_Walk"}, {T::GoDugout_Walk_To_Run, "GoDugout_Walk_To_Run"},
         {T::GoDugout_Run, "GoDugout_Run"},   {T::GoDugout_Run_Clap, "GoDugout_Run_Clap"},
         {T::GoDugout_Turn, "GoDugout_Turn"}, {T::GoDugout_Pitcher, "GoDugout_Pitcher"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -37,7 +41,7 @@ enum class DEFENSE_READY_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_READY_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_READY_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::CatcherReady, "CatcherReady"},
         {T::Infielder_Ready, "Infielder_Ready"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -15,7 +19,7 @@ enum class DEFENSE_REWIND_TIMING {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_REWIND_TIMING> {
     using T = Zelt::Mechanism::DEFENSE_REWIND_TIMING;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Timing_Pitcher_Throw, "Timing_Pitcher_Throw"},
         {T::Timing_Ball_Hit, "Timing_Ball_Hit"},

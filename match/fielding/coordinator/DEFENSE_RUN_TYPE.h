@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -19,7 +23,7 @@ enum class DEFENSE_RUN_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_RUN_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_RUN_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},           {T::Slow, "Slow"}, {T::Normal, "Normal"},
         {T::Fast, "Fast"},           {T::Step, "Step"}, {T::PitcherFast, "PitcherFast"},
         {T::RunToBase, "RunToBase"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -17,7 +21,7 @@ enum class DEFENSE_RUN_TYPE_DIR_VALUE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_RUN_TYPE_DIR_VALUE> {
     using T = Zelt::Mechanism::DEFENSE_RUN_TYPE_DIR_VALUE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},         {T::ForeHand, "ForeHand"},
         {T::BackHand, "BackHand"}, {T::Front_Ready, "Front_Ready"},
         {T::Back, "Back"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -29,7 +33,7 @@ enum class DEFENSE_STATE_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_STATE_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_STATE_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::PitcherHold, "PitcherHold"},
         {T::CatcherCatch, "CatcherCatch"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -38,7 +42,7 @@ enum class FIELD_FORMATION_BEHAVIOUR {
 template <>
 struct EnumNames<Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR> {
     using T = Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Look_Hit_Ball, "Look_Hit_Ball"},
         {T::Look_Hit_Ball_Pitcher, "Look_Hit_Ball_Pitcher"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -36,7 +40,7 @@ enum class FIELD_FORMATION_EVENT {
 template <>
 struct EnumNames<Zelt::Mechanism::FIELD_FORMATION_EVENT> {
     using T = Zelt::Mechanism::FIELD_FORMATION_EVENT;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::PitcherThrow_Ready, "PitcherThrow_Ready"},
         {T::Pitcher_Hold, "Pitcher_Hold"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -15,7 +19,7 @@ enum class HIT_CATCH_SPEED_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::HIT_CATCH_SPEED_TYPE> {
     using T = Zelt::Mechanism::HIT_CATCH_SPEED_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::SafeSpeed, "SafeSpeed"},
         {T::ToughSpeed, "ToughSpeed"},
         {T::DynamicSpeed, "DynamicSpeed"},

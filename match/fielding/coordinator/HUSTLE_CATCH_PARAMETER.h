@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -23,7 +27,7 @@ enum class HUSTLE_CATCH_PARAMETER {
 template <>
 struct EnumNames<Zelt::Mechanism::HUSTLE_CATCH_PARAMETER> {
     using T = Zelt::Mechanism::HUSTLE_CATCH_PARAMETER;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::FRONT_CENTER, "FRONT_CENTER"},       {T::FRONT_HIGH, "FRONT_HIGH"},
         {T::FOREHAND_CENTER, "FOREHAND_CENTER"}, {T::FOREHAND_HIGH, "FOREHAND_HIGH"},
         {T::BACKHAND_LOW, "BACKHAND_LOW"},       {T::BACKHAND_CENTER, "BACKHAND_CENTER"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +22,7 @@ enum class LINEDRIVE_CATCH_PARAMETER {
 template <>
 struct EnumNames<Zelt::Mechanism::LINEDRIVE_CATCH_PARAMETER> {
     using T = Zelt::Mechanism::LINEDRIVE_CATCH_PARAMETER;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::FOREHAND_HIGH, "FOREHAND_HIGH"},     {T::FOREHAND_CENTER, "FOREHAND_CENTER"},
         {T::FOREHAND_LOW, "FOREHAND_LOW"},       {T::BACKHAND_HIGH, "BACKHAND_HIGH"},
         {T::BACKHAND_CENTER, "BACKHAND_CENTER"}, {T::BACKHAND_LOW, "BACKHAND_LOW"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -23,7 +27,7 @@ enum class MOTION_DATA_COMMON_DEFINE {
 template <>
 struct EnumNames<Zelt::Mechanism::MOTION_DATA_COMMON_DEFINE> {
     using T = Zelt::Mechanism::MOTION_DATA_COMMON_DEFINE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::InOutFielder_Nomatter, "InOutFielder_Nomatter"},
         {T::InOutFielder_In, "InOutFielder_In"},
         {T::InOutFielder_Out, "InOutFielder_Out"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -17,7 +21,7 @@ enum class NOT_COVER_IDLE_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::NOT_COVER_IDLE_TYPE> {
     using T = Zelt::Mechanism::NOT_COVER_IDLE_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::WatchBall, "WatchBall"},
         {T::StartToBall, "StartToBall"},

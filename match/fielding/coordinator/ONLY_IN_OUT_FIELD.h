@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -15,7 +19,7 @@ enum class ONLY_IN_OUT_FIELD {
 template <>
 struct EnumNames<Zelt::Mechanism::ONLY_IN_OUT_FIELD> {
     using T = Zelt::Mechanism::ONLY_IN_OUT_FIELD;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Only_Infield, "Only_Infield"},
         {T::Only_Outfield, "Only_Outfield"},

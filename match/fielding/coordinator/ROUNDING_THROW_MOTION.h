@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -29,7 +33,7 @@ enum class ROUNDING_THROW_MOTION {
 template <>
 struct EnumNames<Zelt::Mechanism::ROUNDING_THROW_MOTION> {
     using T = Zelt::Mechanism::ROUNDING_THROW_MOTION;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::NORMAL_ROUNDING1, "NORMAL_ROUNDING1"},
         {T::NORMAL_ROUNDING2, "NORMAL_ROUNDING2"},
         {T::RE_ROUNDING, "RE_ROUNDING"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +22,7 @@ enum class ROUNDING_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::ROUNDING_TYPE> {
     using T = Zelt::Mechanism::ROUNDING_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Normal, "Normal"},
         {T::Base1_Leg_hard, "Base1_Leg_hard"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class RunnerBallJudgmentTiming {
 template <>
 struct EnumNames<Zelt::Mechanism::RunnerBallJudgmentTiming> {
     using T = Zelt::Mechanism::RunnerBallJudgmentTiming;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::OnHit, "OnHit"},
         {T::OnBound, "OnBound"},
         {T::OnCatch, "OnCatch"},

@@ -1,6 +1,7 @@
 #include "match/sim/actors/Actor.h"
 
 #include "engine/GameObject.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/actors/AniParamFunc.h"

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"

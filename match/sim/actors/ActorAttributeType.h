@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -57,7 +61,7 @@ enum class ActorAttributeType {
 template <>
 struct EnumNames<Zelt::Mechanism::ActorAttributeType> {
     using T = Zelt::Mechanism::ActorAttributeType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::D_Position, "D_Position"},
         {T::C_Position, "C_Position"},
         {T::Safe_Zone_Speed, "Safe_Zone_Speed"},

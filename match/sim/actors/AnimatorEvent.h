@@ -2,9 +2,11 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -50,7 +52,7 @@ class AnimatorEvent {
 template <>
 struct EnumNames<Zelt::Mechanism::AnimatorEvent::Type> {
     using T = Zelt::Mechanism::AnimatorEvent::Type;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::ThrowStart, "ThrowStart"},
         {T::Throw, "Throw"},
         {T::ThrowEnd, "ThrowEnd"},

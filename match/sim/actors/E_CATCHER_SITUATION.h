@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The catcher's situation motions (his SituationType); on Mound he walks out to the pitcher.
 enum class E_CATCHER_SITUATION {
@@ -11,7 +15,7 @@ enum class E_CATCHER_SITUATION {
 template <>
 struct EnumNames<E_CATCHER_SITUATION> {
     using T = E_CATCHER_SITUATION;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::SO, "SO"},
         {T::Mound, "Mound"},
         {T::HR, "HR"},

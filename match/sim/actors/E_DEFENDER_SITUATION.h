@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The fielders' situation motions (their SituationType).
 enum class E_DEFENDER_SITUATION {
@@ -10,7 +14,7 @@ enum class E_DEFENDER_SITUATION {
 template <>
 struct EnumNames<E_DEFENDER_SITUATION> {
     using T = E_DEFENDER_SITUATION;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Clap, "Clap"},
         {T::ChangeInning, "ChangeInning"},
     };

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Animation parameters of the fielders, by name: t trigger, b bool, n int; PitcherWait is a trigger,
 // CatcherCatchType, CatcherCatchDetailType, SituationType and SituationDetailType are ints.
@@ -25,7 +29,7 @@ enum class E_PARAMETER_DEFENDER {
 template <>
 struct EnumNames<E_PARAMETER_DEFENDER> {
     using T = E_PARAMETER_DEFENDER;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::PitcherWait, "PitcherWait"},
         {T::bPitcherThrow, "bPitcherThrow"},
         {T::bPitcherHold, "bPitcherHold"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The pitcher's situation motions (his SituationType), by the names the directing table gives.
 enum class E_PITCHER_SITUATION {
@@ -10,7 +14,7 @@ enum class E_PITCHER_SITUATION {
 template <>
 struct EnumNames<E_PITCHER_SITUATION> {
     using T = E_PITCHER_SITUATION;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::SO, "SO"},
         {T::HR, "HR"},
     };

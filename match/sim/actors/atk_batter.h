@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Animation parameters of the batter, by name: b bool, n int, f float.
 enum class atk_batter {
@@ -19,7 +23,7 @@ enum class atk_batter {
 template <>
 struct EnumNames<atk_batter> {
     using T = atk_batter;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::bBunt, "bBunt"},
         {T::bReady, "bReady"},
         {T::bHit, "bHit"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Animation parameters shared by the batter and the runners, by name: t trigger, b bool, n int.
 enum class atk_common {
@@ -17,7 +21,7 @@ enum class atk_common {
 template <>
 struct EnumNames<atk_common> {
     using T = atk_common;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::tCurrBatter, "tCurrBatter"},
         {T::tRun, "tRun"},
         {T::tEvent, "tEvent"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Animation parameters of a runner, by name: t trigger, b bool, n int, f float.
 enum class atk_runner {
@@ -17,7 +21,7 @@ enum class atk_runner {
 template <>
 struct EnumNames<atk_runner> {
     using T = atk_runner;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::tRunnerEvent, "tRunnerEvent"},
         {T::bLead, "bLead"},
         {T::fAccelBlend, "fAccelBlend"},

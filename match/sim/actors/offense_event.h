@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The batter's and the runners' event motions (their nEventType); 8 is not used.
 enum class offense_event {
@@ -16,7 +20,7 @@ enum class offense_event {
 template <>
 struct EnumNames<offense_event> {
     using T = offense_event;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Admission, "Admission"},
         {T::BB, "BB"},
         {T::HBP, "HBP"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // Blend-tree parameters of the runner motions, by name (all floats).
 enum class runner_blend {
@@ -13,7 +17,7 @@ enum class runner_blend {
 template <>
 struct EnumNames<runner_blend> {
     using T = runner_blend;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::fAccelBlend, "fAccelBlend"},
         {T::fDirectionBlend, "fDirectionBlend"},
         {T::fHitBlendX, "fHitBlendX"},

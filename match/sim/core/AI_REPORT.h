@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -19,7 +23,7 @@ enum class AI_REPORT {
 template <>
 struct EnumNames<Zelt::Mechanism::AI_REPORT> {
     using T = Zelt::Mechanism::AI_REPORT;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::eAR_NONE, "eAR_NONE"},
         {T::eAR_FLY_CATCH, "eAR_FLY_CATCH"},
         {T::eAR_DEFENDER_BASE_CATCH, "eAR_DEFENDER_BASE_CATCH"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class BASE_TAG_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::BASE_TAG_TYPE> {
     using T = Zelt::Mechanism::BASE_TAG_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Base_Tag_Cast, "Base_Tag_Cast"},
         {T::Base_Tag_Action, "Base_Tag_Action"},

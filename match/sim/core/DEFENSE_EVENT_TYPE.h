@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -38,7 +42,7 @@ enum class DEFENSE_EVENT_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_EVENT_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_EVENT_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Setup, "Setup"},
         {T::Clear, "Clear"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -21,7 +25,7 @@ enum class DEFENSE_HIT_CATCH_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::DEFENSE_HIT_CATCH_TYPE> {
     using T = Zelt::Mechanism::DEFENSE_HIT_CATCH_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Fly_Easy, "Fly_Easy"},
         {T::Fly_Hard, "Fly_Hard"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +22,7 @@ enum class EnableRunCheck {
 template <>
 struct EnumNames<Zelt::Mechanism::EnableRunCheck> {
     using T = Zelt::Mechanism::EnableRunCheck;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::not_reach_base_default, "not_reach_base_default"},
         {T::on_reach_base, "on_reach_base"},
         {T::on_groundball, "on_groundball"},

@@ -1,6 +1,7 @@
 #include "match/sim/core/EventManager.h"
 
 #include "engine/Transform.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/actors/IFielder.h"

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "foundation/EnumName.h"
 #include "match/ball/BallManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"

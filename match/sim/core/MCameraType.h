@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -16,7 +20,7 @@ enum class MCameraType {
 template <>
 struct EnumNames<Zelt::Mechanism::MCameraType> {
     using T = Zelt::Mechanism::MCameraType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::HomeRun_Base1, "HomeRun_Base1"},
         {T::HomeRun_Base2, "HomeRun_Base2"},
         {T::HomeRun_Base3, "HomeRun_Base3"},

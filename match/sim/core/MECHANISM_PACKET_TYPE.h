@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -19,7 +23,7 @@ enum class MECHANISM_PACKET_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::MECHANISM_PACKET_TYPE> {
     using T = Zelt::Mechanism::MECHANISM_PACKET_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::RUNNER_BASE_REACH, "RUNNER_BASE_REACH"},
         {T::RUNNER_CHANGE_TO_BASE, "RUNNER_CHANGE_TO_BASE"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -41,7 +45,7 @@ enum class OFFENSE_EVENT_TYPE {
 template <>
 struct EnumNames<Zelt::Mechanism::OFFENSE_EVENT_TYPE> {
     using T = Zelt::Mechanism::OFFENSE_EVENT_TYPE;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Reset, "Reset"},
         {T::EnterPitchAndSteal, "EnterPitchAndSteal"},

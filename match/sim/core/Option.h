@@ -4,8 +4,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "foundation/EnumName.h"
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -59,7 +61,7 @@ class Option {
 template <>
 struct EnumNames<Zelt::Mechanism::Option::Flag> {
     using T = Zelt::Mechanism::Option::Flag;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},
         {T::Always_Dynamic_Catch, "Always_Dynamic_Catch"},
         {T::Always_Tough_Catch, "Always_Tough_Catch"},

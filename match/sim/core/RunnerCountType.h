@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +22,7 @@ enum class RunnerCountType {
 template <>
 struct EnumNames<Zelt::Mechanism::RunnerCountType> {
     using T = Zelt::Mechanism::RunnerCountType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::normal, "normal"}, {T::alive, "alive"}, {T::alive_include_batter, "alive_include_batter"},
         {T::dead, "dead"},     {T::score, "score"}, {T::running, "running"},
     };

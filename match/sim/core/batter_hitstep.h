@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The batter's swing steps.
 enum class batter_hitstep {
@@ -14,7 +18,7 @@ enum class batter_hitstep {
 template <>
 struct EnumNames<batter_hitstep> {
     using T = batter_hitstep;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::wait, "wait"},   {T::ready, "ready"},   {T::hit, "hit"},
         {T::swing, "swing"}, {T::cancel, "cancel"}, {T::total, "total"},
     };

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -26,7 +30,7 @@ enum class runDirection {
 template <>
 struct EnumNames<Zelt::Mechanism::runDirection> {
     using T = Zelt::Mechanism::runDirection;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},         {T::RunTo1B, "RunTo1B"},   {T::RunTo2B, "RunTo2B"},
         {T::RunTo3B, "RunTo3B"},   {T::RunToH, "RunToH"},     {T::Return1B, "Return1B"},
         {T::Return2B, "Return2B"}, {T::Return3B, "Return3B"}, {T::OnBatterBox, "OnBatterBox"},

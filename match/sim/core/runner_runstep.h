@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // A runner's run steps.
 enum class runner_runstep {
@@ -13,7 +17,7 @@ enum class runner_runstep {
 template <>
 struct EnumNames<runner_runstep> {
     using T = runner_runstep;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::wait, "wait"}, {T::cast_run, "cast_run"}, {T::run, "run"}, {T::end, "end"}, {T::total, "total"},
     };
 };

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -22,7 +26,7 @@ enum class BaseRunnerState {
 template <>
 struct EnumNames<Zelt::Mechanism::BaseRunnerState> {
     using T = Zelt::Mechanism::BaseRunnerState;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Any, "Any"},           {T::None, "None"},         {T::Base1B, "Base1B"},
         {T::Base2B, "Base2B"},     {T::Base3B, "Base3B"},     {T::Base1B2B, "Base1B2B"},
         {T::Base1B3B, "Base1B3B"}, {T::Base2B3B, "Base2B3B"}, {T::BaseFull, "BaseFull"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // How the batter clears his box.
 enum class Batter_ClearBox {
@@ -13,7 +17,7 @@ enum class Batter_ClearBox {
 template <>
 struct EnumNames<Batter_ClearBox> {
     using T = Batter_ClearBox;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::Clear_Normal, "Clear_Normal"},
         {T::Clear_StopSign, "Clear_StopSign"},

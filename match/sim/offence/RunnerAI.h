@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/Vector3.h"
 #include "match/sim/core/runDirection.h"
@@ -14,6 +16,9 @@
 #include "match/sim/offence/runner_lead_return.h"
 #include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
+
+template <typename E>
+struct EnumNames;
 
 namespace engine {
 class Animator;
@@ -53,7 +58,7 @@ enum class MoveEndType { accelEnd = 0, reach = 1, total = 2 };
 template <>
 struct EnumNames<Zelt::Mechanism::runnerState> {
     using T = Zelt::Mechanism::runnerState;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::wait, "wait"},
         {T::lead, "lead"},
@@ -76,7 +81,7 @@ struct EnumNames<Zelt::Mechanism::runnerState> {
 template <>
 struct EnumNames<Zelt::Mechanism::MoveEndType> {
     using T = Zelt::Mechanism::MoveEndType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::accelEnd, "accelEnd"}, {T::reach, "reach"}, {T::total, "total"}};
 };
 

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -19,7 +23,7 @@ enum class runnerIndex {
 template <>
 struct EnumNames<Zelt::Mechanism::runnerIndex> {
     using T = Zelt::Mechanism::runnerIndex;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::Destroy, "Destroy"},   {T::IndexError, "IndexError"}, {T::Batter, "Batter"},
         {T::Runner1B, "Runner1B"}, {T::Runner2B, "Runner2B"},     {T::Runner3B, "Runner3B"},
         {T::Total, "Total"},

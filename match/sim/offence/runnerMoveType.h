@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 namespace Zelt::Mechanism {
 
@@ -17,7 +21,7 @@ enum class runnerMoveType {
 template <>
 struct EnumNames<Zelt::Mechanism::runnerMoveType> {
     using T = Zelt::Mechanism::runnerMoveType;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},   {T::Linear, "Linear"}, {T::Curve, "Curve"},
         {T::Accel, "Accel"}, {T::total, "total"},
     };

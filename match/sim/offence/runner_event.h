@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // A runner's one-off animation event.
 enum class runner_event {
@@ -17,7 +21,7 @@ enum class runner_event {
 template <>
 struct EnumNames<runner_event> {
     using T = runner_event;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::turn, "turn"},
         {T::hold, "hold"},

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // The kind of a runner's lead return.
 enum class runner_lead_return {
@@ -15,7 +19,7 @@ enum class runner_lead_return {
 template <>
 struct EnumNames<runner_lead_return> {
     using T = runner_lead_return;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::None, "None"},   {T::normal, "normal"},   {T::add_normal, "add_normal"}, {T::fake, "fake"},
         {T::stand, "stand"}, {T::sliding, "sliding"}, {T::total, "total"},
     };

@@ -1,5 +1,9 @@
 #pragma once
-#include "foundation/EnumName.h"
+#include <string_view>
+#include <utility>
+
+template <typename E>
+struct EnumNames;
 
 // A runner's end motion at a base; the hundreds give the base group (first; second and third; home).
 enum class runner_reach {
@@ -28,7 +32,7 @@ enum class runner_reach {
 template <>
 struct EnumNames<runner_reach> {
     using T = runner_reach;
-    static constexpr EnumName<T> entries[] = {
+    static constexpr std::pair<T, std::string_view> entries[] = {
         {T::none, "none"},
         {T::base1_normal, "base1_normal"},
         {T::base1_compete_1, "base1_compete_1"},

@@ -1,6 +1,8 @@
 #include "screens/shop/items/ItemOpenUI.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
@@ -39,8 +41,8 @@
 template <>
 struct EnumNames<ItemOpenUI::ItemOpenAni> {
     using A = ItemOpenUI::ItemOpenAni;
-    static constexpr EnumName<A> entries[] = {{A::FX_Shop_OpenUI_01, "FX_Shop_OpenUI_01"},
-                                              {A::FX_Shop_OpenUI_02, "FX_Shop_OpenUI_02"}};
+    static constexpr std::pair<A, std::string_view> entries[] = {{A::FX_Shop_OpenUI_01, "FX_Shop_OpenUI_01"},
+                                                                 {A::FX_Shop_OpenUI_02, "FX_Shop_OpenUI_02"}};
 };
 
 namespace {

@@ -1,5 +1,8 @@
 #include "screens/shop/store/ShopSubScene.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -10,8 +13,8 @@
 
 template <>
 struct EnumNames<ShopSubSceneType> {
-    static constexpr EnumName<ShopSubSceneType> entries[] = {{ShopSubSceneType::Main, "Main"},
-                                                             {ShopSubSceneType::Max, "Max"}};
+    static constexpr std::pair<ShopSubSceneType, std::string_view> entries[] = {
+        {ShopSubSceneType::Main, "Main"}, {ShopSubSceneType::Max, "Max"}};
 };
 
 void ShopSubScene::Enter() {

@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "match/characters/Player.h"

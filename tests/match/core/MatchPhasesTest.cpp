@@ -5,6 +5,7 @@
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/MatchPhases.h"
 #include "tests/match/core/ShippedTablesSuite.h"

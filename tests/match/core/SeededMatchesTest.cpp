@@ -12,6 +12,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"

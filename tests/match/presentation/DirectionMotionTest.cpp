@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/AnimatorController.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "match/presentation/GameDirection.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/RenderTexture.h"
 #include "engine/Routine.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"

@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/MatchUtility.h"

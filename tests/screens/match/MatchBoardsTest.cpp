@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"

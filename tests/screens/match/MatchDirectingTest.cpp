@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"

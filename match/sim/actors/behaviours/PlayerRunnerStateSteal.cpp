@@ -1,6 +1,7 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateSteal.h"
 
 #include "engine/Random.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/actors/AniParamFunc.h"

@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "foundation/EnumName.h"
 #include "match/situation/MControlType.h"
 
 namespace playchain {

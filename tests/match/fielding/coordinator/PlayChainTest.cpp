@@ -3,6 +3,7 @@
 #include <map>
 
 #include "PlayChainFixture.h"
+#include "foundation/EnumName.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/situation/HitResult.h"
 

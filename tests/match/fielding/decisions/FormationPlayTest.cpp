@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "foundation/EnumName.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"

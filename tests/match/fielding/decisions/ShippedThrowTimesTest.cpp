@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumName.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/ExpectTimeFixture.h"

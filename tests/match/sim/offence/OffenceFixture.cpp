@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "foundation/EnumName.h"
 #include "match/situation/MControlType.h"
 #include "tables/PlayerTypes.h"
 

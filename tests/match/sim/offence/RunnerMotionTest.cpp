@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "foundation/EnumName.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
