@@ -28,9 +28,7 @@
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/NetPlayModule.h"
 #include "match/sim/actors/Actor.h"
-#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
-#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -242,33 +240,6 @@ TEST_F(NetFieldingTest, ARunnerTheServerHeldStartsTheNextPitchOnTheServersBase) 
     Receive(AX::E_MATCH_PREPARE2THROW, record.Prepare2Throw());
     ASSERT_EQ(gm().GetGameState(), GS::Ready2Hit);
     EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{runner, 0, 0}));
-}
-
-// The server's turn end may come while the pitch is still ending here, and the client then waits
-// in the turn end for the server's next pitch, seconds at times: the pitcher, back on the rubber,
-// stays there until that pitch, whether the wait is stepped in long frames or frame by frame, as
-// a window draws it.
-TEST_F(NetFieldingTest, APitcherWaitingInTheTurnEndThrowsNoMorePitches) {
-    for (const bool longFrames : {true, false}) {
-        SCOPED_TRACE(longFrames ? "long frames" : "short frames");
-        engine::LogCapture log;
-        ToThePitch(1, 0, log);
-        ASSERT_TRUE(StepUntil([&] { return gm().GetGameState() == GS::Throw; }));
-        Bytes strike(22, 0);
-        strike[0] = static_cast<std::uint8_t>(HitResult::Strike);
-        Receive(AX::E_MATCH_THROWEND, strike);
-        ASSERT_TRUE(StepUntil([&] { return gm().GetGameState() == GS::ThrowEnd; }));
-        int throws = 0;
-        Zelt::Mechanism::ActorAnimation::AnimEvent().Register(Zelt::Mechanism::AnimatorEvent::Type::Throw,
-                                                              [&] { ++throws; });
-        Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::TurnEnd)});
-        ASSERT_EQ(gm().GetGameState(), GS::TurnEnd);
-        const int end = match.frames + 50 * 20;
-        while (match.frames < end) ASSERT_TRUE(match.Step(longFrames ? end : match.frames + 1));
-        EXPECT_EQ(gm().GetGameState(), GS::TurnEnd);
-        EXPECT_EQ(throws, 0);
-        match.Stop();
-    }
 }
 
 }  // namespace

@@ -24,12 +24,7 @@ void PlayerPitcherStateThrow::OnStateEnter(engine::Animator& animator, const eng
     if (!_actor) return;
     m_bAdjustPosition = false;
     AnimatorEvent& events = ActorAnimation::AnimEvent();
-    if (IsPitching(info.fullPathHash)) {
-        // The call to pitch is used up by this delivery: left standing, it starts another once he
-        // is back on the rubber, while the next pitch is still to come.
-        animator.SetBool("bPitcherThrow", false);
-        events.OnEvent(AnimatorEvent::Type::ThrowStart);
-    }
+    if (IsPitching(info.fullPathHash)) events.OnEvent(AnimatorEvent::Type::ThrowStart);
     if (IsPitchEnd(info.fullPathHash)) {
         // A rewound play replays the delivery; the ball was released once already.
         if (animator.GetBool("PRewind")) {

@@ -174,18 +174,6 @@ TEST_F(ShippedBehavioursTest, ThePitcherReleasesAtTheDeliveryTimesOfARealGame) {
     }
 }
 
-// Nothing calls the next pitch until the next batter's count starts, which a play or a wait for the
-// other player may hold off for seconds: the pitcher delivers once and stays on the rubber.
-TEST_F(ShippedBehavioursTest, OneCallToPitchIsOneDelivery) {
-    Actor* pitcher = Make(P::ePP_P);
-    Delivery(pitcher, 1, 1.0f);
-    ASSERT_TRUE(RunUntil([&] { return InState(pitcher, "DEFENDER.PITCHER.P_WAIT.P_wait"); }));
-    RunUntil([] { return false; });
-    EXPECT_EQ(Count(AnimatorEvent::Type::ThrowStart), 1);
-    EXPECT_EQ(Count(AnimatorEvent::Type::Throw), 1);
-    EXPECT_TRUE(InState(pitcher, "DEFENDER.PITCHER.P_WAIT.P_wait"));
-}
-
 TEST_F(ShippedBehavioursTest, APitchReplayedAfterARewindReleasesNothingAndHoldsThePitcher) {
     Actor* pitcher = Make(P::ePP_P);
     AniParamFunc::SetBool(pitcher, "PRewind", true);
