@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/net/TlsStream.h"
 #include "foundation/EnumNames.h"
 #include "foundation/NumberText.h"
 #include "match/flow/GameData.h"
@@ -136,6 +137,8 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     const std::string guest = GuestID();
     if (guest.empty()) return false;
 
+    // A lost connection is a write's error, never the end of the program.
+    engine::TlsStream::IgnorePipeSignal();
     NetworkManager& net = NetworkManager::Inst();
     answers = std::make_shared<Answers>();
     net.Initialize(answers);

@@ -6,6 +6,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/net/TlsConnector.h"
@@ -265,7 +267,7 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT
     return true;
 }
 
-std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) {
+std::optional<NetworkAction> NetworkManager::frameUpdate(bool read) {
     if (released) return std::nullopt;
     TakeConnectInbox();
     if (read && !holdReads) {
@@ -275,7 +277,7 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) 
     }
     _SendPacketSystem();
     _SendPacket();
-    _HeartBeat(fNow);
+    _HeartBeat();
     if (holdReads || NetworkActionQ.empty()) return std::nullopt;
     NetworkAction action = std::move(NetworkActionQ.front());
     NetworkActionQ.pop_front();
@@ -414,7 +416,15 @@ void NetworkManager::FlushQueue(std::deque<NetworkSend>& queue, bool bSystem) {
     }
 }
 
-void NetworkManager::_HeartBeat(float fNow) {
+float NetworkManager::HeartBeatNow() const {
+    if (heartBeatClock) return static_cast<float>(heartBeatClock());
+    // From the first reading, so that a float keeps milliseconds however long the machine is up.
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
+void NetworkManager::_HeartBeat() {
+    const float fNow = HeartBeatNow();
     for (SERVER_TYPE server : kServers) {
         auto slot = static_cast<std::size_t>(Slot(server));
         NetworkSocket* socket = m_NetworkSocket[slot].get();
@@ -434,19 +444,20 @@ void NetworkManager::SendHeartBeat(float fNow, NetworkSocket& socket) {
     socket.fHeartBeat = fNow + kHeartBeatSeconds;
 }
 
-void NetworkManager::ForceHeartBeat(float fNow, SERVER_TYPE ServerType) {
+void NetworkManager::ForceHeartBeat(SERVER_TYPE ServerType) {
     int i = Slot(ServerType);
     if (i < 0) return;
     NetworkSocket* socket = m_NetworkSocket[static_cast<std::size_t>(i)].get();
     if (!socket || socket->m_eConnectStatus == CONNECTION_STATUS::eCS_WAIT ||
         bReconnecting[static_cast<std::size_t>(i)])
         return;
-    SendHeartBeat(fNow, *socket);
+    SendHeartBeat(HeartBeatNow(), *socket);
 }
 
-void NetworkManager::UpdateLatency(SERVER_TYPE ServerType, float fNow, int sendLatency) {
+void NetworkManager::UpdateLatency(SERVER_TYPE ServerType, int sendLatency) {
     NetworkSocket* socket = SocketNetwork(ServerType);
     if (!socket || !socket->IsConnected()) return;
+    const float fNow = HeartBeatNow();
     socket->sLatency = sendLatency;
     auto late = static_cast<int>((fNow - socket->fLatencyCheckTime - kHeartBeatSeconds) * 1000.0f);
     socket->rLatency = late > 0 ? late : 0;

@@ -106,9 +106,8 @@ class NetworkManager {
     bool AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC,
                             std::span<const std::uint8_t> body, bool bSystem, SERVER_TYPE ServerType);
 
-    // One step of the loop at `fNow`, the loop's real time in seconds; the next action, if any.
-    // `read`: what the sockets have is read first.
-    std::optional<NetworkAction> frameUpdate(float fNow, bool read = true);
+    // One step of the loop; the next action, if any. `read`: what the sockets have is read first.
+    std::optional<NetworkAction> frameUpdate(bool read = true);
 
     // Removes that server's packets from the normal queue and its actions from the action queue,
     // keeping the rest in order, and that server's packets from the system queue.
@@ -121,8 +120,12 @@ class NetworkManager {
     // The connection is up and its handshake was accepted.
     bool IsAuthenticated(SERVER_TYPE ServerType) const;
 
-    void ForceHeartBeat(float fNow, SERVER_TYPE ServerType);
-    void UpdateLatency(SERVER_TYPE ServerType, float fNow, int sendLatency);
+    // Heartbeats and their latency go by the wall clock, not the loop's: the server expects one
+    // every ten real seconds, however fast a host runs its loop. Tests replace the clock (seconds);
+    // an empty one restores the wall clock.
+    void SetHeartBeatClock(std::function<double()> clock) { heartBeatClock = std::move(clock); }
+    void ForceHeartBeat(SERVER_TYPE ServerType);
+    void UpdateLatency(SERVER_TYPE ServerType, int sendLatency);
     int sendLatency(SERVER_TYPE ServerType) const;
     int recvLatency(SERVER_TYPE ServerType) const;
 
@@ -173,7 +176,8 @@ class NetworkManager {
     void _SendPacketSystem() { FlushQueue(NetworkSystemQ, true); }
     void _SendPacket() { FlushQueue(NetworkSendQ, false); }
     void FlushQueue(std::deque<NetworkSend>& queue, bool bSystem);
-    void _HeartBeat(float fNow);
+    float HeartBeatNow() const;
+    void _HeartBeat();
     void SendHeartBeat(float fNow, NetworkSocket& socket);
     // Closes the connection, empties its slot and queues eNET_ONDISCONNECT with result false.
     void DropConnection(SERVER_TYPE ServerType);
@@ -208,4 +212,5 @@ class NetworkManager {
     // of a look of its own; none when it did not look.
     std::array<std::optional<bool>, 2> heard;
     bool holdReads = false;
+    std::function<double()> heartBeatClock;
 };

@@ -60,12 +60,12 @@ void g_NetManager::FixedUpdate() {
     // What has come is read at a frame's first step: a long frame stands for frames in which
     // nothing came, and what comes while it runs is the next frame's.
     const int frame = engine::Time::frameCount();
-    Dispatch(fNow, frame != readFrame);
+    Dispatch(frame != readFrame);
     readFrame = frame;
 }
 
-void g_NetManager::Dispatch(float now, bool read) {
-    std::optional<NetworkAction> action = _networkmanager->frameUpdate(now, read);
+void g_NetManager::Dispatch(bool read) {
+    std::optional<NetworkAction> action = _networkmanager->frameUpdate(read);
     if (!action) return;
     switch (action->eAction) {
         case NETWORK_ACTION::eNET_ONDISCONNECT:
@@ -156,7 +156,7 @@ void g_NetManager::OnRecvMessageSystem(std::uint16_t pType, SERVER_TYPE _ServerT
             return;
         }
         case PROTOCOL_SYSTEM::HEART_BEAT:
-            _networkmanager->UpdateLatency(_ServerType, fNow, reader.ReadInt32());
+            _networkmanager->UpdateLatency(_ServerType, reader.ReadInt32());
             return;
         case PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION_RESULT:
             bOnResumeConnectionStatus = false;

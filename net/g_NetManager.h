@@ -59,7 +59,7 @@ class g_NetManager : public engine::Component {
     friend class NetworkManager;
     void FixedUpdate() override;
     // `read`: the sockets are read first (once a frame).
-    void Dispatch(float fNow, bool read);
+    void Dispatch(bool read);
     void SendReconnect(SERVER_TYPE ServerType);
     void ReportHandlerError(const std::exception& error);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/Resources.h"
+#include "engine/net/TlsStream.h"
 #include "net/Config.h"
 #include "server/ContentService.h"
 #include "server/GameServerHost.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+    engine::TlsStream::IgnorePipeSignal();
 
     GameServerHost host(hosted);
     GameServer& server = host.server();

@@ -10,7 +10,6 @@
 // opponent, a swing and a pitch at its panels, and back to the league, with pictures of the window
 // in DIR. Exits 2 on a bad option or without a display, 1 when the server or the window does not
 // start or the walk fails.
-#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,6 +29,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/net/TlsStream.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/AudioOut.h"
 #include "engine/window/GameWindow.h"
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
-    signal(SIGPIPE, SIG_IGN);
+    engine::TlsStream::IgnorePipeSignal();
 
     std::optional<GameServerHost> local;
     if (options.server.empty()) {

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -328,7 +327,7 @@ class ServerProcess {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
     }
     static int Serve(const std::filesystem::path& data, int commands, int answers) {
-        ::signal(SIGPIPE, SIG_IGN);
+        engine::TlsStream::IgnorePipeSignal();
         GameServerHost::Options hosted;
         hosted.server.dataDir = data;
         GameServerHost host(hosted);

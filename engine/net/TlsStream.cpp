@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -24,12 +25,15 @@ bool IsAddressLiteral(const std::string& name) {
     return inet_pton(AF_INET, name.c_str(), buffer) == 1 || inet_pton(AF_INET6, name.c_str(), buffer) == 1;
 }
 
-// A write to a connection the peer has closed raises SIGPIPE, which would end the program; it is
-// held off on this thread while OpenSSL touches the socket and dropped if it came, and the write
-// reports its error instead.
+std::atomic<bool> pipeSignalIgnored{false};
+
+// A write to a connection the peer has closed raises SIGPIPE, which would end the program; unless
+// the host ignores it, it is held off on this thread while OpenSSL touches the socket and dropped
+// if it came, and the write reports its error instead.
 class PipeGuard {
   public:
-    PipeGuard() {
+    PipeGuard() : held_(!pipeSignalIgnored.load(std::memory_order_relaxed)) {
+        if (!held_) return;
         sigset_t pipe;
         sigemptyset(&pipe);
         sigaddset(&pipe, SIGPIPE);
@@ -39,6 +43,7 @@ class PipeGuard {
         pthread_sigmask(SIG_BLOCK, &pipe, &previous_);
     }
     ~PipeGuard() {
+        if (!held_) return;
         sigset_t pending;
         sigpending(&pending);
         if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
@@ -52,11 +57,17 @@ class PipeGuard {
     }
 
   private:
+    bool held_;
     sigset_t previous_;
-    bool wasPending_;
+    bool wasPending_ = false;
 };
 
 }  // namespace
+
+void TlsStream::IgnorePipeSignal() {
+    signal(SIGPIPE, SIG_IGN);
+    pipeSignalIgnored.store(true, std::memory_order_relaxed);
+}
 
 std::unique_ptr<TlsStream> TlsStream::Adopt(int fd, const std::shared_ptr<TlsContext>& context,
                                             std::string_view peerName, std::string& error) {

@@ -24,6 +24,9 @@ class TlsStream {
     // Null, with `error` set and the socket closed, when the TLS state cannot be made.
     static std::unique_ptr<TlsStream> Adopt(int fd, const std::shared_ptr<TlsContext>& context,
                                             std::string_view peerName, std::string& error);
+    // Ignores SIGPIPE for the rest of the process: a host that never wants it says so once, and
+    // its streams then skip holding it off (four system calls) around every read and write.
+    static void IgnorePipeSignal();
     ~TlsStream();
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;

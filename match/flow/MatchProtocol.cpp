@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Player.h"
@@ -179,8 +178,7 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
             case AX::E_MATCH_END:
                 return Recv_E_MATCH_END(reader);
             case AX::E_MATCH_DATA:
-                NetworkManager::Inst().ForceHeartBeat(
-                    static_cast<float>(engine::Time::realtimeSinceStartup()), SERVER_TYPE::ASERVER);
+                NetworkManager::Inst().ForceHeartBeat(SERVER_TYPE::ASERVER);
                 return OnSend_N_USER_STATUS(MatchPlayerStatus::Play);
             case AX::E_MATCH_ATTACKER_BASE_REACH:
             case AX::E_MATCH_ATTACKER_CHANGE_TOBASE:

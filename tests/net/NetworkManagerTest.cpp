@@ -121,16 +121,15 @@ TEST_F(NetworkManagerTest, BatchesPacketsPerServerAndHoldsOthersBehind) {
     ASSERT_TRUE(queue(G));
     ASSERT_TRUE(queue(A));
     ASSERT_TRUE(queue(G));
-    float now = static_cast<float>(engine::Time::realtimeSinceStartup());
     int lobbySent = net().SocketNetwork(G)->SendCount();
-    net().frameUpdate(now);
+    net().frameUpdate();
     EXPECT_EQ(net().SendQCount(), 2);  // the match packet went behind the second lobby packet
     EXPECT_EQ(net().SocketNetwork(G)->SendCount(), lobbySent + 1);
-    net().frameUpdate(now);
+    net().frameUpdate();
     EXPECT_EQ(net().SendQCount(), 1);
     EXPECT_EQ(net().SocketNetwork(G)->SendCount(), lobbySent + 2);
     int matchSent = net().SocketNetwork(A)->SendCount();
-    net().frameUpdate(now);
+    net().frameUpdate();
     EXPECT_EQ(net().SendQCount(), 0);
     EXPECT_EQ(net().SocketNetwork(A)->SendCount(), matchSent + 1);
 }
@@ -171,6 +170,8 @@ TEST_F(NetworkManagerTest, ABodyTooLongForAFrameIsRefusedAtOnce) {
 }
 
 TEST_F(NetworkManagerTest, HeartBeatsStartTenSecondsAfterConnectAndMeasureLatency) {
+    // The loop's clock stands for the wall clock, so that ten seconds need not pass.
+    net().SetHeartBeatClock([] { return engine::Time::realtimeSinceStartup(); });
     const float before = static_cast<float>(engine::Time::realtimeSinceStartup());
     ASSERT_TRUE(Connect(G));
     NetworkSocket* socket = net().SocketNetwork(G);
@@ -185,8 +186,18 @@ TEST_F(NetworkManagerTest, HeartBeatsStartTenSecondsAfterConnectAndMeasureLatenc
     // The first answer measures from time 0: how much later than 10 s it came.
     EXPECT_EQ(socket->rLatency, std::max(0, static_cast<int>((socket->fLatencyCheckTime - 10.0f) * 1000.0f)));
     socket->fLatencyCheckTime = 20.0f;
-    net().UpdateLatency(G, 30.25f, 0);
+    net().SetHeartBeatClock([] { return 30.25; });
+    net().UpdateLatency(G, 0);
     EXPECT_EQ(net().recvLatency(G), 250);
+}
+
+TEST_F(NetworkManagerTest, HeartBeatsGoByTheWallClockHoweverFastTheLoopRuns) {
+    ASSERT_TRUE(Connect(G));
+    NetworkSocket* socket = net().SocketNetwork(G);
+    const float due = socket->fHeartBeat;
+    StepSeconds(11);
+    EXPECT_EQ(socket->fHeartBeat, due) << "eleven seconds of the loop took well under ten of the wall";
+    EXPECT_EQ(socket->fLatencyCheckTime, 0.0f);
 }
 
 TEST_F(NetworkManagerTest, AServerCutIsRestoredByAReconnectWithTheTicket) {

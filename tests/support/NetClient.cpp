@@ -14,6 +14,7 @@ bool RecordingNetworkAction::Called(const std::string& call) const {
 
 NetClientTest::NetClientTest() {
     net().Initialize(actions);
+    net().SetHeartBeatClock(nullptr);
     net().UpdateCertificateAuthority(local->certificateFile());
     net().UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", local->lobbyPort());
     net().UpdateAddress(SERVER_TYPE::ASERVER, "127.0.0.1", local->matchPort());
