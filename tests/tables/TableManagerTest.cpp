@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
 #include "tables/TableLoading.h"
@@ -123,6 +124,7 @@ TEST_F(TableManagerTest, ThreadsFirstUsingATableTogetherLoadItOnce) {
         threads.emplace_back([&count] {
             engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
             count = LateTBL::Inst().count();
+            engine::World::Release();
         });
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(seen, std::vector<int>(8, 3));
