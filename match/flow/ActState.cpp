@@ -152,7 +152,10 @@ void OnAttackerBaseReach(GameManager& gm, P position) {
     if (info.inning() < WalkOffInning(info) || info.inningType() != InningType::Bottom ||
         info.awayScore() >= info.homeScore() + scoring)
         return;
-    if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER); batter && batter->currentBase == MBaseType::None)
+    // The batter is given first only when his plate appearance ended on the play: a run home on a
+    // pitch that got away or a steal leaves him at the plate, with no hit and no at-bat.
+    if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER);
+        batter && batter->currentBase == MBaseType::None && info.IsNextBatter())
         batter->SetCurrentBase(MBaseType::Base1);
     gm.SetGameState(GameStateType::Score, true);
 }

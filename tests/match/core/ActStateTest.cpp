@@ -246,6 +246,23 @@ TEST_F(ActStateTest, AWalkOffRunGoesToScoreAtOnce) {
     EXPECT_EQ(batterRunner->currentBase, B::Base1);
 }
 
+// The winning run comes home on a wild pitch in the middle of the count: the batter never put the
+// ball in play, so he is not put on first and the play log credits him with no hit.
+TEST_F(ActStateTest, AWalkOffRunOnAWildPitchLeavesTheBatterAtThePlate) {
+    info().SetInning(info().inningLimit());
+    info().SetInningType(InningType::Bottom);
+    info().AddScore(2, InningType::Top);
+    info().AddScore(2, InningType::Bottom);
+    info().SetHitResult(HitResult::Ball);
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+    Runner(P::ePP_RUNNER_3B, 3, {B::BaseH, false, true});
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B, B::BaseH);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
+    EXPECT_EQ(batterRunner->currentBase, B::None);
+    Match::PlayRecording::OnRecording(*gm);
+    EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(ActStateTest, NoJudgementAfterTheThirdOutOrOnAHomeRun) {
     Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
     info().SetHit(true);

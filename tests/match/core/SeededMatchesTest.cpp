@@ -412,7 +412,9 @@ class NamedMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<Name
 // one of the two vanished (120, 133, 162); a club against itself, whose two sides field the same
 // cards, counted both sides' pitchers' strikes and batters faced as one (12); a runner on third
 // neither scored nor stayed on a pitch that got away (323, 1238, 1243); a lone runner on second
-// took third on ball four (570, 598, 1256).
+// took third on ball four (570, 598, 1256); a run home on a wild pitch that won the match in
+// the ninth gave the batter a single and an at-bat, though his plate appearance never ended
+// (2135, 2255).
 TEST_P(NamedMatchesTest, KeepsTheRules) {
     if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
     const NamedMatch& named = GetParam();
@@ -434,18 +436,17 @@ TEST_F(WalkOffTest, CountsItsRunnersLeftOnBase) {
     match.Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Regressions, NamedMatchesTest,
-                         ::testing::Values(NamedMatch{66, 2, 4}, NamedMatch{3, 1, 4}, NamedMatch{430, 4, 1},
-                                           NamedMatch{91, 3, 1}, NamedMatch{127, 3, 1}, NamedMatch{182, 1, 3},
-                                           NamedMatch{223, 3, 1}, NamedMatch{741, 3, 4},
-                                           NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1},
-                                           NamedMatch{120, 1, 2}, NamedMatch{133, 1, 2},
-                                           NamedMatch{162, 1, 2}, NamedMatch{12, 2, 2}, NamedMatch{323, 4, 2},
-                                           NamedMatch{1238, 1, 3}, NamedMatch{1243, 3, 1},
-                                           NamedMatch{570, 2, 4}, NamedMatch{598, 4, 1},
-                                           NamedMatch{1256, 3, 2}),
-                         [](const ::testing::TestParamInfo<NamedMatch>& info) {
-                             return "seed" + std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Regressions, NamedMatchesTest,
+    ::testing::Values(NamedMatch{66, 2, 4}, NamedMatch{3, 1, 4}, NamedMatch{430, 4, 1}, NamedMatch{91, 3, 1},
+                      NamedMatch{127, 3, 1}, NamedMatch{182, 1, 3}, NamedMatch{223, 3, 1},
+                      NamedMatch{741, 3, 4}, NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1},
+                      NamedMatch{120, 1, 2}, NamedMatch{133, 1, 2}, NamedMatch{162, 1, 2},
+                      NamedMatch{12, 2, 2}, NamedMatch{323, 4, 2}, NamedMatch{1238, 1, 3},
+                      NamedMatch{1243, 3, 1}, NamedMatch{570, 2, 4}, NamedMatch{598, 4, 1},
+                      NamedMatch{1256, 3, 2}, NamedMatch{2135, 4, 3}, NamedMatch{2255, 4, 3}),
+    [](const ::testing::TestParamInfo<NamedMatch>& info) {
+        return "seed" + std::to_string(info.param.seed);
+    });
 
 }  // namespace
