@@ -237,7 +237,7 @@ class DPlayer final : public IFielder {
     // On the mound: his feet kept on its surface until he steps off it.
     void FollowMound();
     // Whether his last finding off the mound still holds.
-    bool StaysOffMound() const;
+    bool StaysOffMound();
     // The mound check past that finding.
     void FindMound();
     void UpdateCheckOutSide();
