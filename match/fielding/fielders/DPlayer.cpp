@@ -379,10 +379,9 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
 
 bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
     const engine::Transform* t = m.gameObject->transform();
-    return &m == model && m.bindStamp() == binding && engine::World::hierarchyVersion() == tree &&
-           t == root && t->poseStamp() == stamp && std::bit_cast<std::uint32_t>(yMod) == yModify &&
-           engine::Physics::version() == colliders && engine::GameObject::layersVersion() == layers &&
-           engine::LayerMask::namesVersion() == names;
+    return &m == model && m.bindStamp() == binding && t == root && t->poseStamp() == stamp &&
+           std::bit_cast<std::uint32_t>(yMod) == yModify && engine::Physics::version() == colliders &&
+           engine::GameObject::layersVersion() == layers && engine::LayerMask::namesVersion() == names;
 }
 
 void DPlayer::FollowMound() {
@@ -400,7 +399,6 @@ void DPlayer::FollowMound() {
             if (root && root->poseStamp() == before)
                 moundHold = {m,
                              m->bindStamp(),
-                             engine::World::hierarchyVersion(),
                              root,
                              before,
                              std::bit_cast<std::uint32_t>(MoundCheckYModify),

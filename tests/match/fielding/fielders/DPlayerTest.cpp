@@ -843,6 +843,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       f.root->transform()->SetPosition({0.5f, 3, 18.8f});
                                   },
                                   0.25f},
+                      OnMoundCase{"ObjectMadeElsewhere",
+                                  [](DPlayerOnMoundTest&) { engine::GameObject::Create("Elsewhere"); },
+                                  0.25f},
+                      OnMoundCase{"RootPutUnderARaisedParent",
+                                  [](DPlayerOnMoundTest& f) {
+                                      auto* holder = engine::GameObject::Create("Holder");
+                                      holder->transform()->SetPosition({0, 1, 0});
+                                      f.root->transform()->SetParent(holder->transform(), false);
+                                  },
+                                  0.25f},
                       OnMoundCase{"ModelBoundAgainToACharacterOnTheMound",
                                   [](DPlayerOnMoundTest& f) {
                                       f.actor.model->Remove();
