@@ -336,13 +336,20 @@ void DPlayer::UpdateCheckOutSide() {
 }
 
 // Inline in the frame: most frames find nothing changed.
-inline bool DPlayer::StaysOffMound() const {
+inline bool DPlayer::StaysOffMound() {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
     // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
     // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
-    return bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
-           engine::World::hierarchyVersion() == offMound.tree &&
-           offMound.pelvis->poseStamp() == offMound.stamp;
+    if (!bound || bound != offMound.model || bound->bindStamp() != offMound.binding) return false;
+    if (engine::World::hierarchyVersion() == offMound.tree)
+        return offMound.pelvis->poseStamp() == offMound.stamp;
+    // The tree changes many times a play, mostly elsewhere: the point holds while it is still his,
+    // alive, and has kept its pose.
+    if (!bound->isValid() || bound->FootStepTransform() != offMound.pelvis ||
+        offMound.pelvis->poseStamp() != offMound.stamp)
+        return false;
+    offMound.tree = engine::World::hierarchyVersion();
+    return true;
 }
 
 // Inline in the frame: a fielder standing off the mound, as most are most of the time, costs a few
@@ -372,10 +379,9 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
 
 bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
     const engine::Transform* t = m.gameObject->transform();
-    return &m == model && m.bindStamp() == binding && engine::World::hierarchyVersion() == tree &&
-           t == root && t->poseStamp() == stamp && std::bit_cast<std::uint32_t>(yMod) == yModify &&
-           engine::Physics::version() == colliders && engine::GameObject::layersVersion() == layers &&
-           engine::LayerMask::namesVersion() == names;
+    return &m == model && m.bindStamp() == binding && t == root && t->poseStamp() == stamp &&
+           std::bit_cast<std::uint32_t>(yMod) == yModify && engine::Physics::version() == colliders &&
+           engine::GameObject::layersVersion() == layers && engine::LayerMask::namesVersion() == names;
 }
 
 void DPlayer::FollowMound() {
@@ -393,7 +399,6 @@ void DPlayer::FollowMound() {
             if (root && root->poseStamp() == before)
                 moundHold = {m,
                              m->bindStamp(),
-                             engine::World::hierarchyVersion(),
                              root,
                              before,
                              std::bit_cast<std::uint32_t>(MoundCheckYModify),
@@ -850,13 +855,25 @@ void DPlayer::SetMoundCheckException(bool value) {
 bool DPlayer::StaysOffMoundByBound() {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
     // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
-    // are still his and still there.
-    if (!bound || bound != boundRoot.model || bound->bindStamp() != boundRoot.binding ||
-        engine::World::hierarchyVersion() != boundRoot.tree ||
-        !ClearlyOffMound(*boundRoot.root, *boundRoot.pelvis))
-        return false;
-    // A root that has not moved since: he stands, and the point is worked out once for the cheap check.
-    if (boundRoot.root->poseStamp() == boundRoot.stamp) return false;
+    // are still his and still there; after such a change, they are while his model still holds them.
+    if (!bound || bound != boundRoot.model || bound->bindStamp() != boundRoot.binding) return false;
+    if (engine::World::hierarchyVersion() != boundRoot.tree) {
+        if (!bound->isValid() || bound->FootStepTransform() != boundRoot.pelvis ||
+            bound->gameObject->transform() != boundRoot.root)
+            return false;
+        boundRoot.tree = engine::World::hierarchyVersion();
+    }
+    if (!ClearlyOffMound(*boundRoot.root, *boundRoot.pelvis)) return false;
+    if (boundRoot.root->poseStamp() == boundRoot.stamp) {
+        // He stands, off the mound as the bound tells: the cheap check keeps him there while his
+        // standing point keeps its pose, which its stamp tells once its position has been read.
+        static_cast<void>(boundRoot.pelvis->position());
+        offMound = {bound, boundRoot.binding, boundRoot.tree, boundRoot.pelvis,
+                    boundRoot.pelvis->poseStamp()};
+        return true;
+    }
+    // On the run his point leaves where it was last found.
+    offMound = {};
     boundRoot.stamp = boundRoot.root->poseStamp();
     return true;
 }

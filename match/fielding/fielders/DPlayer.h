@@ -237,7 +237,7 @@ class DPlayer final : public IFielder {
     // On the mound: his feet kept on its surface until he steps off it.
     void FollowMound();
     // Whether his last finding off the mound still holds.
-    bool StaysOffMound() const;
+    bool StaysOffMound();
     // The mound check past that finding.
     void FindMound();
     void UpdateCheckOutSide();
@@ -285,12 +285,12 @@ class DPlayer final : public IFielder {
     // Whether the bound alone tells him off the mound again, without looking his rig up.
     bool StaysOffMoundByBound();
     // The pose his root kept through the last mound step that left it as it was, with what that step
-    // read: the model and its binding, the tree's version, the root and its pose stamp, the height
-    // modifier's bits, the colliders', layers' and layer names' versions.
+    // read: the model and its binding, the root and its pose stamp (which no other transform ever
+    // takes, so it also tells the root and its place in the tree), the height modifier's bits, the
+    // colliders', layers' and layer names' versions.
     struct MoundHold {
         const ActorObject* model = nullptr;
         std::uint64_t binding = 0;
-        std::uint64_t tree = 0;
         const engine::Transform* root = nullptr;
         std::uint64_t stamp = 0;
         std::uint32_t yModify = 0;

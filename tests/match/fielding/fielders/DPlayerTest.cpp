@@ -407,6 +407,30 @@ INSTANTIATE_TEST_SUITE_P(
                               f.Frames(1);
                               f.player.SetPosition_Force({0, 0, 19});  // no model left: his own position
                           }},
+                      OntoMoundCase{"PelvisMovedAsAnObjectIsMadeElsewhere",
+                                    [](DPlayerModelTest& f) {
+                                        engine::GameObject::Create("Elsewhere");
+                                        f.pelvis->transform()->SetLocalPosition({1, 0, -12});
+                                    }},
+                      OntoMoundCase{"RootDummyMovedAfterThePelvisSwayed",
+                                    [](DPlayerModelTest& f) {
+                                        for (int i = 1; i <= 3; ++i) {
+                                            f.pelvis->transform()->SetLocalPosition({0.01f * i, 1, 0});
+                                            f.player.Update(0.2f + 0.01f * i, nullptr);
+                                            ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        }
+                                        f.dummy->transform()->SetLocalPosition({0, 0, -11});
+                                    }},
+                      OntoMoundCase{"RootDummyMovedAsAnObjectIsMadeAfterThePelvisSwayed",
+                                    [](DPlayerModelTest& f) {
+                                        f.pelvis->transform()->SetLocalPosition({0.01f, 1, 0});
+                                        f.player.Update(0.25f, nullptr);
+                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        engine::GameObject::Create("Elsewhere");
+                                        f.player.Update(0.27f, nullptr);  // still off after the tree changed
+                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        f.dummy->transform()->SetLocalPosition({0, 0, -11});
+                                    }},
                       OntoMoundCase{"PelvisDestroyedAndTheRootOnTheMound",
                                     [](DPlayerModelTest& f) {
                                         engine::GameObject::Destroy(f.pelvis);
@@ -529,6 +553,19 @@ INSTANTIATE_TEST_SUITE_P(
                              f.player.SetPlayer(&f.other);
                              f.spare->transform()->SetPosition({0, 0, 19.5f});
                              f.root->transform()->SetPosition({0, 0, 32});  // the old root runs on
+                         },
+                         true},
+        RunOntoMoundCase{"RootStopsThenItsDummyMovesOntoTheMound",
+                         [](DPlayerModelTest& f) {
+                             f.player.Update(0.35f, nullptr);  // the root has stopped
+                             ASSERT_FALSE(f.player.ActivateMoundCheck);
+                             f.dummy->transform()->SetLocalPosition({0, 0, -12.5f});
+                         },
+                         true},
+        RunOntoMoundCase{"RootRunsOntoTheMoundAsAnObjectIsMade",
+                         [](DPlayerModelTest& f) {
+                             engine::GameObject::Create("Elsewhere");
+                             f.root->transform()->SetPosition({0, 0, 20});
                          },
                          true},
         RunOntoMoundCase{"PelvisLeavesTheRootForOneOnTheMound",
@@ -804,6 +841,16 @@ INSTANTIATE_TEST_SUITE_P(
                       OnMoundCase{"RootLiftedBySomethingElse",
                                   [](DPlayerOnMoundTest& f) {
                                       f.root->transform()->SetPosition({0.5f, 3, 18.8f});
+                                  },
+                                  0.25f},
+                      OnMoundCase{"ObjectMadeElsewhere",
+                                  [](DPlayerOnMoundTest&) { engine::GameObject::Create("Elsewhere"); },
+                                  0.25f},
+                      OnMoundCase{"RootPutUnderARaisedParent",
+                                  [](DPlayerOnMoundTest& f) {
+                                      auto* holder = engine::GameObject::Create("Holder");
+                                      holder->transform()->SetPosition({0, 1, 0});
+                                      f.root->transform()->SetParent(holder->transform(), false);
                                   },
                                   0.25f},
                       OnMoundCase{"ModelBoundAgainToACharacterOnTheMound",
