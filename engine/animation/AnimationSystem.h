@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ class AnimationSystem {
     struct Prototypes {
         std::weak_ptr<const AnimatorController> owner;             // expired: the address may be another's
         std::vector<std::unique_ptr<StateMachineBehaviour>> list;  // by behaviour index; null: unregistered
+        BehaviourCalls calls;
     };
     struct State {
         std::vector<Entry> animators;

@@ -175,7 +175,7 @@ uint64_t Animator::TakeShelvedClips() {
 }
 
 void Animator::MakeBehaviours() {
-    const std::vector<std::unique_ptr<StateMachineBehaviour>>& prototypes = Prototypes();
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>& prototypes = Prototypes(calls_);
     behavioursVersion_ = AnimationSystem::state().typesVersion;
     auto shelved = std::find_if(shelf_.begin(), shelf_.end(), [&](const Shelved& s) {
         return &s.controller->graph() == graph_ && s.version == behavioursVersion_;
@@ -231,10 +231,14 @@ void BehaviourRelease::operator()(StateMachineBehaviour* behaviour) const {
     ::operator delete(block, align);
 }
 
-const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes() {
+const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
+    const BehaviourCalls*& calls) {
     AnimationSystem::State& s = AnimationSystem::state();
     auto found = s.prototypes.find(graph_);
-    if (found != s.prototypes.end() && !found->second.owner.expired()) return found->second.list;
+    if (found != s.prototypes.end() && !found->second.owner.expired()) {
+        calls = &found->second.calls;
+        return found->second.list;
+    }
     std::erase_if(s.prototypes, [](const auto& entry) { return entry.second.owner.expired(); });
     AnimationSystem::Prototypes& made = s.prototypes[graph_];
     made.owner = graph_->weak_from_this();
@@ -255,6 +259,17 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
             scope.Warning(fmt::format("unknown field \"{}\"", key));
         made.list.push_back(std::move(behaviour));
     }
+    // A state's behaviours are mostly its machines' ones, and most leave most callbacks alone.
+    BehaviourCalls& byState = made.calls;
+    byState.start.push_back(0);
+    for (const AnimatorController::State& state : graph_->states()) {
+        for (int callback = 0; callback < BehaviourCalls::kCallbacks; ++callback) {
+            for (int b : state.behaviours)
+                if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) byState.calls.push_back(b);
+            byState.start.push_back(static_cast<uint32_t>(byState.calls.size()));
+        }
+    }
+    calls = &byState;
     return made.list;
 }
 
@@ -1333,30 +1348,29 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 }
 
 bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation) {
-    const unsigned hook = 1u << static_cast<int>(callback);
-    const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
-    std::optional<AnimatorStateInfo> info;
-    for (int b : behaviours) {
+    // The list outlives a rebind by a callback: the retired graph keeps it.
+    const std::span<const int> called = calls_->Of(slot.state, static_cast<int>(callback));
+    if (called.empty()) return true;
+    const AnimatorStateInfo info = Info(slot);
+    for (int b : called) {
         StateMachineBehaviour* behaviour = behaviourOf_[b];
-        if (!behaviour || !(behaviour->overrides_ & hook)) continue;
-        if (!info) info = Info(slot);
         switch (callback) {
             case Callback::Enter:
-                behaviour->OnStateEnter(*this, *info, layer);
+                behaviour->OnStateEnter(*this, info, layer);
                 break;
             case Callback::Update:
-                behaviour->OnStateUpdate(*this, *info, layer);
+                behaviour->OnStateUpdate(*this, info, layer);
                 break;
             case Callback::Exit:
-                behaviour->OnStateExit(*this, *info, layer);
+                behaviour->OnStateExit(*this, info, layer);
                 break;
             case Callback::Move:
                 behaviour->moveDeclined_ = false;
-                behaviour->OnStateMove(*this, *info, layer);
+                behaviour->OnStateMove(*this, info, layer);
                 if (!behaviour->moveDeclined_) moveTaken_ = true;
                 break;
             case Callback::IK:
-                behaviour->OnStateIK(*this, *info, layer);
+                behaviour->OnStateIK(*this, info, layer);
                 break;
         }
         if (!Live(generation)) return false;

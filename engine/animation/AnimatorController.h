@@ -41,6 +41,19 @@ struct AnimatorControllerParameter {
     bool defaultBool = false;
 };
 
+// Of a controller's states, which behaviours each calls back, by the callbacks their registered types
+// override (enter, update, exit, move, IK), in the state's order.
+struct BehaviourCalls {
+    static constexpr int kCallbacks = 5;
+    std::vector<int> calls;
+    std::vector<uint32_t>
+        start;  // those of callback c in state s: from start[s * kCallbacks + c] to the next
+    std::span<const int> Of(int state, int callback) const {
+        const size_t at = static_cast<size_t>(state) * kCallbacks + static_cast<size_t>(callback);
+        return std::span<const int>(calls).subspan(start[at], start[at + 1] - start[at]);
+    }
+};
+
 // A controller as data, loaded from a JSON text asset by name:
 //   {"parameters": [{"name": "Run", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 1}],
 //    "clips": [{"name": "run", "length": 0.8, "loop": true, "events": [...], "root": [...]}],
