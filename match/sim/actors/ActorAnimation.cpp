@@ -69,6 +69,11 @@ enum class ActorAnimation::ResetParameter : std::uint8_t {
     nStrikeZone,
     fHitBlendX,
     fHitBlendY,
+    tSituationP,
+    tSituationC,
+    tEvent,
+    tCurrBatter,
+    tRun,
     Count
 };
 
@@ -104,6 +109,11 @@ constexpr ResetParameterName kResetParameters[] = {
     {kEnumName<atk_batter::nStrikeZone>, Kind::Int},
     {kEnumName<atk_batter::fHitBlendX>, Kind::Float},
     {kEnumName<atk_batter::fHitBlendY>, Kind::Float},
+    {kEnumName<D::tSituationP>, Kind::Trigger},
+    {kEnumName<D::tSituationC>, Kind::Trigger},
+    {kEnumName<atk_common::tEvent>, Kind::Trigger},
+    {kEnumName<atk_common::tCurrBatter>, Kind::Trigger},
+    {kEnumName<atk_common::tRun>, Kind::Trigger},
 };
 
 }  // namespace
@@ -232,7 +242,12 @@ void ActorAnimation::ResetDefence() {
             ResetWrite(target, p, 0);
         for (R p : {R::bPitcherThrow, R::bHit, R::bCatcherCatch, R::bCatcherCatchEnd})
             ResetWrite(target, p, false);
-        Instance::ResetTrigger_Defense(role);
+        // The match's actor in the role takes the triggers: mostly this one, written by index.
+        if (Instance::GetActor(role) == actor) {
+            for (R p : {R::tSituationP, R::tSituationC}) ResetWrite(target, p, false);
+        } else {
+            Instance::ResetTrigger_Defense(role);
+        }
     }
     if (actor->isCatcher()) {
         // A catch called after the pitch was already over (hit at once, or ended at the plate) would
@@ -252,7 +267,12 @@ void ActorAnimation::ResetDefence() {
 void ActorAnimation::ResetOffense() {
     using R = ResetParameter;
     const P role = actor->playerRole;
-    Instance::ResetTrigger_Offense(role);
+    if (Instance::GetActor(role) == actor) {
+        engine::Animator* target = ResetTarget();
+        for (R p : {R::tEvent, R::tCurrBatter, R::tRun}) ResetWrite(target, p, false);
+    } else {
+        Instance::ResetTrigger_Offense(role);
+    }
     if (EventManager* events = Instance::EVENT_MANAGER()) {
         if (actor->isBatter())
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
