@@ -1,5 +1,8 @@
 #include "startup/Resource.h"
 
+#include <fmt/format.h>
+
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Zelt::Models {
@@ -25,9 +28,37 @@ Resource::CacheManager& Resource::cacheMgr() {
 
 void Resource::UseCache(CacheManager* cache) { g_inUse = cache; }
 
+bool Resource::CacheTable::LoadCopied(std::string_view key, std::string_view path, std::string_view file,
+                                      bool log) {
+    if (auto it = table.find(key); it != table.end())
+        return std::any_cast<Unbuilt>(&it->second) || Find<engine::GameObject>(key) != nullptr;
+    const std::string full = fmt::format("{0}/{1}", path, file);
+    if (AssetManager::Inst().isPatchMode() && AssetLoader::FindBundle(full))
+        return Load<engine::GameObject>(key, path, file, log) != nullptr;
+    if (!engine::Template::Load(full)) {
+        if (log) LogLoadFailed(path, file);
+        return false;
+    }
+    table.emplace(std::string(key), Unbuilt{std::string(path), std::string(file)});
+    return true;
+}
+
+engine::GameObject* Resource::CacheTable::Build(std::any& entry) const {
+    const Unbuilt unbuilt = std::any_cast<Unbuilt>(entry);
+    engine::GameObject* object =
+        AssetManager::Inst().LoadAsset<engine::GameObject>(unbuilt.path, unbuilt.file);
+    entry = Kept<engine::GameObject>::type(object);
+    return object;
+}
+
 engine::GameObject* Resource::CacheTable::Clone(std::string_view key) const {
-    engine::GameObject* stored = Find<engine::GameObject>(key);
-    engine::GameObject* copy = stored ? engine::Template::Clone(stored) : nullptr;
+    engine::GameObject* copy = nullptr;
+    auto it = table.find(key);
+    if (const auto* unbuilt = it != table.end() ? std::any_cast<Unbuilt>(&it->second) : nullptr) {
+        copy = engine::Template::Copy(fmt::format("{0}/{1}", unbuilt->path, unbuilt->file));
+    } else if (engine::GameObject* stored = Find<engine::GameObject>(key)) {
+        copy = engine::Template::Clone(stored);
+    }
     if (!copy) engine::Log::Error("{0} resource clone failed! : {1}", tag, key);
     return copy;
 }

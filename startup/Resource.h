@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Object.h"
@@ -56,6 +57,10 @@ class Resource {
         Ref<T> Load(std::string_view path, std::string_view file, bool log) {
             return Load<T>(file, path, file, log);
         }
+        // A template object a match only copies: the key is kept and the object built when first
+        // found, and a copy made before that is built from its template, as the object's copy would
+        // be. What a bundle holds is loaded at once. False (logged when log) when it exists nowhere.
+        bool LoadCopied(std::string_view key, std::string_view path, std::string_view file, bool log);
         template <typename T>
         Ref<T> Find(std::string_view key) const;
         // A live copy of the stored template object, or null (logged).
@@ -79,7 +84,14 @@ class Resource {
             using type = Ref<T>;
             static Ref<T> Get(const type& kept) { return kept; }
         };
-        std::map<std::string, std::any, std::less<>> table;
+        // A LoadCopied object not built yet.
+        struct Unbuilt {
+            std::string path, file;
+        };
+        // Builds the entry's object, which the entry keeps from then on.
+        engine::GameObject* Build(std::any& entry) const;
+        // Mutable: finding an unbuilt object builds it.
+        mutable std::map<std::string, std::any, std::less<>> table;
     };
 
     class CacheManager {
@@ -113,6 +125,8 @@ template <typename T>
 Resource::CacheTable::Ref<T> Resource::CacheTable::Find(std::string_view key) const {
     auto it = table.find(key);
     if (it == table.end()) return nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        if (std::any_cast<Unbuilt>(&it->second)) return Build(it->second);
     const auto* kept = std::any_cast<typename Kept<T>::type>(&it->second);
     return kept ? Kept<T>::Get(*kept) : nullptr;
 }

@@ -22,6 +22,12 @@ struct EntryError {
     std::string reason;
 };
 
+struct ParsedScene {
+    std::optional<std::string> text;
+    std::string error;
+    json doc;
+};
+
 Vector3 ReadVector(const json& entry, const char* key, Vector3 fallback) {
     if (!entry.contains(key)) return fallback;
     float v[3];
@@ -128,6 +134,32 @@ void MakeEntry(GameObject& root, const json& entry, const ColliderScene::ObjectH
     if (hook) hook(*object, properties);
 }
 
+GameObject* Build(std::string_view sourceName, const json& doc, const std::string& error,
+                  const ColliderScene::ObjectHook& hook) {
+    const auto objects = doc.is_object() ? doc.find("objects") : doc.end();
+    if (objects == doc.end() || !objects->is_array()) {
+        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list){1}",
+                   sourceName, error.empty() ? "" : " (" + error + ")");
+        return nullptr;
+    }
+    const json& name = doc.value("name", json(std::string(sourceName)));
+    GameObject* root =
+        GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
+    if (objects->size() > static_cast<size_t>(Json::kMaxItems))
+        Log::Error("[Physics] {0}: {1} objects, more than {2}; the rest is skipped", sourceName,
+                   objects->size(), Json::kMaxItems);
+    for (size_t i = 0; i < objects->size() && i < static_cast<size_t>(Json::kMaxItems); ++i) {
+        try {
+            MakeEntry(*root, (*objects)[i], hook);
+        } catch (const EntryError& e) {
+            Log::Error("[Physics] {0}: object {1} skipped: {2}", sourceName, i, e.reason);
+        } catch (const json::exception& e) {
+            Log::Error("[Physics] {0}: object {1} skipped: {2}", sourceName, i, e.what());
+        }
+    }
+    return root;
+}
+
 }  // namespace
 
 GameObject* ColliderScene::Load(std::string_view assetName, const ObjectHook& hook) {
@@ -136,35 +168,24 @@ GameObject* ColliderScene::Load(std::string_view assetName, const ObjectHook& ho
         Log::Error("[Physics] collider scene {0} is missing", assetName);
         return nullptr;
     }
-    return LoadText(assetName, *text, hook);
+    // Every match builds its park again: the parse is kept while the asset's text stays the same.
+    thread_local std::map<std::string, ParsedScene, std::less<>> parsed;
+    auto it = parsed.find(assetName);
+    if (it == parsed.end()) it = parsed.emplace(std::string(assetName), ParsedScene{}).first;
+    ParsedScene& scene = it->second;
+    if (scene.text != text) {
+        scene.error.clear();
+        scene.doc = Json::Parse(*text, scene.error);
+        scene.text = std::move(text);
+    }
+    return Build(assetName, scene.doc, scene.error, hook);
 }
 
 GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_view text,
                                     const ObjectHook& hook) {
     std::string error;
-    json doc = Json::Parse(text, error);
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list){1}",
-                   sourceName, error.empty() ? "" : " (" + error + ")");
-        return nullptr;
-    }
-    const json& name = doc.value("name", json(std::string(sourceName)));
-    GameObject* root =
-        GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
-    const json& objects = doc["objects"];
-    if (objects.size() > static_cast<size_t>(Json::kMaxItems))
-        Log::Error("[Physics] {0}: {1} objects, more than {2}; the rest is skipped", sourceName,
-                   objects.size(), Json::kMaxItems);
-    for (size_t i = 0; i < objects.size() && i < static_cast<size_t>(Json::kMaxItems); ++i) {
-        try {
-            MakeEntry(*root, objects[i], hook);
-        } catch (const EntryError& e) {
-            Log::Error("[Physics] {0}: object {1} skipped: {2}", sourceName, i, e.reason);
-        } catch (const json::exception& e) {
-            Log::Error("[Physics] {0}: object {1} skipped: {2}", sourceName, i, e.what());
-        }
-    }
-    return root;
+    const json doc = Json::Parse(text, error);
+    return Build(sourceName, doc, error, hook);
 }
 
 }  // namespace engine

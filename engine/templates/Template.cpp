@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "engine/Authored.h"
@@ -57,6 +58,7 @@ struct Budget {
 struct TemplateCache {
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
     std::map<std::string, Handle<GameObject>, std::less<>> objects;
+    std::set<std::string, std::less<>> copied;  // names Copy built from the template
 };
 
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
@@ -494,6 +496,7 @@ std::shared_ptr<const Template> Template::Load(std::string_view name) {
 void Template::ClearCache() {
     Cache().clear();
     Objects().clear();
+    World::Current().Get<TemplateCache>().copied.clear();
 }
 
 GameObject* Template::Instantiate(Transform* parent) const {
@@ -519,8 +522,25 @@ GameObject* Template::Clone(const GameObject* original, Transform* parent) {
     return object;
 }
 
+GameObject* Template::BuiltObject(std::string_view name) {
+    auto it = Objects().find(name);
+    return it != Objects().end() ? it->second.get() : nullptr;
+}
+
+GameObject* Template::Copy(std::string_view name, Transform* parent) {
+    if (GameObject* built = BuiltObject(name)) return Clone(built, parent);
+    std::set<std::string, std::less<>>& copied = World::Current().Get<TemplateCache>().copied;
+    if (!copied.contains(name)) {
+        GameObject* copy = Instantiate(name, parent);
+        if (copy) copied.emplace(name);
+        return copy;
+    }
+    GameObject* object = LoadObject(name);
+    return object ? Clone(object, parent) : nullptr;
+}
+
 GameObject* Template::LoadObject(std::string_view name) {
-    if (auto it = Objects().find(name); it != Objects().end() && it->second) return it->second.get();
+    if (GameObject* built = BuiltObject(name)) return built;
     std::shared_ptr<const Template> t = Load(name);
     if (!t) return nullptr;
     static thread_local Handle<GameObject> holder;

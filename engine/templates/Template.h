@@ -48,6 +48,12 @@ class Template {
     // The template as an object tree that never wakes (kept under an inactive holder across scene
     // loads), for code that keeps a template object and clones it.
     static GameObject* LoadObject(std::string_view name);
+    // The object LoadObject built for the name in this world, or null while none is.
+    static GameObject* BuiltObject(std::string_view name);
+    // A copy of LoadObject(name), or null. The first copy in a world is built from the template
+    // itself, as the clone of the never-woken object would be, so an object copied once is built
+    // once; a name copied again gets its template object, cloned from then on.
+    static GameObject* Copy(std::string_view name, Transform* parent = nullptr);
 
   private:
     std::string name_;

@@ -110,9 +110,7 @@ engine::GameObject* PlayerManager::CreatePlayerObject(Match::Player* player, P e
     if (!player || !player->playerBase) return nullptr;
     const PlayerCostumeData* row = player->playerBase->partsData();
     if (!row) return nullptr;
-    engine::GameObject* templ = ResourceCache::FindModel(row->model_name);
-    if (!templ) return nullptr;
-    engine::GameObject* copy = engine::Template::Clone(templ);
+    engine::GameObject* copy = ResourceCache::CopyModel(row->model_name);
     if (!copy) return nullptr;
     if (engine::Transform* parent = GetPlayerParents(ePosition, bHomeTeam)) {
         copy->transform()->SetParent(parent, false);

@@ -72,6 +72,10 @@ void PlayerRecorder::OnStreakRecord(SType type, bool isRenew) {
 
 void PlayerRecorder::RefreshTotalReocrd() {
     if (!totalRecord) return;
+    // Asked at every plate appearance for every player: the views mostly show these records already.
+    if (totalRecord->batters.gameRecord == batterRecord &&
+        totalRecord->pitchers.gameRecord == pitcherRecord && !totalRecord->reals)
+        return;
     totalRecord->Reset();
     totalRecord->SetReocrd(batterRecord, nullptr);
     totalRecord->SetRecord(pitcherRecord, nullptr);

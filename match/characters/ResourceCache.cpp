@@ -38,6 +38,11 @@ engine::GameObject* ResourceCache::FindModel(std::string_view name) {
     return Resource::ModelTable().Find<engine::GameObject>(name);
 }
 
+engine::GameObject* ResourceCache::CopyModel(std::string_view name) {
+    Resource::CacheTable& models = Resource::ModelTable();
+    return models.ContainsKey(name) ? models.Clone(name) : nullptr;
+}
+
 engine::GameObject* ResourceCache::FindSpecialMotion(std::string_view name) {
     return Resource::AnimationTable().Find<engine::GameObject>(name);
 }

@@ -28,6 +28,8 @@ class ResourceCache {
     };
 
     static engine::GameObject* FindModel(std::string_view name);
+    // A live copy of the cached model, or null when none is cached.
+    static engine::GameObject* CopyModel(std::string_view name);
     static std::shared_ptr<engine::Material> FindMaterial(std::string_view name);
     static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
     // The cached special-motion set (a template object carrying its clip list), by its key: the

@@ -115,7 +115,8 @@ void ResourceCacheManager::Load_Character(PlayerBase& player) {
 }
 
 void ResourceCacheManager::AddCharacterModel(const PlayerCostumeData& data) {
-    Resource::ModelTable().Load<engine::GameObject>(
+    // The match only copies a player's model.
+    Resource::ModelTable().LoadCopied(
         data.model_name, fmt::format("{0}/{1}", path_PlayerModel, data.charName), data.model_name, true);
 }
 

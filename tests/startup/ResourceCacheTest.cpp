@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Shader.h"
 #include "engine/Texture.h"
+#include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
@@ -62,6 +63,47 @@ TEST_F(ResourceCacheTest, AKeyIsLoadedOnceWhateverPathALaterLoadNames) {
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, first);
     EXPECT_EQ(copy->name(), "Body");
+}
+
+// The parts of two trees a copy must agree on.
+void ExpectSameTree(const engine::GameObject& a, const engine::GameObject& b) {
+    EXPECT_EQ(a.name(), b.name());
+    EXPECT_EQ(a.layer(), b.layer());
+    EXPECT_EQ(a.activeSelf(), b.activeSelf());
+    EXPECT_EQ(a.transform()->localPosition(), b.transform()->localPosition());
+    ASSERT_EQ(a.transform()->childCount(), b.transform()->childCount());
+    for (int i = 0; i < a.transform()->childCount(); ++i)
+        ExpectSameTree(*a.transform()->GetChild(i)->gameObject(), *b.transform()->GetChild(i)->gameObject());
+}
+
+TEST_F(ResourceCacheTest, AModelLoadedForCopiesIsBuiltWhenFoundAndItsCopiesAgreeWithIt) {
+    engine::Resources::AddText("Fixture/Model/C/Kid", R"({"name": "Kid", "children": [
+        {"name": "Arm", "layer": 3, "active": false, "transform": {"position": [1, 2, 3]}},
+        {"template": "Fixture/Model/A/Body", "name": "Torso"}]})");
+    Resource::CacheTable& models = Resource::ModelTable();
+    ASSERT_TRUE(models.LoadCopied("Kid", "Fixture/Model/C", "Kid", true));
+    EXPECT_TRUE(models.LoadCopied("Kid", "Fixture/Model/B", "Body", true));
+    EXPECT_EQ(engine::Template::BuiltObject("Fixture/Model/C/Kid"), nullptr);
+    engine::GameObject* early = models.Clone("Kid");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(engine::Template::BuiltObject("Fixture/Model/C/Kid"), nullptr);
+    engine::GameObject* found = models.Find<engine::GameObject>("Kid");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(engine::Template::BuiltObject("Fixture/Model/C/Kid"), found);
+    EXPECT_EQ(models.Find<engine::GameObject>("Kid"), found);
+    engine::GameObject* late = models.Clone("Kid");
+    ASSERT_NE(late, nullptr);
+    ExpectSameTree(*early, *found);
+    ExpectSameTree(*early, *late);
+    EXPECT_FALSE(early->transform()->GetChild(0)->gameObject()->activeSelf());
+    // Once built, copies are of the object as it stands.
+    found->transform()->GetChild(0)->gameObject()->SetName("Changed");
+    EXPECT_EQ(models.Clone("Kid")->transform()->GetChild(0)->gameObject()->name(), "Changed");
+
+    engine::LogCapture log;
+    EXPECT_FALSE(models.LoadCopied("Nope", "Fixture/Model/C", "Nope", true));
+    EXPECT_TRUE(Logged(log, "[M.RESC][CACHE] resource load failed! : Fixture/Model/C, Nope"));
+    EXPECT_FALSE(models.ContainsKey("Nope"));
 }
 
 TEST_F(ResourceCacheTest, AMissingAssetIsLoggedAndAbsent) {

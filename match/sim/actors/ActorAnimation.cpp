@@ -69,6 +69,11 @@ enum class ActorAnimation::ResetParameter : std::uint8_t {
     nStrikeZone,
     fHitBlendX,
     fHitBlendY,
+    tSituationP,
+    tSituationC,
+    tEvent,
+    tCurrBatter,
+    tRun,
     Count
 };
 
@@ -104,6 +109,11 @@ constexpr ResetParameterName kResetParameters[] = {
     {kEnumName<atk_batter::nStrikeZone>, Kind::Int},
     {kEnumName<atk_batter::fHitBlendX>, Kind::Float},
     {kEnumName<atk_batter::fHitBlendY>, Kind::Float},
+    {kEnumName<D::tSituationP>, Kind::Trigger},
+    {kEnumName<D::tSituationC>, Kind::Trigger},
+    {kEnumName<atk_common::tEvent>, Kind::Trigger},
+    {kEnumName<atk_common::tCurrBatter>, Kind::Trigger},
+    {kEnumName<atk_common::tRun>, Kind::Trigger},
 };
 
 }  // namespace
@@ -188,7 +198,7 @@ void ActorAnimation::Reset() {
     }
 }
 
-engine::Animator* ActorAnimation::ResetTarget(ResetParameter parameter, int& index) {
+engine::Animator* ActorAnimation::ResetTarget() {
     engine::Animator* a = animator_.get();
     if (!a || !a->hasController() || !a->isActiveAndEnabled()) return nullptr;
     const engine::AnimatorController* graph = &a->runtimeAnimatorController()->graph();
@@ -197,28 +207,28 @@ engine::Animator* ActorAnimation::ResetTarget(ResetParameter parameter, int& ind
         resetGraph_ = graph;
         resetIndexes_.assign(std::size(kResetParameters), kUnknown);
     }
-    int& kept = resetIndexes_[static_cast<std::size_t>(parameter)];
-    if (kept == kUnknown) {
-        const ResetParameterName& p = kResetParameters[static_cast<std::size_t>(parameter)];
-        kept = a->ParameterIndex(p.name, p.kind);
-    }
-    index = kept;
     return a;
 }
 
-void ActorAnimation::ResetWrite(ResetParameter parameter, int value) {
-    int index = 0;
-    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetIntegerAt(index, value);
+int ActorAnimation::ResetIndex(const engine::Animator& target, ResetParameter parameter) {
+    int& kept = resetIndexes_[static_cast<std::size_t>(parameter)];
+    if (kept == kUnknown) {
+        const ResetParameterName& p = kResetParameters[static_cast<std::size_t>(parameter)];
+        kept = target.ParameterIndex(p.name, p.kind);
+    }
+    return kept;
 }
 
-void ActorAnimation::ResetWrite(ResetParameter parameter, float value) {
-    int index = 0;
-    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetFloatAt(index, value);
+void ActorAnimation::ResetWrite(engine::Animator* target, ResetParameter parameter, int value) {
+    if (target) target->SetIntegerAt(ResetIndex(*target, parameter), value);
 }
 
-void ActorAnimation::ResetWrite(ResetParameter parameter, bool value) {
-    int index = 0;
-    if (engine::Animator* a = ResetTarget(parameter, index)) a->SetBoolAt(index, value);
+void ActorAnimation::ResetWrite(engine::Animator* target, ResetParameter parameter, float value) {
+    if (target) target->SetFloatAt(ResetIndex(*target, parameter), value);
+}
+
+void ActorAnimation::ResetWrite(engine::Animator* target, ResetParameter parameter, bool value) {
+    if (target) target->SetBoolAt(ResetIndex(*target, parameter), value);
 }
 
 void ActorAnimation::ResetDefence() {
@@ -226,43 +236,57 @@ void ActorAnimation::ResetDefence() {
     if (actor->dPlayer) actor->dPlayer->Reset(true);
     const P role = actor->playerRole;
     if (actor->isPitcher() || actor->isCatcher()) {
+        engine::Animator* target = ResetTarget();
         for (R p : {R::SituationType, R::SituationDetailType, R::CatcherCatchType, R::CatcherCatchDetailType,
                     R::nPitcherThrowType})
-            ResetWrite(p, 0);
-        for (R p : {R::bPitcherThrow, R::bHit, R::bCatcherCatch, R::bCatcherCatchEnd}) ResetWrite(p, false);
-        Instance::ResetTrigger_Defense(role);
+            ResetWrite(target, p, 0);
+        for (R p : {R::bPitcherThrow, R::bHit, R::bCatcherCatch, R::bCatcherCatchEnd})
+            ResetWrite(target, p, false);
+        // The match's actor in the role takes the triggers: mostly this one, written by index.
+        if (Instance::GetActor(role) == actor) {
+            for (R p : {R::tSituationP, R::tSituationC}) ResetWrite(target, p, false);
+        } else {
+            Instance::ResetTrigger_Defense(role);
+        }
     }
     if (actor->isCatcher()) {
         // A catch called after the pitch was already over (hit at once, or ended at the plate) would
         // otherwise fire at the next pitch's first move and return the ball while it is in flight.
-        ResetWrite(R::CatcherCatchTrigger, false);
+        ResetWrite(ResetTarget(), R::CatcherCatchTrigger, false);
         ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
-        ResetWrite(R::nPitcherThrowType, basesEmpty ? 2 : 1);
-        ResetWrite(R::PitcherWait, true);
+        engine::Animator* target = ResetTarget();
+        ResetWrite(target, R::nPitcherThrowType, basesEmpty ? 2 : 1);
+        ResetWrite(target, R::PitcherWait, true);
     } else {
-        ResetWrite(R::Idle, true);
+        ResetWrite(ResetTarget(), R::Idle, true);
     }
 }
 
 void ActorAnimation::ResetOffense() {
     using R = ResetParameter;
     const P role = actor->playerRole;
-    Instance::ResetTrigger_Offense(role);
+    if (Instance::GetActor(role) == actor) {
+        engine::Animator* target = ResetTarget();
+        for (R p : {R::tEvent, R::tCurrBatter, R::tRun}) ResetWrite(target, p, false);
+    } else {
+        Instance::ResetTrigger_Offense(role);
+    }
     if (EventManager* events = Instance::EVENT_MANAGER()) {
         if (actor->isBatter())
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
         else
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::RunnerWait, static_cast<int>(role));
     }
-    for (R p : {R::bOut, R::bBunt, R::bReady, R::bBatterHit}) ResetWrite(p, false);
+    engine::Animator* target = ResetTarget();
+    for (R p : {R::bOut, R::bBunt, R::bReady, R::bBatterHit}) ResetWrite(target, p, false);
     for (R p : {R::nEventType, R::nEventDetailType, R::nHitStep, R::nSwing, R::nBatterValue, R::nRunStep,
                 R::nRunnerValue, R::nRunnerEventValue, R::nEndType})
-        ResetWrite(p, 0);
-    ResetWrite(R::nStrikeZone, 5);
-    ResetWrite(R::fHitBlendX, 0.0f);
-    ResetWrite(R::fHitBlendY, 0.0f);
+        ResetWrite(target, p, 0);
+    ResetWrite(target, R::nStrikeZone, 5);
+    ResetWrite(target, R::fHitBlendX, 0.0f);
+    ResetWrite(target, R::fHitBlendY, 0.0f);
 }
 
 void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {

@@ -69,13 +69,15 @@ class ActorAnimation {
 
   private:
     enum class ResetParameter : std::uint8_t;
-    // The write goes to an animator that plays a controller and is active and enabled, as every
-    // write of AniParamFunc does.
-    void ResetWrite(ResetParameter parameter, int value);
-    void ResetWrite(ResetParameter parameter, float value);
-    void ResetWrite(ResetParameter parameter, bool value);
-    // The animator to write and the parameter's index in its controller, found on the first write.
-    engine::Animator* ResetTarget(ResetParameter parameter, int& index);
+    // The animator a reset writes to: one that plays a controller and is active and enabled, as for
+    // every write of AniParamFunc; null for none. Writes leave all of that as it is, so one look
+    // serves a run of them.
+    engine::Animator* ResetTarget();
+    // The parameter's index in the target's controller, found on the first write.
+    int ResetIndex(const engine::Animator& target, ResetParameter parameter);
+    void ResetWrite(engine::Animator* target, ResetParameter parameter, int value);
+    void ResetWrite(engine::Animator* target, ResetParameter parameter, float value);
+    void ResetWrite(engine::Animator* target, ResetParameter parameter, bool value);
 
     Actor* actor;
     engine::Handle<engine::GameObject> actorObject;

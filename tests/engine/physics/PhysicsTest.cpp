@@ -392,6 +392,39 @@ TEST_F(PhysicsTest, ColliderScenesBuildObjectsAndSkipBadEntries) {
     EXPECT_EQ(engine::ColliderScene::Load("NoSuchStadium"), nullptr);
 }
 
+// A scene loaded by name keeps its parse for the next match: a changed asset is read again, and a
+// broken one keeps its reason at every load.
+TEST_F(PhysicsTest, AColliderSceneLoadedAgainFollowsItsAssetsText) {
+    struct Case {
+        const char* text;
+        int children;  // -1: refused
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"box": {}}]})", 1},
+        {R"({"objects": [{"box": {}}]})", 1},
+        {R"({"objects": [{"box": {}}, {"box": {}}]})", 2},
+        {"", -1},
+        {"", -1},
+        {R"({"objects": [{"box": {}}]})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Resources::AddText("Test/Colliders/Again", c.text);
+        engine::LogCapture log;
+        GameObject* root = engine::ColliderScene::Load("Test/Colliders/Again");
+        if (c.children < 0) {
+            EXPECT_EQ(root, nullptr);
+            EXPECT_TRUE(
+                log.Contains(engine::LogLevel::Error, "Test/Colliders/Again: not a collider scene ("));
+            continue;
+        }
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->transform()->childCount(), c.children);
+        GameObject::DestroyImmediate(root);
+    }
+    engine::Resources::RemoveText("Test/Colliders/Again");
+}
+
 TEST_F(PhysicsTest, ColliderEntriesWithBadNumbersAreSkippedWithTheReason) {
     struct Case {
         const char* entry;

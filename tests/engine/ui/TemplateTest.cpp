@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/Authored.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
@@ -106,6 +108,29 @@ TEST_F(TemplateTest, ClonesKeepFieldsAndPointReferencesIntoTheCopy) {
     EXPECT_EQ(p->titleAtWake, "Changed");
     EXPECT_TRUE(p->label_Title->gameObject()->transform()->IsChildOf(copy->transform()));
     EXPECT_EQ(static_cast<engine::RectTransform*>(copy->transform())->sizeDelta(), engine::Vector2(300, 200));
+}
+
+// The first copy is built from the template, later ones are clones of its template object: all agree.
+TEST_F(TemplateTest, CopiesOfATemplateObjectAgreeWhetherItIsBuiltOrNot) {
+    engine::Resources::AddText("UI/Test/CopiedPanel", kPanel);
+    std::vector<engine::GameObject*> copies;
+    for (int i = 0; i < 3; ++i) {
+        copies.push_back(engine::Template::Copy("UI/Test/CopiedPanel"));
+        ASSERT_NE(copies.back(), nullptr);
+        EXPECT_EQ(engine::Template::BuiltObject("UI/Test/CopiedPanel") != nullptr, i > 0);
+    }
+    EXPECT_EQ(engine::Template::LoadObject("UI/Test/CopiedPanel"),
+              engine::Template::BuiltObject("UI/Test/CopiedPanel"));
+    for (engine::GameObject* copy : copies) {
+        auto* p = copy->GetComponent<TitlePanel>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->titleAtWake, "Options");
+        EXPECT_EQ(p->titleNum, 912046);
+        EXPECT_TRUE(p->btn_Close->gameObject()->transform()->IsChildOf(copy->transform()));
+        EXPECT_EQ(static_cast<engine::RectTransform*>(copy->transform())->sizeDelta(),
+                  engine::Vector2(300, 200));
+    }
+    EXPECT_EQ(engine::Template::Copy("UI/Test/NoSuchPanel"), nullptr);
 }
 
 TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOriginalAlone) {

@@ -15,6 +15,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
+#include "model/TotalRecord.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/DefaultDefenderTBL.h"
@@ -253,6 +254,27 @@ TEST_F(PlayerTest, TheShortcutsReachTheRecordsAndTheActorAndAreNullWithoutThem) 
     player.SetChangeCount(2);
     EXPECT_EQ(player.changeCount, 2);
     player.recorder = nullptr;
+}
+
+TEST_F(PlayerTest, ARefreshedTotalRecordViewsThePlayersCurrentRecordsAndNothingElse) {
+    Match::Player player(std::make_shared<PlayerBase>(2));
+    Match::PlayerRecorder recorder;
+    ASSERT_TRUE(recorder.Initialize(nullptr, &player, false));
+    const TotalRecord& total = *recorder.totalRecord;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        recorder.RefreshTotalReocrd();
+        EXPECT_EQ(total.batters.gameRecord, recorder.batterRecord);
+        EXPECT_EQ(total.pitchers.gameRecord, recorder.pitcherRecord);
+    }
+    recorder.totalRecord->reals = std::make_shared<BatterRecord>(0, 2);
+    recorder.RefreshTotalReocrd();
+    EXPECT_EQ(total.reals, nullptr);
+    recorder.batterRecord = std::make_shared<BatterRecord>(0, 2);
+    recorder.RefreshTotalReocrd();
+    EXPECT_EQ(total.batters.gameRecord, recorder.batterRecord);
+    recorder.pitcherRecord = std::make_shared<PitcherRecord>(0, 2);
+    recorder.RefreshTotalReocrd();
+    EXPECT_EQ(total.pitchers.gameRecord, recorder.pitcherRecord);
 }
 
 TEST_F(PlayerTest, ThePlacementDecidesPitcherSubstituteAndPosition) {

@@ -234,6 +234,23 @@ TEST_F(ActorAnimationTest, TheDefenceResetGetsThePitcherAndCatcherReady) {
         catcher->animator()->GetCurrentAnimatorStateInfo(0).IsName("DEFENDER.CATCHER.C_WAIT.HD_wait"));
 }
 
+// The situation triggers belong to the role: a reset clears those of the actor the match holds in it.
+TEST_F(ActorAnimationTest, TheResetClearsTheSituationTriggersOfTheRolesActor) {
+    Actor* first = Make(P::ePP_P, Character(), 1);
+    Actor* second = Make(P::ePP_P, Character(), 2);
+    Actor* held = Instance::GetActor(P::ePP_P);
+    ASSERT_TRUE(held == first || held == second);
+    Actor* other = held == first ? second : first;
+    for (Actor* pitcher : {first, second}) AniParamFunc::SetTrigger(pitcher, "tSituationP");
+    other->Reset();
+    EXPECT_FALSE(AniParamFunc::GetBool(held, "tSituationP"));
+    EXPECT_TRUE(AniParamFunc::GetBool(other, "tSituationP"));
+    AniParamFunc::SetTrigger(held, "tSituationP");
+    held->Reset();
+    EXPECT_FALSE(AniParamFunc::GetBool(held, "tSituationP"));
+    EXPECT_TRUE(AniParamFunc::GetBool(other, "tSituationP"));
+}
+
 // Each controller declares the parameters in its own order: a reset writes those of the one played now.
 TEST_F(ActorAnimationTest, TheResetWritesTheParametersOfTheControllerPlayedNow) {
     Actor* pitcher = Make(P::ePP_P, Character());
