@@ -807,9 +807,10 @@ void BasePlayModule::DirectHit() {
 }
 
 bool BasePlayModule::IsEnabledTurnEnd() const {
-    const GameInfo* info = gameInfo();
-    if (!info) return true;
-    switch (info->hitResult()) {
+    if (!gameInfo()) return true;
+    // Asked every step of a play: the hit result straight from the container the match's info reads.
+    const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
+    switch (sim ? sim->hitResult : HitResult::None) {
         case HitResult::Homerun:
             return false;
         case HitResult::GroundDouble: {

@@ -46,10 +46,6 @@ void GameModule::Enter(GameStateType state) {
     if (curModule) curModule->OnEnter(state);
 }
 
-void GameModule::Update(GameStateType state) {
-    if (curModule) curModule->OnUpdate(state);
-}
-
 void GameModule::Exit(GameStateType state) {
     if (curModule) curModule->OnExit(state);
 }

@@ -31,7 +31,10 @@ class GameModule {
     static std::unique_ptr<Module> Create(PlayModuleType type);
 
     void Enter(GameStateType state);
-    void Update(GameStateType state);
+    // Inline: every fixed step of a match passes through it.
+    void Update(GameStateType state) {
+        if (curModule) curModule->OnUpdate(state);
+    }
     void Exit(GameStateType state);
 
     // The current module's type; Max without a module.
