@@ -44,8 +44,12 @@ std::size_t ScanLine(std::string_view text, std::size_t from, OnComma&& onComma)
     for (std::size_t at = from; at < text.size(); at += sizeof(std::uint64_t)) {
         for (std::uint64_t found = BytesBelowComma(WordAt(text, at)); found != 0; found &= found - 1) {
             const std::size_t i = at + static_cast<std::size_t>(std::countr_zero(found) / 8);
-            if (text[i] == '\n' || text[i] == '\r') return i;
-            if (kCommas && text[i] == ',') onComma(i);
+            const char c = text[i];
+            if (c == ',') {
+                if constexpr (kCommas) onComma(i);
+            } else if (c == '\n' || c == '\r') {
+                return i;
+            }
         }
     }
     return text.size();
@@ -122,13 +126,15 @@ bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
     cells.clear();
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
+    // Every index the scan gives is inside the text: no checked substr.
+    const char* const data = text.data();
     std::size_t start = pos_;
     const std::size_t end = ScanLine<true>(text, pos_, [&](std::size_t comma) {
-        cells.push_back(text.substr(start, comma - start));
+        cells.emplace_back(data + start, comma - start);
         start = comma + 1;
     });
-    cells.push_back(text.substr(start, end - start));
-    if (EndLine(text.substr(pos_, end - pos_))) return true;
+    cells.emplace_back(data + start, end - start);
+    if (EndLine(std::string_view(data + pos_, end - pos_))) return true;
     cells.clear();
     return false;
 }
