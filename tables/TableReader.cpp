@@ -118,7 +118,7 @@ bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
-    line = text.substr(pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
+    line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
 }
 
