@@ -60,7 +60,7 @@ bool StringList::Load(std::string_view category, std::string_view file) {
 
 bool StringList::LoadData(TableReader& reader) {
     assetName_ = reader.assetName();
-    files_.push_back(reader.asset());
+    bool viewed = false;
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
@@ -70,11 +70,15 @@ bool StringList::LoadData(TableReader& reader) {
             data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]), changedTexts_);
         if (!row.ok()) {
             row.LogError();
-        } else if (!dicData.emplace(id, std::move(data)).second) {
+        } else if (dicData.emplace(id, std::move(data)).second) {
+            viewed = true;
+        } else {
             engine::Log::Error(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id);
             reader.CountRowError();
         }
     }
+    // A load over rows already there (no Clear between) keeps no file that no row views.
+    if (viewed) files_.push_back(reader.asset());
     badRows_ = reader.rowErrors();
     reader.Close();
     return true;
