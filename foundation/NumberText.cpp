@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/ShortDecimal.h"
-
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -33,24 +31,7 @@ std::string_view NumberText::Trim(std::string_view text) {
     return text;
 }
 
-std::optional<std::int32_t> NumberText::ParseInt(std::string_view text) {
-    // Nearly every table cell is a short run of digits: read those here, without trimming or
-    // from_chars. Nine characters never overflow.
-    if (!text.empty() && text.size() <= 9) {
-        const bool negative = text.front() == '-';
-        std::int32_t value = 0;
-        std::size_t i = negative ? 1 : 0;
-        bool digits = i < text.size();
-        for (; i < text.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (digit > 9) {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<std::int32_t>(digit);
-        }
-        if (digits) return negative ? -value : value;
-    }
+std::optional<std::int32_t> NumberText::ParseIntFully(std::string_view text) {
     text = DropPlus(Trim(text));
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,9 +39,7 @@ std::optional<std::int32_t> NumberText::ParseInt(std::string_view text) {
     return value;
 }
 
-std::optional<float> NumberText::ParseFloat(std::string_view text) {
-    // Most cells are short plain decimals.
-    if (std::optional<float> value = engine::ShortDecimal<float, 7>(text)) return value;
+std::optional<float> NumberText::ParseFloatFully(std::string_view text) {
     text = DropPlus(Trim(text));
     float value = 0.0f;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

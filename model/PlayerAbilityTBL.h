@@ -9,6 +9,8 @@
 class PlayerAbilityTBL : public TableBase<PlayerAbilityTBL> {
   public:
     static constexpr TableInfo info{"PlayerAbilityTBL", "KQ", "PlayerAbility", true};
+    // Only the lineup and player screens show abilities.
+    static constexpr bool loadsOnFirstUse = true;
 
     struct Row {
         int playerTID = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "foundation/AssetLoader.h"
 #include "tables/TableLog.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
@@ -17,19 +18,34 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-std::optional<std::string> StoredText(std::string_view cell) {
-    if (cell.empty()) return std::nullopt;
-    std::string text(cell);
-    ReplaceAll(text, "\\n", "\n");
-    ReplaceAll(text, "，", ", ");
+constexpr std::string_view kEscapedBreak = "\\n";
+constexpr std::string_view kWideComma = "，";
+
+std::string_view StoredText(std::string_view cell, std::deque<std::string>& changedTexts) {
+    // Nearly every text stands as written: it stays a view of the file.
+    if (cell.find(kEscapedBreak) == std::string_view::npos && cell.find(kWideComma) == std::string_view::npos)
+        return cell;
+    std::string& text = changedTexts.emplace_back(cell);
+    ReplaceAll(text, kEscapedBreak, "\n");
+    ReplaceAll(text, kWideComma, ", ");
     return text;
 }
 
 }  // namespace
 
-const std::string* StringData::GetString(int language) const {
-    if (language < 0 || language >= languageCount || !szString[language]) return nullptr;
-    return &*szString[language];
+const std::string_view* StringData::GetString(int language) const {
+    if (language < 0 || language >= languageCount || szString[language].empty()) return nullptr;
+    return &szString[language];
+}
+
+StringList::StringList(std::string name, bool logView) : tblName(std::move(name)), logView(logView) {}
+
+StringList::~StringList() = default;
+
+void StringList::Clear() {
+    dicData.clear();
+    files_.clear();
+    changedTexts_.clear();
 }
 
 bool StringList::Load(std::string_view path) {
@@ -44,20 +60,25 @@ bool StringList::Load(std::string_view category, std::string_view file) {
 
 bool StringList::LoadData(TableReader& reader) {
     assetName_ = reader.assetName();
+    bool viewed = false;
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         StringData data;
         const int id = data.stringID = row.Int(0);
         for (int language = 0; language < StringData::languageCount; ++language)
-            data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]));
+            data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]), changedTexts_);
         if (!row.ok()) {
             row.LogError();
-        } else if (!dicData.emplace(id, std::move(data)).second) {
+        } else if (dicData.emplace(id, std::move(data)).second) {
+            viewed = true;
+        } else {
             engine::Log::Error(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id);
             reader.CountRowError();
         }
     }
+    // A load over rows already there (no Clear between) keeps no file that no row views.
+    if (viewed) files_.push_back(reader.asset());
     badRows_ = reader.rowErrors();
     reader.Close();
     return true;
@@ -76,8 +97,8 @@ const StringData* StringList::GetData(int stringID) const {
 
 std::string_view StringList::GetString(int stringID, int language) const {
     if (const StringData* data = GetData(stringID)) {
-        const std::string* text = data->GetString(language);
-        return text ? std::string_view(*text) : std::string_view();
+        const std::string_view* text = data->GetString(language);
+        return text ? *text : std::string_view();
     }
     if (logView)
         engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", ToString(), stringID, language);

@@ -1,21 +1,25 @@
 #pragma once
 #include <array>
-#include <optional>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class TableReader;
+struct TextAsset;
 
 // One localised text: the text of each language number (GameSetting::LANGUAGE, KOR 0 to CHI 3).
 struct StringData {
     static constexpr int languageCount = 4;
 
     int stringID = 0;
-    std::array<std::optional<std::string>, languageCount> szString;  // absent where the cell was empty
+    // Views into the list that read the row; empty where the cell was empty.
+    std::array<std::string_view, languageCount> szString;
 
     // The text of the language, or null when its cell was empty or the number is no language.
-    const std::string* GetString(int language) const;
+    const std::string_view* GetString(int language) const;
 };
 
 // A table of localised texts by id. Its file has no header line; each row is the id, then the
@@ -23,7 +27,11 @@ struct StringData {
 // line break and a full-width comma "，" becomes ", " when the row is read.
 class StringList {
   public:
-    StringList(std::string name, bool logView) : tblName(std::move(name)), logView(logView) {}
+    StringList(std::string name, bool logView);
+    // The rows view the texts the list holds: a copy would view the original's.
+    StringList(const StringList&) = delete;
+    StringList& operator=(const StringList&) = delete;
+    ~StringList();
 
     // Reads the built-in asset at path (no folder mapping); false when it cannot be opened.
     bool Load(std::string_view path);
@@ -42,7 +50,7 @@ class StringList {
     // set, as "[TBL] {0} : data({1},{2}) is not exists!"), when the cell was empty, or when the
     // number is no language.
     std::string_view GetString(int stringID, int language) const;
-    void Clear() { dicData.clear(); }
+    void Clear();
     // "{0}({1})": the name and the number of rows.
     std::string ToString() const;
 
@@ -53,4 +61,8 @@ class StringList {
   private:
     std::string assetName_;
     int badRows_ = 0;
+    // The files read, which most texts view as they stand, and the texts that changed on reading
+    // (a deque keeps them in place as it grows).
+    std::vector<std::shared_ptr<const TextAsset>> files_;
+    std::deque<std::string> changedTexts_;
 };

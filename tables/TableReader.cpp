@@ -17,18 +17,18 @@ constexpr std::string_view kVersionPrefix = "Ver.";
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 
-// The top bit of every byte of the word that equals c, and nothing else: no carry crosses a byte.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
-    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
+// The top bit of every byte of the word below ',' (which ',', '\r' and '\n' are, with the blanks
+// and a few signs), and nothing else: no carry crosses a byte, and bytes from 0x80 never count.
+constexpr std::uint64_t BytesBelowComma(std::uint64_t word) {
+    return ~(((word & kLow7) + kOnes * (0x80 - ',' - 1)) | word | kLow7);
 }
 
 static_assert(std::endian::native == std::endian::little,
               "the table reader takes eight bytes of a line at a time, first byte lowest");
 
-// The eight bytes from at, those past the end read as zero (which is no break).
+// The eight bytes from at, those past the end read as 0xFF (which is never below ',').
 std::uint64_t WordAt(std::string_view text, std::size_t at) {
-    std::uint64_t word = 0;
+    std::uint64_t word = ~std::uint64_t{0};
     if (text.size() - at >= sizeof word)
         std::memcpy(&word, text.data() + at, sizeof word);
     else
@@ -38,17 +38,18 @@ std::uint64_t WordAt(std::string_view text, std::size_t at) {
 
 // The index of the line break that ends the line starting at from (text.size() when none does),
 // calling onComma with the index of every comma before it. Cells are short: eight bytes a step,
-// with a step per break or comma found, beat a loop over every byte and a search call per cell.
+// with a step per byte below ',' found, beat a loop over every byte and a search call per cell.
 template <bool kCommas, typename OnComma>
 std::size_t ScanLine(std::string_view text, std::size_t from, OnComma&& onComma) {
     for (std::size_t at = from; at < text.size(); at += sizeof(std::uint64_t)) {
-        const std::uint64_t word = WordAt(text, at);
-        std::uint64_t found = BytesEqual(word, '\n') | BytesEqual(word, '\r');
-        if constexpr (kCommas) found |= BytesEqual(word, ',');
-        for (; found != 0; found &= found - 1) {
+        for (std::uint64_t found = BytesBelowComma(WordAt(text, at)); found != 0; found &= found - 1) {
             const std::size_t i = at + static_cast<std::size_t>(std::countr_zero(found) / 8);
-            if (!kCommas || text[i] != ',') return i;
-            onComma(i);
+            const char c = text[i];
+            if (c == ',') {
+                if constexpr (kCommas) onComma(i);
+            } else if (c == '\n' || c == '\r') {
+                return i;
+            }
         }
     }
     return text.size();
@@ -117,7 +118,7 @@ bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
-    line = text.substr(pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
+    line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
 }
 
@@ -125,13 +126,15 @@ bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
     cells.clear();
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
+    // Every index the scan gives is inside the text: no checked substr.
+    const char* const data = text.data();
     std::size_t start = pos_;
     const std::size_t end = ScanLine<true>(text, pos_, [&](std::size_t comma) {
-        cells.push_back(text.substr(start, comma - start));
+        cells.emplace_back(data + start, comma - start);
         start = comma + 1;
     });
-    cells.push_back(text.substr(start, end - start));
-    if (EndLine(text.substr(pos_, end - pos_))) return true;
+    cells.emplace_back(data + start, end - start);
+    if (EndLine(std::string_view(data + pos_, end - pos_))) return true;
     cells.clear();
     return false;
 }

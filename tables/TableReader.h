@@ -32,6 +32,8 @@ class TableReader {
     bool ReadLine(std::string_view& line);
     void Close();
 
+    // The open file's text, which the views handed out point into.
+    const std::shared_ptr<const TextAsset>& asset() const { return asset_; }
     // The asset name of the open file ("TBL/KQ/Emblem"), for data-error messages.
     const std::string& assetName() const { return assetName_; }
     // The 1-based line number of the line read last; 0 before the first.

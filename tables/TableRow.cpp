@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "foundation/NumberText.h"
 #include "tables/TableReader.h"
 
 TableRow::TableRow(std::string_view assetName, int rowNumber, std::span<const std::string_view> cells)
@@ -26,7 +25,7 @@ T TableRow::Parsed(int col, std::optional<T> (*parse)(std::string_view), std::st
     return T{};
 }
 
-int TableRow::Int(int col) { return Parsed<int>(col, &NumberText::ParseInt, "an integer"); }
+int TableRow::IntFailed(int col) { return Parsed<int>(col, &NumberText::ParseInt, "an integer"); }
 
 std::uint8_t TableRow::Byte(int col) {
     int value = Int(col);
@@ -35,7 +34,7 @@ std::uint8_t TableRow::Byte(int col) {
     return ok() ? static_cast<std::uint8_t>(value) : 0;
 }
 
-float TableRow::Float(int col) {
+float TableRow::FloatFailed(int col) {
     float value = Parsed<float>(col, &NumberText::ParseFloat, "a number");
     if (ok() && std::fabs(value) > kFloatBound)
         Fail(col, fmt::format("{0} is beyond any quantity of the game (at most {1} either way)", value,

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "foundation/EnumName.h"
+#include "foundation/NumberText.h"
 #include "foundation/ParseEnum.h"
 
 class TableReader;
@@ -44,7 +45,12 @@ class TableRow {
         return MissingCell(col);
     }
     // 32-bit signed decimal, optional sign.
-    int Int(int col);
+    int Int(int col) {
+        // Inline, as Cell: most cells of the long tables are integers.
+        if (ok() && col >= 0 && col < count())
+            if (std::optional<int> value = NumberText::ParseInt(cells_[col])) return *value;
+        return IntFailed(col);
+    }
     // 0 to 255 in decimal.
     std::uint8_t Byte(int col);
     // No distance, speed, time, count or chance of the game comes near this; a float cell beyond it
@@ -53,7 +59,12 @@ class TableRow {
 
     // 32-bit decimal with "." as the decimal point, exponent allowed, at most kFloatBound either
     // way.
-    float Float(int col);
+    float Float(int col) {
+        if (ok() && col >= 0 && col < count())
+            if (std::optional<float> value = NumberText::ParseFloat(cells_[col]))
+                if (*value >= -kFloatBound && *value <= kFloatBound) return *value;
+        return FloatFailed(col);
+    }
     // The same, checked against the range in which the game can use the value (both ends
     // included); a value outside is a data error.
     int Int(int col, int lo, int hi);
@@ -91,6 +102,9 @@ class TableRow {
     };
     template <typename T>
     T Parsed(int col, std::optional<T> (*parse)(std::string_view), std::string_view kind);
+    // The slow side of Int and Float: records why the cell is no value of the kind.
+    int IntFailed(int col);
+    float FloatFailed(int col);
     // Records the missing cell unless an error is recorded already; an empty view.
     std::string_view MissingCell(int col);
 

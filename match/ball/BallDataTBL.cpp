@@ -83,6 +83,8 @@ void BallDataTBL::ReadRows(TableReader& reader) {
             reader.CountRowError();
             return;
         }
+        data.SPMax.reserve(data.count);
+        data.SPMin.reserve(data.count);
         for (int i = 0; i < data.count && in.ok(); ++i) data.SPMax.push_back(in.Point("SPMax"));
         for (int i = 0; i < data.count && in.ok(); ++i) data.SPMin.push_back(in.Point("SPMin"));
         data.inTime = in.Float("inTime");

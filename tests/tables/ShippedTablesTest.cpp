@@ -169,7 +169,7 @@ TEST_F(ShippedTablesTest, EveryStringOfTheContentDrawsWithoutAMissingGlyph) {
         ASSERT_FALSE(list->dicData.empty()) << list->tblName;
         for (const auto& [id, data] : list->dicData)
             for (int language = 0; language < StringData::languageCount; ++language)
-                if (const std::string* text = data.GetString(language))
+                if (const std::string_view* text = data.GetString(language))
                     texts.emplace_back(fmt::format("{} {} language {}", list->tblName, id, language), *text);
     }
     ASSERT_GT(ServerAlertStringTBL::Inst().count(), 0);

@@ -50,6 +50,15 @@ TEST_F(StringTableTest, CellsAreTransformedOnLoad) {
     EXPECT_EQ(StringTBL::GetString(102, KOR), "하나, 둘");
 }
 
+// The texts view the file they were read from: they must outlive the reader and the asset cache.
+TEST_F(StringTableTest, TextsOutliveTheReaderAndTheAssetCache) {
+    AssetLoader::UnLoadResc();
+    engine::Resources::AddText("TBL/Machanism/String", "100,x,y,,z,w\n");
+    EXPECT_EQ(StringTBL::GetString(100, ENG), "Hello");
+    EXPECT_EQ(StringTBL::GetString(101, ENG), "Line\nbreak");
+    EXPECT_EQ(AppString::GetString(200, ENG), "OK");
+}
+
 TEST_F(StringTableTest, AnEmptyCellOrAMissingIdGivesNoTextWithoutAMessage) {
     engine::LogCapture log;
     EXPECT_EQ(StringTBL::GetString(103, ENG), "");

@@ -54,6 +54,9 @@ TEST_F(TableReaderTest, FileFormatRules) {
          "\xEF\xBC\x8C\xAC\x8A\x8D,\xFF\xAC\x8A\n",
          {{"\xEF\xBC\x8C\xAC\x8A\x8D", "\xFF\xAC\x8A"}}},
         {"line ending at the last byte", "abcdefghijk", {{"abcdefghijk"}}},
+        {"bytes below a comma other than the breaks stay in their cell",
+         std::string("x\0y,\x0B\x0C\t !+*\n\x01#", 14),
+         {{std::string("x\0y", 3), "\x0B\x0C\t !+*"}, {"\x01#"}}},
     };
     for (const Case& c : cases) {
         engine::Resources::AddText("TBL/KQ/Rules", c.text);
