@@ -6,7 +6,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "foundation/EnumName.h"
 #include "foundation/SoundFading.h"
 
 namespace engine {
@@ -17,8 +16,9 @@ class GameObject;
 // manager volume, fades, pause and an on/off switch. Invalid until Initialize and after Destroy;
 // an invalid or inactive manager, an unregistered key and a source without a clip make every
 // operation a silent no-op. Playing starts an existing source and never loads anything.
-// Initialize, Add, Attach and Detach are defined in foundation/TSoundManagerObjects.h.
-template <NamedEnum ESound>
+// Initialize, Add, Attach and Detach are defined in foundation/TSoundManagerObjects.h, which
+// checks that ESound has a name table (EnumNames): the keys' objects are named after it.
+template <typename ESound>
 class TSoundManager {
   public:
     struct SoundInfo {

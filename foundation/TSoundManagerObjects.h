@@ -11,8 +11,9 @@
 // the managers' many users need not see the whole object model; included by the sources that
 // start, fill or attach a manager.
 
-template <NamedEnum ESound>
+template <typename ESound>
 bool TSoundManager<ESound>::Initialize(engine::GameObject* root) {
+    static_assert(NamedEnum<ESound>, "a sound's object is named after its key");
     sounds.emplace();
     goRoot = root ? root : engine::GameObject::Create("Sound(s)");
     engine::GameObject* rootObject = goRoot.get();
@@ -23,7 +24,7 @@ bool TSoundManager<ESound>::Initialize(engine::GameObject* root) {
     return true;
 }
 
-template <NamedEnum ESound>
+template <typename ESound>
 void TSoundManager<ESound>::Add(ESound eSound, std::shared_ptr<engine::AudioClip> clip, float keyVolume,
                                 bool IsLoop) {
     if (!isValid()) return;
@@ -43,7 +44,7 @@ void TSoundManager<ESound>::Add(ESound eSound, std::shared_ptr<engine::AudioClip
     (*sounds)[eSound] = SoundInfo{object, audio, keyVolume};
 }
 
-template <NamedEnum ESound>
+template <typename ESound>
 void TSoundManager<ESound>::Attach(engine::GameObject* sound, engine::GameObject* attach) {
     if (!sound || !attach) return;
     engine::Transform* t = sound->transform();
@@ -54,12 +55,12 @@ void TSoundManager<ESound>::Attach(engine::GameObject* sound, engine::GameObject
     if (sound->layer() != attach->layer()) sound->SetLayer(attach->layer());
 }
 
-template <NamedEnum ESound>
+template <typename ESound>
 void TSoundManager<ESound>::Attach(ESound eSound, engine::GameObject* attach) {
     if (SoundInfo* info = Find(eSound)) Attach(info->sound.get(), attach);
 }
 
-template <NamedEnum ESound>
+template <typename ESound>
 void TSoundManager<ESound>::Detach(ESound eSound, bool attachRoot) {
     SoundInfo* info = Find(eSound);
     engine::GameObject* object = info ? info->sound.get() : nullptr;

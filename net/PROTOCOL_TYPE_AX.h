@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-
-#include "foundation/EnumNames.h"
+#include <string_view>
+#include <utility>
 
 // The match server's messages; the frame's 16-bit type carries the value. Every body the client
 // sends on this connection goes without a cipher.
@@ -63,6 +63,8 @@ enum class PROTOCOL_TYPE_AX : std::uint16_t {
     VERSUS_MAX = 10054,
 };
 
+template <typename E>
+struct EnumNames;
 template <>
 struct EnumNames<PROTOCOL_TYPE_AX> {
     using P = PROTOCOL_TYPE_AX;

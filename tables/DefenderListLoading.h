@@ -7,8 +7,9 @@
 
 // The defender lists' loading side, apart so that the other tables' sources do not read the log.
 
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
+template <typename Derived, typename E, typename Value, std::size_t N>
 bool DefenderListTable<Derived, E, Value, N>::Initialize() {
+    static_assert(NamedEnum<E>, "a defender list's misses name its rules");
     if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
     if (this->lstData.size() == kCount) return true;
     engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied", Derived::info.name,
@@ -17,12 +18,12 @@ bool DefenderListTable<Derived, E, Value, N>::Initialize() {
     return false;
 }
 
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
+template <typename Derived, typename E, typename Value, std::size_t N>
 void DefenderListTable<Derived, E, Value, N>::LogFindFailed(int ruleValue) {
     TableLog::FindFailed(Derived::Inst(), Derived::lookupWord, static_cast<E>(ruleValue));
 }
 
-template <typename Derived, NamedEnum E, typename Value, std::size_t N>
+template <typename Derived, typename E, typename Value, std::size_t N>
 Value DefenderListTable<Derived, E, Value, N>::ParseRow(TableRow& row) {
     if constexpr (requires { Derived::range; }) {
         if constexpr (std::is_same_v<Value, float>)

@@ -4,15 +4,15 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
 
 // A list of values (float unless Value says otherwise), one per row (its first cell), that must
 // hold exactly N rows (E::Max unless given): any other count empties the list and fails the load.
 // Derived declares `static constexpr std::string_view lookupWord = "type"` when misses say "type"
 // instead of "rule", and `static constexpr std::pair<Value, Value> range{lo, hi}` when its values
-// have a range to keep to (a value outside is a bad row, and so fails the load).
-template <typename Derived, NamedEnum E, typename Value = float,
+// have a range to keep to (a value outside is a bad row, and so fails the load). E has a name
+// table (EnumNames), checked where the list is loaded.
+template <typename Derived, typename E, typename Value = float,
           std::size_t N = static_cast<std::size_t>(E::Max)>
 class DefenderListTable : public ListTable<Derived, Value> {
   public:

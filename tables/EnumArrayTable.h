@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/EnumName.h"
 #include "tables/TableBase.h"
 
 // How a fixed array is laid out in its file.
@@ -21,8 +20,9 @@ enum class ArrayFill {
 // `static constexpr std::string_view lookupWord = "rule"` when misses say "rule" instead of "type",
 // and `static std::pair<Value, Value> Range(E member)` when its values have a range to keep to
 // (a value outside is a bad row). A table a match needs (matchNeeds) fails the load unless every
-// member was read.
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill,
+// member was read. E has a name table (EnumNames), checked where the table is loaded, so that this
+// header needs none.
+template <typename Derived, typename E, typename Value, ArrayFill Fill,
           std::size_t N = static_cast<std::size_t>(E::Max)>
 class EnumArrayTable : public TableBase<Derived> {
   public:

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Singleton.h"
 #include "tables/ITable.h"
 
 class TableReader;
@@ -39,21 +38,17 @@ struct TableInfo {
 // thread asks first, the others waiting), with the same lines as a load at start-up.
 //
 // The loading side lives in tables/TableLoading.h, so that code which only looks rows up needs
-// no reader: the table's own source includes it, defines ParseRow and instantiates the table's
-// shapes at its end.
+// no reader nor the singleton: the table's own source includes it, defines ParseRow and
+// instantiates the table's shapes at its end.
 template <typename Derived>
-class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITable {
+class TableBase : public ITable {
   public:
     static constexpr bool matchNeeds = false;
     static constexpr bool loadsOnFirstUse = false;
 
-    // The table, loaded first when it is still waiting for its first use.
-    static Derived& Inst() {
-        Derived& table = Singleton<Derived, SingletonScope::Process>::Inst();
-        if constexpr (Derived::loadsOnFirstUse)
-            if (table.due_.load(std::memory_order_acquire)) table.LoadDue();
-        return table;
-    }
+    // The process's one table (see Singleton), loaded first when it is still waiting for its
+    // first use.
+    static Derived& Inst();
 
     std::string ToString() const override;
     std::string assetName() const override;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Singleton.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
@@ -20,6 +21,14 @@
 // source instantiates its table's shapes at its end (`template class TableBase<EmblemTBL>;` and,
 // for a keyed table, `template class DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id>;`). The
 // keyed tables' side is in tables/KeyedTableLoading.h.
+
+template <typename Derived>
+Derived& TableBase<Derived>::Inst() {
+    Derived& table = Singleton<Derived, SingletonScope::Process>::Inst();
+    if constexpr (Derived::loadsOnFirstUse)
+        if (table.due_.load(std::memory_order_acquire)) table.LoadDue();
+    return table;
+}
 
 template <typename Derived>
 std::string TableBase<Derived>::ToString() const {
@@ -97,12 +106,12 @@ void TableBase<Derived>::ReadRows(TableReader& reader) {
     }
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 void EnumArrayTable<Derived, E, Value, Fill, N>::LogFindFailed(E type) {
     TableLog::FindFailed(Derived::Inst(), Derived::lookupWord, type);
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 bool EnumArrayTable<Derived, E, Value, Fill, N>::Usable(const TableReader& reader) const {
     if (!TableBase<Derived>::Usable(reader)) return false;
     if (filled_ == N) return true;
@@ -110,8 +119,9 @@ bool EnumArrayTable<Derived, E, Value, Fill, N>::Usable(const TableReader& reade
     return false;
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 void EnumArrayTable<Derived, E, Value, Fill, N>::ReadRows(TableReader& reader) {
+    static_assert(NamedEnum<E>, "an array table's misses name its members");
     filled_ = 0;
     std::vector<std::string_view> cells;
     if constexpr (Fill == ArrayFill::ByRow || Fill == ArrayFill::ByRowUpToMax) {
@@ -124,7 +134,7 @@ void EnumArrayTable<Derived, E, Value, Fill, N>::ReadRows(TableReader& reader) {
     }
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 Value EnumArrayTable<Derived, E, Value, Fill, N>::Read(TableRow& row, int col, int index) {
     if constexpr (requires { Derived::Range(E{}); }) {
         if (index >= 0 && static_cast<std::size_t>(index) < N) {
@@ -138,7 +148,7 @@ Value EnumArrayTable<Derived, E, Value, Fill, N>::Read(TableRow& row, int col, i
     return row.template Get<Value>(col);
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 void EnumArrayTable<Derived, E, Value, Fill, N>::ReadValue(TableRow&& row, int col, int index) {
     Value value = Read(row, col, index);
     if (row.ok() && !AddData(index, value))
@@ -147,7 +157,7 @@ void EnumArrayTable<Derived, E, Value, Fill, N>::ReadValue(TableRow&& row, int c
     row.LogError();
 }
 
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N>
+template <typename Derived, typename E, typename Value, ArrayFill Fill, std::size_t N>
 void EnumArrayTable<Derived, E, Value, Fill, N>::ReadCell(TableRow& row, int index) {
     Value value = Read(row, index, index);
     if (!row.ok()) {

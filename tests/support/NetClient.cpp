@@ -4,9 +4,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 
 namespace testsupport {
+
+void RecordingNetworkAction::OnConnectFail(SERVER_TYPE s) {
+    calls.push_back(fmt::format("OnConnectFail:{0}", s));
+}
+
+void RecordingNetworkAction::OnDisconnect(SERVER_TYPE s) {
+    calls.push_back(fmt::format("OnDisconnect:{0}", s));
+}
 
 bool RecordingNetworkAction::Called(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkCallBack.h"
 #include "tests/support/LocalServer.h"
@@ -20,8 +19,8 @@ class RecordingNetworkAction : public INetworkAction {
   public:
     void OnReStart() override { calls.push_back("OnReStart"); }
     void OnBreakGamePlay() override { calls.push_back("OnBreakGamePlay"); }
-    void OnConnectFail(SERVER_TYPE s) override { calls.push_back(fmt::format("OnConnectFail:{0}", s)); }
-    void OnDisconnect(SERVER_TYPE s) override { calls.push_back(fmt::format("OnDisconnect:{0}", s)); }
+    void OnConnectFail(SERVER_TYPE s) override;
+    void OnDisconnect(SERVER_TYPE s) override;
     void OnReconnected() override { calls.push_back("OnReconnected"); }
     void OnPacketLock() override { calls.push_back("OnPacketLock"); }
     void OnException(std::string msg) override { calls.push_back("OnException:" + msg); }

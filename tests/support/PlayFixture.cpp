@@ -18,6 +18,16 @@ Zelt::Mechanism::RunnerAI* PlayTest::AddRunner(P role, engine::Vector3 pos, floa
     return actor->aiRunner.get();
 }
 
+void PlayTest::ExpectPlayEnded() const {
+    EXPECT_TRUE(Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
+        << Zelt::Mechanism::DInvokeManager::PendingKeys().front();
+    for (int idx = 0; idx < 9; ++idx) {
+        if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx)) {
+            EXPECT_EQ(fielderacts::PendingActs(fielder), 0) << EnumToName(fielder->DefenseRole());
+        }
+    }
+}
+
 void PlayTest::GiveModel(Zelt::Mechanism::DPlayer* fielder) {
     Zelt::Mechanism::Actor* actor = fielder->GetActor();
     const engine::Vector3 at = fielder->GetFootStepPos();

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumName.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/acts/DActRotation.h"
@@ -56,15 +55,7 @@ class PlayTest : public CatchDecisionTest {
         return Acts<Zelt::Mechanism::DActMove>(fielder, Zelt::Mechanism::D_ACT_TYPE::Move);
     }
     // Every fielder's acts have played and no delayed call waits.
-    void ExpectPlayEnded() const {
-        EXPECT_TRUE(Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
-            << Zelt::Mechanism::DInvokeManager::PendingKeys().front();
-        for (int idx = 0; idx < 9; ++idx) {
-            if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx)) {
-                EXPECT_EQ(fielderacts::PendingActs(fielder), 0) << EnumToName(fielder->DefenseRole());
-            }
-        }
-    }
+    void ExpectPlayEnded() const;
     // Runs the defence until every act has played and no delayed call waits, at most limit
     // seconds (a fielder's out-of-field watch alone lasts 10 s), and asserts the play ended.
     void PlayToEnd(float limit = 15) {

@@ -21,6 +21,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "foundation/EnumNames.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/FieldType.h"
 #include "match/fielding/PacketHandler.h"
