@@ -5,8 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/physics/CastRegion.h"
+#include "engine/physics/Collider.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -300,13 +302,15 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
         NEW_AIR_RESIST && EndsFarthestOut(groundDistance) ? m_fImpactTime : GetZPosTime(groundDistance);
     if (!Usable(wallSpan)) wallSpan = m_fImpactTime;
     Reach reach;
-    // A throw mostly flies clear of the stadium's walls; a batted ball's bounces seldom do (the
-    // floor's colliders among them), and their search is left as it is.
-    reach.known = bIsThrowBall && ReachOf(std::max(wallSpan, m_fImpactTime), reach.box);
+    // Most flights and bounces stay clear of the walls. A batted ball's box reaches a tenth of a
+    // second further: after a coarse cast meets the floor, its fine casts run on that far, and the
+    // mound must be out of their reach too.
+    const float searched = std::max(wallSpan, m_fImpactTime) + (bIsThrowBall ? 0.0f : kFineStep);
+    reach.known = ReachOf(searched, reach.box);
     Samples samples;
     Contact contact;
     bool met = false;
-    if (MayMeetAnything(reach)) {
+    if (MayMeetAnything(bIsThrowBall, reach)) {
         HomeRunWallCheck(wallSpan, samples, reach);
         met = BallCollisionCheck(bIsThrowBall, samples, reach, contact);
     }
@@ -375,11 +379,21 @@ const engine::CastRegion* BallBounceItem::Reach::On(int mask) {
     return nullptr;
 }
 
-bool BallBounceItem::MayMeetAnything(Reach& reach) const {
+bool BallBounceItem::MayMeetAnything(bool bIsThrowBall, Reach& reach) const {
     if (!reach.known) return true;
-    // A throw's search casts against the walls, seen and unseen, and never the floor.
-    return !reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
-           !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty();
+    // Every search casts against the walls, seen and unseen.
+    if (!reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
+        !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty())
+        return true;
+    if (bIsThrowBall) return false;
+    // A batted ball's floor search stops it only on the mound: the rest of the floor it lands on
+    // without one.
+    const auto floor = reach.On(U::MakeLayer(GameObjectLayer::Floor))->colliders();
+    if (!floor) return true;
+    return std::any_of(floor->begin(), floor->end(), [](const engine::Collider* collider) {
+        const Attribute* attribute = collider->gameObject()->GetComponent<Attribute>();
+        return attribute && attribute->m_MeshAttrib == MeshAttribute::MD_Mound;
+    });
 }
 
 bool BallBounceItem::ReachOf(float fSpan, engine::Bounds& reach) const {

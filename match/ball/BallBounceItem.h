@@ -200,9 +200,9 @@ class BallBounceItem {
         // The colliders on mask near the box; null when the box is not known.
         const engine::CastRegion* On(int mask);
     };
-    // False when the curve's box is known and no collider a throw's collision search casts against
-    // is near it: the search can meet none.
-    bool MayMeetAnything(Reach& reach) const;
+    // False when the curve's box is known and no collider the collision search could stop at is
+    // near it: the search can end at none.
+    bool MayMeetAnything(bool bIsThrowBall, Reach& reach) const;
     // A box holding every point of the curve from 0 to fSpan, with room to spare; false when that is
     // not worked out for this segment.
     bool ReachOf(float fSpan, engine::Bounds& reach) const;
