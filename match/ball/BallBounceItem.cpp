@@ -385,10 +385,12 @@ bool BallBounceItem::MayMeetAnything(bool bIsThrowBall, Reach& reach) const {
     if (!reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
         !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty())
         return true;
-    if (bIsThrowBall) return false;
-    // A batted ball's floor search stops it only on the mound: the rest of the floor it lands on
-    // without one.
-    const auto floor = reach.On(U::MakeLayer(GameObjectLayer::Floor))->colliders();
+    return !bIsThrowBall && MoundNear(reach);
+}
+
+bool BallBounceItem::MoundNear(Reach& reach) const {
+    const engine::CastRegion* region = reach.On(U::MakeLayer(GameObjectLayer::Floor));
+    const auto floor = region ? region->colliders() : std::nullopt;
     if (!floor) return true;
     return std::any_of(floor->begin(), floor->end(), [](const engine::Collider* collider) {
         const Attribute* attribute = collider->gameObject()->GetComponent<Attribute>();
@@ -467,8 +469,9 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Samples& samples, Rea
     // The wall check's span is mostly the whole flight: its samples then serve here too.
     if (std::bit_cast<uint32_t>(samples.span) != std::bit_cast<uint32_t>(m_fImpactTime))
         SampleSpan(m_fImpactTime, samples);
-    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, reach, contact) &&
-        contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
+    if (!bIsThrowBall && MoundNear(reach) &&
+        CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, reach, contact) && contact.attribute &&
+        contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
         return true;
     }

@@ -203,6 +203,9 @@ class BallBounceItem {
     // False when the curve's box is known and no collider the collision search could stop at is
     // near it: the search can end at none.
     bool MayMeetAnything(bool bIsThrowBall, Reach& reach) const;
+    // A batted ball's floor search stops it only on the mound: the rest of the floor it lands on
+    // without one. False when the curve's box is known and no mound is near it.
+    bool MoundNear(Reach& reach) const;
     // A box holding every point of the curve from 0 to fSpan, with room to spare; false when that is
     // not worked out for this segment.
     bool ReachOf(float fSpan, engine::Bounds& reach) const;
