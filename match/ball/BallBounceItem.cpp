@@ -76,7 +76,8 @@ void BallBounceItem::SplitLaunch() const {
               m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
 }
 
-float BallBounceItem::LocalForward(float t) const {
+// Inline: the curve is asked for tens of thousands of points a match.
+inline float BallBounceItem::LocalForward(float t) const {
     float vx = Parts().vx;
     if (!NEW_AIR_RESIST) return vx * t;
     if (AirResistDecreaseThrowBall > 0.0f)
@@ -84,12 +85,12 @@ float BallBounceItem::LocalForward(float t) const {
     return (vx + vx * std::pow(AirResistDecreasePer10ThousandSec, t / 0.0001f)) * 0.5f * t;
 }
 
-Vector3 BallBounceItem::LocalPosition(float t) const {
+inline Vector3 BallBounceItem::LocalPosition(float t) const {
     float vy = Parts().vy;
     return {0.0f, vy * t - m_fGravity * 0.5f * t * t, LocalForward(t)};
 }
 
-Quaternion BallBounceItem::RotationAt(float t) const {
+inline Quaternion BallBounceItem::RotationAt(float t) const {
     if (!m_bSlice) return m_Rotate;
     const float G = m_fGroundImpactTime, S = m_fStartTime;
     if (G < S) return m_Rotate;
