@@ -252,12 +252,6 @@ float BallBounceItem::GetMaxY() const {
     return CalcPosition(std::fabs(vy / m_fGravity)).y + m_v3StartPos.y;
 }
 
-bool BallBounceItem::CheckMyTimeRange(float fTime) const {
-    if (!IsUsed) return false;
-    if (m_fStartTime != m_fEndTime) return m_fStartTime <= fTime && fTime <= m_fEndTime;
-    return true;
-}
-
 void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
     m_fSliceBaseAngle = m_fLRDegree;
     m_bSlice = bSlice && Finite(fSliceAngle) && Finite(fSlicePoint);

@@ -59,8 +59,13 @@ class BallBounceItem {
 
     // Apex height plus the start height (the fielding AI's thresholds are set against this value).
     float GetMaxY() const;
-    // In use and start <= fTime <= end (absolute).
-    bool CheckMyTimeRange(float fTime) const;
+    // In use and start <= fTime <= end (absolute). Inline: the ball's follow asks it of every
+    // segment each step.
+    bool CheckMyTimeRange(float fTime) const {
+        if (!IsUsed) return false;
+        if (m_fStartTime != m_fEndTime) return m_fStartTime <= fTime && fTime <= m_fEndTime;
+        return true;
+    }
 
     void SetMass(float m) { m_fMass = m; }
     void SetLHDegree(float d) { m_fLHDegree = d; }
