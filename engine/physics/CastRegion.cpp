@@ -15,6 +15,11 @@ CastRegion::CastRegion(const CastRegion& outer, const Bounds& region)
 
 bool CastRegion::empty() const { return !overflow_ && count_ == 0 && Physics::Current(*this); }
 
+std::optional<std::span<Collider* const>> CastRegion::colliders() const {
+    if (overflow_ || !Physics::Current(*this)) return std::nullopt;
+    return std::span<Collider* const>(colliders_.data(), static_cast<size_t>(count_));
+}
+
 bool CastRegion::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const {
     return Physics::RegionRaycast(*this, origin, direction, hit, maxDistance);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "engine/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -25,6 +27,9 @@ class CastRegion {
 
     // No collider can be met by a cast inside the region.
     bool empty() const;
+    // Every collider a cast inside the region can meet; none when the region cannot tell (it met
+    // more than it keeps, or the colliders changed since).
+    std::optional<std::span<Collider* const>> colliders() const;
 
     // Physics::Raycast's answer for the same cast on the region's layers.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;

@@ -5,8 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/physics/CastRegion.h"
+#include "engine/physics/Collider.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -74,7 +76,8 @@ void BallBounceItem::SplitLaunch() const {
               m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
 }
 
-float BallBounceItem::LocalForward(float t) const {
+// Inline: the curve is asked for tens of thousands of points a match.
+inline float BallBounceItem::LocalForward(float t) const {
     float vx = Parts().vx;
     if (!NEW_AIR_RESIST) return vx * t;
     if (AirResistDecreaseThrowBall > 0.0f)
@@ -82,12 +85,12 @@ float BallBounceItem::LocalForward(float t) const {
     return (vx + vx * std::pow(AirResistDecreasePer10ThousandSec, t / 0.0001f)) * 0.5f * t;
 }
 
-Vector3 BallBounceItem::LocalPosition(float t) const {
+inline Vector3 BallBounceItem::LocalPosition(float t) const {
     float vy = Parts().vy;
     return {0.0f, vy * t - m_fGravity * 0.5f * t * t, LocalForward(t)};
 }
 
-Quaternion BallBounceItem::RotationAt(float t) const {
+inline Quaternion BallBounceItem::RotationAt(float t) const {
     if (!m_bSlice) return m_Rotate;
     const float G = m_fGroundImpactTime, S = m_fStartTime;
     if (G < S) return m_Rotate;
@@ -249,12 +252,6 @@ float BallBounceItem::GetMaxY() const {
     return CalcPosition(std::fabs(vy / m_fGravity)).y + m_v3StartPos.y;
 }
 
-bool BallBounceItem::CheckMyTimeRange(float fTime) const {
-    if (!IsUsed) return false;
-    if (m_fStartTime != m_fEndTime) return m_fStartTime <= fTime && fTime <= m_fEndTime;
-    return true;
-}
-
 void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
     m_fSliceBaseAngle = m_fLRDegree;
     m_bSlice = bSlice && Finite(fSliceAngle) && Finite(fSlicePoint);
@@ -300,13 +297,15 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
         NEW_AIR_RESIST && EndsFarthestOut(groundDistance) ? m_fImpactTime : GetZPosTime(groundDistance);
     if (!Usable(wallSpan)) wallSpan = m_fImpactTime;
     Reach reach;
-    // A throw mostly flies clear of the stadium's walls; a batted ball's bounces seldom do (the
-    // floor's colliders among them), and their search is left as it is.
-    reach.known = bIsThrowBall && ReachOf(std::max(wallSpan, m_fImpactTime), reach.box);
+    // Most flights and bounces stay clear of the walls. A batted ball's box reaches a tenth of a
+    // second further: after a coarse cast meets the floor, its fine casts run on that far, and the
+    // mound must be out of their reach too.
+    const float searched = std::max(wallSpan, m_fImpactTime) + (bIsThrowBall ? 0.0f : kFineStep);
+    reach.known = ReachOf(searched, reach.box);
     Samples samples;
     Contact contact;
     bool met = false;
-    if (MayMeetAnything(reach)) {
+    if (MayMeetAnything(bIsThrowBall, reach)) {
         HomeRunWallCheck(wallSpan, samples, reach);
         met = BallCollisionCheck(bIsThrowBall, samples, reach, contact);
     }
@@ -375,11 +374,23 @@ const engine::CastRegion* BallBounceItem::Reach::On(int mask) {
     return nullptr;
 }
 
-bool BallBounceItem::MayMeetAnything(Reach& reach) const {
+bool BallBounceItem::MayMeetAnything(bool bIsThrowBall, Reach& reach) const {
     if (!reach.known) return true;
-    // A throw's search casts against the walls, seen and unseen, and never the floor.
-    return !reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
-           !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty();
+    // Every search casts against the walls, seen and unseen.
+    if (!reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
+        !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty())
+        return true;
+    return !bIsThrowBall && MoundNear(reach);
+}
+
+bool BallBounceItem::MoundNear(Reach& reach) const {
+    const engine::CastRegion* region = reach.On(U::MakeLayer(GameObjectLayer::Floor));
+    const auto floor = region ? region->colliders() : std::nullopt;
+    if (!floor) return true;
+    return std::any_of(floor->begin(), floor->end(), [](const engine::Collider* collider) {
+        const Attribute* attribute = collider->gameObject()->GetComponent<Attribute>();
+        return attribute && attribute->m_MeshAttrib == MeshAttribute::MD_Mound;
+    });
 }
 
 bool BallBounceItem::ReachOf(float fSpan, engine::Bounds& reach) const {
@@ -453,8 +464,9 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Samples& samples, Rea
     // The wall check's span is mostly the whole flight: its samples then serve here too.
     if (std::bit_cast<uint32_t>(samples.span) != std::bit_cast<uint32_t>(m_fImpactTime))
         SampleSpan(m_fImpactTime, samples);
-    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, reach, contact) &&
-        contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
+    if (!bIsThrowBall && MoundNear(reach) &&
+        CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, reach, contact) && contact.attribute &&
+        contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
         return true;
     }

@@ -59,8 +59,13 @@ class BallBounceItem {
 
     // Apex height plus the start height (the fielding AI's thresholds are set against this value).
     float GetMaxY() const;
-    // In use and start <= fTime <= end (absolute).
-    bool CheckMyTimeRange(float fTime) const;
+    // In use and start <= fTime <= end (absolute). Inline: the ball's follow asks it of every
+    // segment each step.
+    bool CheckMyTimeRange(float fTime) const {
+        if (!IsUsed) return false;
+        if (m_fStartTime != m_fEndTime) return m_fStartTime <= fTime && fTime <= m_fEndTime;
+        return true;
+    }
 
     void SetMass(float m) { m_fMass = m; }
     void SetLHDegree(float d) { m_fLHDegree = d; }
@@ -200,9 +205,12 @@ class BallBounceItem {
         // The colliders on mask near the box; null when the box is not known.
         const engine::CastRegion* On(int mask);
     };
-    // False when the curve's box is known and no collider a throw's collision search casts against
-    // is near it: the search can meet none.
-    bool MayMeetAnything(Reach& reach) const;
+    // False when the curve's box is known and no collider the collision search could stop at is
+    // near it: the search can end at none.
+    bool MayMeetAnything(bool bIsThrowBall, Reach& reach) const;
+    // A batted ball's floor search stops it only on the mound: the rest of the floor it lands on
+    // without one. False when the curve's box is known and no mound is near it.
+    bool MoundNear(Reach& reach) const;
     // A box holding every point of the curve from 0 to fSpan, with room to spare; false when that is
     // not worked out for this segment.
     bool ReachOf(float fSpan, engine::Bounds& reach) const;

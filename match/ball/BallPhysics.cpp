@@ -261,9 +261,11 @@ void BallPhysics::MarkFoulAndFence() {
         for (int i = 1; i < kFlightCount; ++i) {
             if (!m_BallBounceItem[i].IsUsed) continue;
             foulSeen |= Zelt::BallUtility::CheckFoulBall(this, i);
+            // Before the first foul landing nothing is marked, wherever the ball came down.
+            if (!foulSeen) continue;
             const bool onFloor = Zelt::BallUtility::IsFloor(m_BallBounceItem[i].GetImpactPos());
             lastOffFloor = lastOffFloor && !onFloor;
-            if (!onFloor && foulSeen) {
+            if (!onFloor) {
                 if (index == -1) index = i;
                 lastOffFloor = true;
             }

@@ -185,6 +185,24 @@ TEST_F(PhysicsTest, CastsThroughARegionAnswerAsTheFullSearch) {
     EXPECT_TRUE(engine::CastRegion(region, Around({-3, -3, 0}, {3, 3, 3.5f})).empty());
 }
 
+TEST_F(PhysicsTest, ARegionListsTheCollidersItCanMeetWhileItCanTell) {
+    BoxCollider* near = Box({0, 0, 5}, {2, 2, 2}, 13);
+    Box({0, 0, 40}, {2, 2, 2}, 13);
+    Box({0, 0, 6}, {2, 2, 2}, 10);
+    const engine::CastRegion region(Around({-3, -3, 0}, {3, 3, 10}), 1 << 13);
+    const auto listed = region.colliders();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_EQ((*listed)[0], near);
+    // After a change it cannot say what it would meet now.
+    Box({0, 0, 8}, {2, 2, 2}, 13);
+    EXPECT_FALSE(region.colliders());
+    // Nor when it met more than it keeps.
+    for (int i = 0; i < engine::CastRegion::kMaxColliders; ++i)
+        Box({0, 0, 1.0f + 0.1f * i}, {1, 1, 0.05f}, 13);
+    EXPECT_FALSE(engine::CastRegion(Around({-3, -3, 0}, {3, 3, 10}), 1 << 13).colliders());
+}
+
 TEST_F(PhysicsTest, ARegionFarFromEveryColliderIsEmptyUntilOneComes) {
     Box({0, 0, 5}, {2, 2, 2}, 13);
     const engine::Bounds away = Around({-3, -3, 20}, {3, 3, 30});

@@ -390,6 +390,28 @@ TEST_F(BallPath, TheMoundBouncesWithoutAWallMark) {
     EXPECT_NE(ball->GetBallBounceItem(0)->GetImapctMeshAttribute(), MeshAttribute::MD_Mound);
 }
 
+TEST_F(BallPath, OfTheFloorOnlyTheMoundStopsABattedBall) {
+    Ground();
+    BallPhysics* clear = Ball();
+    ASSERT_TRUE(Launch(clear, 25.0f, 15.0f));
+    const BallBounceItem first = *clear->GetBallBounceItem(0);
+    // A raised piece of floor across the landing: the ball lands through it as on open ground,
+    // unless it is the mound.
+    engine::GameObject* step = Surface("Step", 10, MeshAttribute::NN_Normal);
+    step->transform()->SetPosition(first.GetImpactPos() + Vector3{0, 0.1f, 0});
+    step->AddComponent<engine::BoxCollider>()->SetSize({4, 0.25f, 4});
+    engine::Physics::SyncTransforms();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 25.0f, 15.0f));
+    EXPECT_EQ(ball->GetBallBounceItem(0)->GetImpactTime(), first.GetImpactTime());
+    EXPECT_EQ(ball->GetBallBounceItem(0)->GetImpactPos(), first.GetImpactPos());
+    step->GetComponent<Attribute>()->m_MeshAttrib = MeshAttribute::MD_Mound;
+    ball = Ball();
+    ASSERT_TRUE(Launch(ball, 25.0f, 15.0f));
+    EXPECT_EQ(ball->GetBallBounceItem(0)->GetImapctMeshAttribute(), MeshAttribute::MD_Mound);
+    EXPECT_LT(ball->GetBallBounceItem(0)->GetImpactTime(), first.GetImpactTime());
+}
+
 TEST_F(BallPath, AThrowFallsWithHalfGravityAndSlowsLinearly) {
     BallPhysics* ball = Ball();
     ASSERT_TRUE(Launch(ball, 30.0f, 0.0f, 0.0f, {0, 1.5f, 0}, true));
@@ -715,8 +737,8 @@ TEST_P(BallRelaunchAfterOthers, LeavesEverySegmentAsAComputedLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(ThrowSlowing, BallRelaunchAfterOthers, ::testing::Values(6.0f, 0.0f));
 
-// A throw's flight far from every collider is not searched for contacts at all; one that comes
-// near any meets it, as a batted ball's does. Each case launches over an open field (no floor
+// A flight far from every collider it could stop at is not searched for contacts at all; one
+// that comes near any meets it. Each case launches over an open field (no floor
 // collider), then again with a wall or a board put just inside, or just outside, the first
 // flight's reach: at its landing point, or over its apex.
 struct ReachCase {
