@@ -1073,15 +1073,18 @@ double Animator::SecondsToNextEvent(const Slot& slot) const {
 
 bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == speed_; }
 
-double Animator::SecondsToNextChange() const {
+double Animator::SecondsToNextChange(double enough) const {
     // Asleep, it has no event, exit point or request to come.
     if (!graph_ || asleep_ || KnownNever()) return INFINITY;
     double best = INFINITY;
+    // A change this soon answers the caller; what is left could only bring it sooner.
+    auto soonEnough = [&](double layer) { return speed_ > 0.0f && std::min(best, layer) / speed_ <= enough; };
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending) return 0.0;
         if (run.current.state == kNone) continue;
         if (!run.inTransition && run.settledAt != valuesVersion_ && OpensNow(run)) return 0.0;
         double layer = SecondsToNextEvent(run.current);
+        if (soonEnough(layer)) return std::min(best, layer) / speed_;
         if (run.inTransition) {
             layer = std::min(layer, SecondsToNextEvent(run.next));
             // A transition's end calls only the exit callbacks of the state it leaves.
@@ -1093,6 +1096,7 @@ double Animator::SecondsToNextChange() const {
         } else
             layer = std::min(layer, SecondsToNextExitPoint(run.current, true));
         best = std::min(best, layer);
+        if (soonEnough(best)) return best / speed_;
     }
     if (best == INFINITY || !(speed_ > 0.0f)) {
         // Time alone never brings one: events and exit points only fall behind as the clock runs.
@@ -1112,8 +1116,14 @@ bool Animator::OpensNow(const LayerRun& run) const {
         return !(t.hasExitTime && Loops(slot.state)) && Passes(t, slot, anyState);
     };
     const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
-    for (const auto& t : layer.anyState)
-        if (opens(t, true)) return true;
+    // As Evaluate walks them: any-state transitions behind a clear gate cannot pass.
+    if (!layer.anyStateUngated && run.openGates == 1) {
+        for (int i : layer.BehindGate(run.openPlaces - 1))
+            if (opens(layer.anyState[i], true)) return true;
+    } else if (layer.anyStateUngated || run.openGates > 1) {
+        for (const auto& t : layer.anyState)
+            if (opens(t, true)) return true;
+    }
     for (const auto& t : graph_->states()[slot.state].transitions)
         if (opens(t, false)) return true;
     return false;
