@@ -700,9 +700,10 @@ Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
 // as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
 // Most frames nothing it looks at has moved.
 bool Animator::Sleeps(uint64_t frame) {
-    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion() ||
-        posed_->poseStamp() != poseStamp_)
+    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion())
         return SleepsAfresh(frame);
+    // Its object moving while it sleeps is the common change: only the pose is read again.
+    if (posed_->poseStamp() != poseStamp_) TakePose();
     lastOwed_ = frame;
     return true;
 }
@@ -727,17 +728,19 @@ bool Animator::SleepsAfresh(uint64_t frame) {
         if (ikPass_) lookAtWeight_ = 0.0f;
         afresh = true;
     }
-    if (afresh || posed_->poseStamp() != poseStamp_) {
-        startPosition_ = posed_->position();
-        startRotation_ = posed_->rotation();
-        poseStamp_ = posed_->poseStamp();
-        if (ikPass_) {
-            bodyPosition_ = startPosition_;
-            bodyRotation_ = startRotation_;
-        }
-    }
+    if (afresh || posed_->poseStamp() != poseStamp_) TakePose();
     lastOwed_ = frame;
     return true;
+}
+
+void Animator::TakePose() {
+    startPosition_ = posed_->position();
+    startRotation_ = posed_->rotation();
+    poseStamp_ = posed_->poseStamp();
+    if (ikPass_) {
+        bodyPosition_ = startPosition_;
+        bodyRotation_ = startRotation_;
+    }
 }
 
 void Animator::FallAsleep(uint64_t frame) {

@@ -273,6 +273,8 @@ class Animator : public Component, public Authored {
     void FallAsleep(uint64_t frame);
     bool Sleeps(uint64_t frame);
     [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
+    // The object's pose as a sleeper's update would read it.
+    void TakePose();
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
         if (asleep_) const_cast<Animator*>(this)->CatchUp();
