@@ -1080,14 +1080,13 @@ double Animator::SecondsToNextChange(double enough) const {
     // Asleep, it has no event, exit point or request to come.
     if (!graph_ || asleep_ || KnownNever()) return INFINITY;
     double best = INFINITY;
-    // A change this soon answers the caller; what is left could only bring it sooner.
-    auto soonEnough = [&](double layer) { return speed_ > 0.0f && std::min(best, layer) / speed_ <= enough; };
     for (const LayerRun& run : layers_) {
+        // A change this soon answers the caller; the layers left could only bring it sooner.
+        if (&run != layers_.data() && speed_ > 0.0f && best / speed_ <= enough) return best / speed_;
         if (run.request != Request::None || run.enterPending) return 0.0;
         if (run.current.state == kNone) continue;
         if (!run.inTransition && run.settledAt != valuesVersion_ && OpensNow(run)) return 0.0;
         double layer = SecondsToNextEvent(run.current);
-        if (soonEnough(layer)) return std::min(best, layer) / speed_;
         if (run.inTransition) {
             layer = std::min(layer, SecondsToNextEvent(run.next));
             // A transition's end calls only the exit callbacks of the state it leaves.
@@ -1099,7 +1098,6 @@ double Animator::SecondsToNextChange(double enough) const {
         } else
             layer = std::min(layer, SecondsToNextExitPoint(run.current, true));
         best = std::min(best, layer);
-        if (soonEnough(best)) return best / speed_;
     }
     if (best == INFINITY || !(speed_ > 0.0f)) {
         // Time alone never brings one: events and exit points only fall behind as the clock runs.
