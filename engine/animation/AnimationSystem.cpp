@@ -93,7 +93,7 @@ double AnimationSystem::SecondsToNextChange(double enough) {
         // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
         // the animator is stepped or not; the host asks before each long frame.
         if (e.awake && e.animator && !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
-            best = std::min(best, e.animator->SecondsToNextChange());
+            best = std::min(best, e.animator->SecondsToNextChange(enough));
         return best <= enough;
     };
     if (s.walking) {  // asked from a callback: the awake list may be behind

@@ -715,9 +715,10 @@ Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
 // as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
 // Most frames nothing it looks at has moved.
 bool Animator::Sleeps(uint64_t frame) {
-    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion() ||
-        posed_->poseStamp() != poseStamp_)
+    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion())
         return SleepsAfresh(frame);
+    // Its object moving while it sleeps is the common change: only the pose is read again.
+    if (posed_->poseStamp() != poseStamp_) TakePose();
     lastOwed_ = frame;
     return true;
 }
@@ -742,17 +743,19 @@ bool Animator::SleepsAfresh(uint64_t frame) {
         if (ikPass_) lookAtWeight_ = 0.0f;
         afresh = true;
     }
-    if (afresh || posed_->poseStamp() != poseStamp_) {
-        startPosition_ = posed_->position();
-        startRotation_ = posed_->rotation();
-        poseStamp_ = posed_->poseStamp();
-        if (ikPass_) {
-            bodyPosition_ = startPosition_;
-            bodyRotation_ = startRotation_;
-        }
-    }
+    if (afresh || posed_->poseStamp() != poseStamp_) TakePose();
     lastOwed_ = frame;
     return true;
+}
+
+void Animator::TakePose() {
+    startPosition_ = posed_->position();
+    startRotation_ = posed_->rotation();
+    poseStamp_ = posed_->poseStamp();
+    if (ikPass_) {
+        bodyPosition_ = startPosition_;
+        bodyRotation_ = startRotation_;
+    }
 }
 
 void Animator::FallAsleep(uint64_t frame) {
@@ -1088,11 +1091,13 @@ double Animator::SecondsToNextEvent(const Slot& slot) const {
 
 bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == speed_; }
 
-double Animator::SecondsToNextChange() const {
+double Animator::SecondsToNextChange(double enough) const {
     // Asleep, it has no event, exit point or request to come.
     if (!graph_ || asleep_ || KnownNever()) return INFINITY;
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
+        // A change this soon answers the caller; the layers left could only bring it sooner.
+        if (&run != layers_.data() && speed_ > 0.0f && best / speed_ <= enough) return best / speed_;
         if (run.request != Request::None || run.enterPending) return 0.0;
         if (run.current.state == kNone) continue;
         if (!run.inTransition && run.settledAt != valuesVersion_ && OpensNow(run)) return 0.0;
@@ -1127,8 +1132,14 @@ bool Animator::OpensNow(const LayerRun& run) const {
         return !(t.hasExitTime && Loops(slot.state)) && Passes(t, slot, anyState);
     };
     const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
-    for (const auto& t : layer.anyState)
-        if (opens(t, true)) return true;
+    // As Evaluate walks them: any-state transitions behind a clear gate cannot pass.
+    if (!layer.anyStateUngated && run.openGates == 1) {
+        for (int i : layer.BehindGate(run.openPlaces - 1))
+            if (opens(layer.anyState[i], true)) return true;
+    } else if (layer.anyStateUngated || run.openGates > 1) {
+        for (const auto& t : layer.anyState)
+            if (opens(t, true)) return true;
+    }
     for (const auto& t : graph_->states()[slot.state].transitions)
         if (opens(t, false)) return true;
     return false;

@@ -186,8 +186,9 @@ class Animator : public Component, public Authored {
     // states' update and move callbacks, as the parameters stand: fire a clip event, reach the
     // exit point of a transition whose conditions hold, end a transition out of a state with exit
     // callbacks, or take a Play, a cross-fade, the first entry or a transition a value set since
-    // opened (0 for those); infinity when nothing comes.
-    double SecondsToNextChange() const;
+    // opened (0 for those); infinity when nothing comes. The first answer at or below `enough` is
+    // taken as it is.
+    double SecondsToNextChange(double enough = 0.0) const;
 
   protected:
     void Awake() override;
@@ -272,6 +273,8 @@ class Animator : public Component, public Authored {
     void FallAsleep(uint64_t frame);
     bool Sleeps(uint64_t frame);
     [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
+    // The object's pose as a sleeper's update would read it.
+    void TakePose();
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
         if (asleep_) const_cast<Animator*>(this)->CatchUp();

@@ -118,6 +118,21 @@ TEST_F(ClipEvents, TheWalkForTheNextChangeStopsAtTheFirstOneSoonEnough) {
     EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(toSecond / 2), toSecond);
 }
 
+// An animator asked the same way takes its first layer's answer when that one is soon enough.
+TEST_F(ClipEvents, AnAnimatorStopsAtItsFirstLayerSoonEnough) {
+    Animator* a = MakeFromText(R"({
+      "clips": [{"name": "slow", "length": 1.0, "events": [{"time": 0.5, "function": "Plain"}]},
+                {"name": "fast", "length": 0.25, "loop": true, "events": [{"time": 0.1, "function": "Plain"}]}],
+      "layers": [{"name": "Base", "states": [{"name": "Slow", "clip": "slow"}]},
+                 {"name": "Top", "states": [{"name": "Fast", "clip": "fast"}]}]})");
+    a->gameObject()->AddComponent<Receiver>();
+    Frames(2);
+    const double soonest = a->SecondsToNextChange();
+    EXPECT_NEAR(soonest, 0.1 - 2.0 / 60.0, 1e-5);
+    EXPECT_NEAR(a->SecondsToNextChange(1.0), 0.5 - 2.0 / 60.0, 1e-5) << "the base layer's event";
+    EXPECT_EQ(a->SecondsToNextChange(soonest / 2), soonest);
+}
+
 // A state with nothing to do but keep time still notices an event added to its clip since.
 TEST_F(ClipEvents, AnEventAddedToTheClipOfAStateThatHadNothingToDoFires) {
     engine::Resources::AddText("Test/Quiet", R"({"length": 0.5, "loop": true})");
