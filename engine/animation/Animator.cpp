@@ -691,15 +691,7 @@ Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
     if (!idleAgain_ || startTreeVersion_ != World::hierarchyVersion() || idleAt_ != Now()) return false;
     const double seconds = std::max(0.0, deltaSeconds * speed_);
     if (idleness_ == Idleness::Timed && !ShortOfExitPoints(seconds)) return false;
-    if (posed_->poseStamp() != poseStamp_) {
-        startPosition_ = posed_->position();
-        startRotation_ = posed_->rotation();
-        poseStamp_ = posed_->poseStamp();
-        if (ikPass_) {
-            bodyPosition_ = startPosition_;
-            bodyRotation_ = startRotation_;
-        }
-    }
+    if (posed_->poseStamp() != poseStamp_) TakePose();
     startPoseVersion_ = Transform::poseVersion();
     for (LayerRun& run : layers_) {
         StepIdleClock(run.current, seconds);
