@@ -844,13 +844,23 @@ void Animator::StepHooked(double deltaSeconds) {
     }
     bool live = Call(Callback::Update, 0, run.current, generation) &&
                 (!run.inTransition || Call(Callback::Update, 0, run.next, generation));
-    // A callback that changed the hierarchy may have brought a listener.
-    if (live && ((hooked_ & kMoveBit) || startTreeVersion_ != World::hierarchyVersion())) {
+    if (live && startTreeVersion_ != World::hierarchyVersion()) {
+        // A callback changed the hierarchy: a listener may have come.
         live = RootMotionStep(generation);
         if (live && ikPass_) IKPass(generation);
     } else if (live) {
+        // With no listener and no root step, the move step is the move callbacks alone.
         moveTaken_ = false;
-        if (ikPass_) ResetIK();
+        live =
+            !(hooked_ & kMoveBit) || (Call(Callback::Move, 0, run.current, generation) &&
+                                      (!run.inTransition || Call(Callback::Move, 0, run.next, generation)));
+        if (live && ikPass_) {
+            if (startTreeVersion_ != World::hierarchyVersion()) {
+                IKPass(generation);
+            } else {
+                ResetIK();
+            }
+        }
     }
     stepping_ = false;
     retired_.clear();

@@ -956,8 +956,8 @@ TEST_F(AnimTest, AnAnimatorCalledBackOnlyOnUpdateStepsAsAWholeUpdateDoes) {
     EXPECT_EQ(hookedCalls, fullCalls);
 }
 
-// Takes its state's root motion over, as a thrower following his clip's root does, and moves its
-// object aside once on its own.
+// Takes its state's root motion over, as a thrower following his clip's root does, moves its object
+// aside once on its own and adds a component.
 class RootFollower : public engine::StateMachineBehaviour {
   public:
     void OnStateMove(Animator& a, const engine::AnimatorStateInfo& info, int) override {
@@ -969,6 +969,7 @@ class RootFollower : public engine::StateMachineBehaviour {
                                                 std::bit_cast<uint32_t>(a.rootRotation().y)));
         a.transform()->SetPositionAndRotation(p, a.rootRotation());
         if (moves == 50) a.transform()->SetPosition(p + engine::Vector3(0, 0, 1));
+        if (moves == 80) a.gameObject()->AddComponent<Ticker>();
     }
     int moves = 0;
 };
