@@ -627,26 +627,25 @@ inline void Animator::KeepListeners() {
     return true;
 }
 
-Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
-    constexpr unsigned kUpdate = 1u << static_cast<int>(Callback::Update);
-    constexpr unsigned kMoveAndIK =
-        1u << static_cast<int>(Callback::Move) | 1u << static_cast<int>(Callback::IK);
-    hooked = false;
-    auto plain = [&](int state) {
-        const StateClip& c = stateClips_[state];
-        hooked = hooked || (c.hooks & kUpdate);
-        // An update callback may change what a later layer's update does: only one layer may have one.
-        return !c.rootMotion && !(c.hooks & kMoveAndIK) && !(c.clip && !c.clip->events().empty()) &&
-               !(hooked && layers_.size() > 1);
+Animator::Idleness Animator::IdlenessOfStates(uint8_t& hooks) const {
+    constexpr unsigned kUpdateAndMove = kUpdateBit | kMoveBit;
+    constexpr unsigned kIK = 1u << static_cast<int>(Callback::IK);
+    hooks = 0;
+    auto plain = [&](const Slot& slot) {
+        const StateClip& c = stateClips_[slot.state];
+        hooks |= c.hooks & kUpdateAndMove;
+        // A callback may change what a later layer's update does: only one layer may have one.
+        return !(c.rootMotion && !RootStill(slot)) && !(c.hooks & kIK) &&
+               !(c.clip && !c.clip->events().empty()) && !(hooks && layers_.size() > 1);
     };
     bool timed = false;
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending || run.current.state == kNone ||
-            !plain(run.current.state))
+            !plain(run.current))
             return Idleness::None;
         if (run.inTransition) {
             // Nothing may interrupt it, and its end is looked for every step.
-            if (run.interruption != TransitionInterruptionSource::None || !plain(run.next.state))
+            if (run.interruption != TransitionInterruptionSource::None || !plain(run.next))
                 return Idleness::None;
             timed = true;
             continue;
@@ -655,6 +654,15 @@ Animator::Idleness Animator::IdlenessOfStates(bool& hooked) const {
         timed = timed || stateClips_[run.current.state].exitTimes;
     }
     return timed ? Idleness::Timed : Idleness::Plain;
+}
+
+// A clip that does not loop adds nothing once past where its root stands still; a looping one only
+// when its root never moves.
+bool Animator::RootStill(const Slot& slot) const {
+    const AnimationClip* clip = ClipOf(slot.state);
+    if (Loops(slot.state)) return clip->rootSettlesAt() <= 0.0f;
+    return static_cast<float>(std::min(slot.time, static_cast<double>(clip->length()))) >=
+           clip->rootSettlesAt();
 }
 
 // What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
@@ -836,8 +844,18 @@ void Animator::StepHooked(double deltaSeconds) {
         live = RootMotionStep(generation);
         if (live && ikPass_) IKPass(generation);
     } else if (live) {
+        // With no listener and no root step, the move step is the move callbacks alone.
         moveTaken_ = false;
-        if (ikPass_) ResetIK();
+        live =
+            !(hooked_ & kMoveBit) || (Call(Callback::Move, 0, run.current, generation) &&
+                                      (!run.inTransition || Call(Callback::Move, 0, run.next, generation)));
+        if (live && ikPass_) {
+            if (startTreeVersion_ != World::hierarchyVersion()) {
+                IKPass(generation);
+            } else {
+                ResetIK();
+            }
+        }
     }
     stepping_ = false;
     retired_.clear();
@@ -927,10 +945,13 @@ bool Animator::ApplyRequest(int layer, uint32_t generation) {
 bool Animator::Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation) {
     if (slot.state == kNone) return true;
     const double from = slot.time;
-    if (!AdvanceClock(slot, seconds)) return true;
     const StateClip& clip = stateClips_[slot.state];
+    const bool stillBefore = clip.rootMotion && RootStill(slot);
+    if (!AdvanceClock(slot, seconds)) return true;
     if (layer == 0 && clip.rootMotion && applyRootMotion_ && weight > 0.0f)
         AccumulateRootMotion(slot, from, slot.time, weight);
+    // The root came to rest: the next update may be idle.
+    if (clip.rootMotion && !stillBefore && RootStill(slot)) ++runVersion_;
     // Most states' clips have no events.
     return !clip.clip || clip.clip->events().empty() ||
            FireEvents(slot, from, slot.time, slot.previousWasStart, generation);

@@ -290,17 +290,20 @@ class Animator : public Component, public Authored {
     bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
-    // Whether an update by deltaSeconds would only move the layers' clocks, and call the update
-    // callbacks of a lone layer's states: every layer either settled in a state short of its next
-    // exit point, or in a transition nothing may interrupt short of its end, its states without
-    // move or IK callbacks, root motion or clip events, and nothing on the object listening.
+    // Whether an update by deltaSeconds would only move the layers' clocks, and call the update and
+    // move callbacks of a lone layer's states: every layer either settled in a state short of its
+    // next exit point, or in a transition nothing may interrupt short of its end, its states without
+    // IK callbacks, clip events or a root still to move, and nothing on the object listening.
     bool Idle(double deltaSeconds);
-    // Hooked: one of the states has update callbacks.
-    Idleness IdlenessOfStates(bool& hooked) const;
+    // Hooks: of the update and move callbacks, those the states have.
+    Idleness IdlenessOfStates(uint8_t& hooks) const;
+    // Whether the slot's root adds nothing from its time on, as AccumulateRootMotion walks it.
+    bool RootStill(const Slot& slot) const;
     void StepIdle(double deltaSeconds);
-    // An idle update of a state with update callbacks: the clocks move on as StepIdle moves them and
-    // the callbacks are called as StepLayer calls them; the rest of the update would do nothing,
-    // unless a callback changed the hierarchy, when it runs as it is.
+    // An idle update of a state with update or move callbacks: the clocks move on as StepIdle moves
+    // them and the update callbacks are called as StepLayer calls them; the root-motion step and the
+    // IK pass run as they are for move callbacks, or when a callback changed the hierarchy, and
+    // would do nothing otherwise.
     void StepHooked(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
     // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit
@@ -337,6 +340,8 @@ class Animator : public Component, public Authored {
 
     // In the order of the bits of StateMachineBehaviour::overrides_.
     enum class Callback { Enter, Update, Exit, Move, IK };
+    static constexpr uint8_t kUpdateBit = 1u << static_cast<int>(Callback::Update);
+    static constexpr uint8_t kMoveBit = 1u << static_cast<int>(Callback::Move);
     // Inline: most states' behaviours leave most callbacks alone, and every layer asks every frame.
     bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
         if (slot.state == AnimatorController::kNone ||
@@ -423,7 +428,7 @@ class Animator : public Component, public Authored {
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;
     Idleness idleness_ = Idleness::None;
-    bool hooked_ = false;  // idle but for the states' update callbacks (see StepHooked)
+    uint8_t hooked_ = 0;  // idle but for these of the states' update and move callbacks (see StepHooked)
     // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
     // stamp poseStamp_.
     bool idleAgain_ = false;

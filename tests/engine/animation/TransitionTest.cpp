@@ -956,4 +956,60 @@ TEST_F(AnimTest, AnAnimatorCalledBackOnlyOnUpdateStepsAsAWholeUpdateDoes) {
     EXPECT_EQ(hookedCalls, fullCalls);
 }
 
+// Takes its state's root motion over, as a thrower following his clip's root does, moves its object
+// aside once on its own and adds a component.
+class RootFollower : public engine::StateMachineBehaviour {
+  public:
+    void OnStateMove(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        ++moves;
+        const engine::Vector3 p = a.rootPosition();
+        animtest::Calls().push_back(fmt::format("{}:{}:{}:{}:{}:{}", a.name(), moves,
+                                                std::bit_cast<uint32_t>(info.normalizedTime),
+                                                std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.z),
+                                                std::bit_cast<uint32_t>(a.rootRotation().y)));
+        a.transform()->SetPositionAndRotation(p, a.rootRotation());
+        if (moves == 50) a.transform()->SetPosition(p + engine::Vector3(0, 0, 1));
+        if (moves == 80) a.gameObject()->AddComponent<Ticker>();
+    }
+    int moves = 0;
+};
+
+// Once a clip's root stands still, an animator whose state follows it on move, or plays it with no
+// callback at all, steps as one that does its whole update every frame, through the exit point
+// that leaves the first and the fade back into it.
+TEST_F(AnimTest, AnAnimatorWhoseRootStandsStillStepsAsAWholeUpdateDoes) {
+    engine::StateBehaviourTypes::Register<RootFollower>("RootFollower");
+    engine::Resources::AddText("Test/Settling", R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "step", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
+                                                       {"time": 0.4, "position": [0, 0, 0.5], "turn": 30},
+                                                       {"time": 1, "position": [0, 0, 0.5], "turn": 30}]}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "clip": "step", "speed": 0.6, "behaviours": [{"type": "RootFollower"}],
+         "transitions": [{"to": "B", "exitTime": 1.0, "duration": 0.2}]},
+        {"name": "B", "clip": "step", "transitions": [{"to": "A", "duration": 0.3, "conditions": [{"parameter": "Go"}]}]}]}]})");
+    Animator* still = Make("Test/Settling", "still");
+    Animator* full = Make("Test/Settling", "full");
+    full->gameObject()->AddComponent<Listening>();
+    for (Animator* a : {still, full}) a->SetApplyRootMotion(true);
+    constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0};
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 250)
+            for (Animator* a : {still, full}) a->SetTrigger("Go");
+        Frames(1, kLengths[frame % 5]);
+        const auto s = still->GetCurrentAnimatorStateInfo(0), f = full->GetCurrentAnimatorStateInfo(0);
+        ASSERT_EQ(s.fullPathHash, f.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(s.normalizedTime, f.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(still->IsInTransition(0), full->IsInTransition(0)) << "frame " << frame;
+        ASSERT_EQ(still->transform()->position(), full->transform()->position()) << "frame " << frame;
+        ASSERT_EQ(still->transform()->rotation(), full->transform()->rotation()) << "frame " << frame;
+        ASSERT_EQ(still->bodyPosition(), full->bodyPosition()) << "frame " << frame;
+    }
+    std::vector<std::string> stillCalls, fullCalls;
+    for (const std::string& call : animtest::Calls())
+        (call.starts_with("still:") ? stillCalls : fullCalls).push_back(call.substr(call.find(':') + 1));
+    EXPECT_GT(stillCalls.size(), 150u);
+    EXPECT_EQ(stillCalls, fullCalls);
+}
+
 }  // namespace
