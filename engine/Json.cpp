@@ -87,7 +87,7 @@ class PlainReader {
                 out = nullptr;
                 return Word("null");
             default:
-                return Number(out);
+                return Number([&out](auto value) { out = value; });
         }
     }
 
@@ -112,7 +112,13 @@ class PlainReader {
         auto& items = out.get_ref<nlohmann::json::array_t&>();
         if (Take(']')) return true;
         do {
-            if (!Value(items.emplace_back(), depth)) return false;
+            SkipSpace();
+            // Meshes and clips are long lists of numbers: each is built in place, not assigned over a null.
+            if (p_ != end_ && (IsDigit(*p_) || *p_ == '-')) {
+                if (!Number([&items](auto value) { items.emplace_back(value); })) return false;
+            } else if (!Value(items.emplace_back(), depth)) {
+                return false;
+            }
         } while (Take(','));
         return Take(']');
     }
@@ -163,7 +169,9 @@ class PlainReader {
         return ascii || Json::IsUtf8(out);
     }
 
-    bool Number(nlohmann::json& out) {
+    // Hands the number to put as the type the general parser would give it.
+    template <typename Put>
+    bool Number(const Put& put) {
         const char* start = p_;
         if (p_ != end_ && *p_ == '-') ++p_;
         if (p_ == end_ || !IsDigit(*p_)) return false;
@@ -183,14 +191,14 @@ class PlainReader {
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (!Digits()) return false;
         }
-        if (integer && *start == '-') return Parsed<std::int64_t>(start, out);
-        if (integer) return Parsed<std::uint64_t>(start, out);
+        if (integer && *start == '-') return Parsed<std::int64_t>(start, put);
+        if (integer) return Parsed<std::uint64_t>(start, put);
         // Colliders and clips are long lists of plain decimals; an exponent is left to from_chars.
         if (std::optional<double> value = ShortDecimal<double, 15>(std::string_view(start, p_))) {
-            out = *value;
+            put(*value);
             return true;
         }
-        return Parsed<double>(start, out);
+        return Parsed<double>(start, put);
     }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     bool Digits() {
@@ -198,12 +206,12 @@ class PlainReader {
         while (p_ != end_ && IsDigit(*p_)) ++p_;
         return p_ != first;
     }
-    template <typename T>
-    bool Parsed(const char* start, nlohmann::json& out) {
+    template <typename T, typename Put>
+    bool Parsed(const char* start, const Put& put) {
         T value{};
         auto [last, ec] = std::from_chars(start, p_, value);
         if (ec != std::errc() || last != p_) return false;
-        out = value;
+        put(value);
         return true;
     }
 

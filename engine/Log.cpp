@@ -53,6 +53,13 @@ void WriteDebugLog(LogLevel level, std::string_view message) {
     for (LogCapture* capture : Captures()) capture->lines_.push_back({level, std::string(message)});
 }
 
+bool Log::DebugWanted() {
+    if (!Captures().empty() || g_consoleLevel.load() == LogLevel::Debug) return true;
+    using ConsoleFunction = void (*)(LogLevel, std::string_view);
+    const ConsoleFunction* console = CurrentSink().target<ConsoleFunction>();
+    return !console || *console != &ConsoleSink;
+}
+
 void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Log::Output(std::string_view message) { Write(LogLevel::Output, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }

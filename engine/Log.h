@@ -22,10 +22,13 @@ class Log {
     static void Output(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    // Whether a debug line reaches anyone (a capture, a sink of its own, or a console at the debug
+    // level): a line nobody reads is not worth formatting.
+    static bool DebugWanted();
 
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {
-        Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
+        if (DebugWanted()) Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
     }
     template <typename... Args>
     static void Output(fmt::format_string<Args...> f, Args&&... args) {

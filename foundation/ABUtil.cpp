@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/Md5.h"
 
 namespace {
 
+// ASCII only, as tolower is in the C locale the program keeps; inline, as every asset lookup makes a key.
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = c == '/' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        if (c == '/')
+            c = '_';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 

@@ -35,10 +35,10 @@ bool TableManager::Initialize() {
 
 bool TableManager::Load(ITable& table) {
     const bool loaded = table.Initialize();
-    if (loaded)
-        engine::Log::Debug("[TBL] Table initialize success! : {0}", table.ToString());
-    else
+    if (!loaded)
         engine::Log::Error("[TBL] Table initialize failed! : {0}", table.ToString());
+    else if (engine::Log::DebugWanted())
+        engine::Log::Debug("[TBL] Table initialize success! : {0}", table.ToString());
     return loaded;
 }
 

@@ -57,6 +57,8 @@ TEST(JsonTest, ParseReadsWhatTheGeneralParserReads) {
         R"(["\"\\\/\b\f\n\r\t", "", "plain \u00e9\ud83d\ude00"])",
         "[\"\xed\x95\x9c\"]",
         R"({"k": 1, "j": 2, "k": [3]})",
+        // Numbers and other items mixed in one list, blanks before each.
+        "[ \"a\",\n-1 ,\t[2, -0.5], 3e1, {\"b\": [-4]}, null, 0.25]",
         // Past what fits, integers turn floating.
         "[18446744073709551616, -9223372036854775809]",
         "\xef\xbb\xbf[1]",

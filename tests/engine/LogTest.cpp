@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
@@ -17,6 +21,45 @@ TEST(Log, CaptureSeesEveryLevelAndNests) {
     engine::Log::Warning("later");
     EXPECT_EQ(outer.lines().size(), 2u);
     EXPECT_FALSE(outer.Contains(engine::LogLevel::Output, "later"));
+}
+
+// Counts how often a debug line's argument is formatted.
+struct Formatted {
+    int* count;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Formatted> : fmt::formatter<int> {
+    auto format(const Formatted& f, fmt::format_context& ctx) const {
+        return fmt::formatter<int>::format(++*f.count, ctx);
+    }
+};
+
+namespace {
+
+TEST(Log, DebugLinesAreFormattedOnlyForSomeoneWhoReadsThem) {
+    int count = 0;
+    testing::internal::CaptureStderr();
+    engine::Log::Debug("unread {0}", Formatted{&count});
+    EXPECT_EQ(count, 0);
+    {
+        engine::LogCapture capture;
+        engine::Log::Debug("captured {0}", Formatted{&count});
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Debug, "captured 1"));
+    }
+    std::vector<std::string> sunk;
+    engine::Log::SetSink([&sunk](engine::LogLevel, std::string_view line) { sunk.emplace_back(line); });
+    engine::Log::Debug("sunk {0}", Formatted{&count});
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(sunk, std::vector<std::string>{"sunk 2"});
+    engine::Log::SetConsoleLevel(engine::LogLevel::Debug);
+    engine::Log::Debug("printed {0}", Formatted{&count});
+    engine::Log::SetConsoleLevel(engine::LogLevel::Output);
+    engine::Log::Debug("unread again {0}", Formatted{&count});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "printed 3\n");
+    EXPECT_EQ(count, 3);
 }
 
 TEST(Resources, AssetNamesAreKeysNotPaths) {

@@ -323,6 +323,8 @@ TEST(PatchKeysTest, KeysOfAssetPaths) {
     EXPECT_EQ(ABUtil::MakeBundleKey("Player/Model/P001/Body"), "player_model_p001");
     EXPECT_EQ(ABUtil::MakeBundleKey("Body"), "");
     EXPECT_EQ(ABUtil::MakeRescKey("Texture/SlotEvent/E_SLOT_BG_002"), "texture_slotevent_e_slot_bg_002");
+    // Only A-Z lower: the bytes beside them and past ASCII stay as they are.
+    EXPECT_EQ(ABUtil::MakeRescKey("@AZ[`az{\xC9"), "@az[`az{\xC9");
     EXPECT_EQ(ABUtil::MakeAssetName("Texture/SlotEvent/E_SLOT_BG_002"), "E_SLOT_BG_002");
     EXPECT_EQ(ABUtil::MakeAssetName("Body"), std::nullopt);
 }
