@@ -334,9 +334,11 @@ bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer& pl
         }
     }
 
-    // Most fielders are too far from most stretches for any sample to count.
-    if (!record.IsFencePlay && player.Cannot_Reach_In(NearestApproach(stretch.vStart, stretch.vEnd, foot),
-                                                      std::max(stretch.Start, stretch.End), zone))
+    // Most fielders are too far from most stretches for any sample to count; an infielder plays
+    // nothing off the fence.
+    if (record.IsFencePlay ? player.isInfielder()
+                           : player.Cannot_Reach_In(NearestApproach(stretch.vStart, stretch.vEnd, foot),
+                                                    std::max(stretch.Start, stretch.End), zone))
         return false;
 
     const int samples = static_cast<int>(DDefine::BoundCatchCalcCount);
