@@ -1,7 +1,9 @@
 #include "match/fielding/fielders/DHitCatchFunc.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Mathf.h"
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallRollItem.h"
@@ -227,6 +229,14 @@ bool Flag(Option::Flag flag) {
 
 engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
 
+// How near the straight stretch from a to b comes to p.
+float NearestApproach(engine::Vector3 a, engine::Vector3 b, engine::Vector3 p) {
+    const engine::Vector3 ab = b - a;
+    const float length2 = engine::Vector3::Dot(ab, ab);
+    const float s = length2 > 0 ? engine::Mathf::Clamp01(engine::Vector3::Dot(p - a, ab) / length2) : 0.0f;
+    return engine::Vector3::Distance(p, a + ab * s);
+}
+
 }  // namespace
 
 bool DHitCatchFunc::ArriveTimeCheck(const DPlayer& player, engine::Vector3 foot, engine::Vector3 point,
@@ -323,6 +333,13 @@ bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer& pl
             }
         }
     }
+
+    // Most fielders are too far from most stretches for any sample to count; an infielder plays
+    // nothing off the fence.
+    if (record.IsFencePlay ? player.isInfielder()
+                           : player.Cannot_Reach_In(NearestApproach(stretch.vStart, stretch.vEnd, foot),
+                                                    std::max(stretch.Start, stretch.End), zone))
+        return false;
 
     const int samples = static_cast<int>(DDefine::BoundCatchCalcCount);
     for (int k = 0; k <= samples; ++k) {

@@ -228,6 +228,17 @@ float DPlayer::Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target,
     return OnDelay() ? time + DDefine::Pitcher_Delay : time;
 }
 
+bool DPlayer::Cannot_Reach_In(float minDist, float time, HIT_CATCH_SPEED_TYPE type) const {
+    const auto [start, top] =
+        type == HIT_CATCH_SPEED_TYPE::ToughSpeed     ? std::pair{Tough_Zone_Start_Speed, Tough_Zone_Speed}
+        : type == HIT_CATCH_SPEED_TYPE::DynamicSpeed ? std::pair{Dynamic_Zone_Start_Speed, Dynamic_Zone_Speed}
+                                                     : std::pair{Safe_Zone_Start_Speed, Safe_Zone_Speed};
+    // A zone's speed lies between its ends, so a run takes at least its length over the faster end;
+    // a speed at or below zero gives reach times no bound holds for.
+    if (!(start > 0 && top > 0)) return false;
+    return minDist > (time * std::max(start, top) + 0.01f) * 1.01f;
+}
+
 float DPlayer::FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
                                     engine::Vector3 target) const {
     engine::Vector3 firstStopPos;

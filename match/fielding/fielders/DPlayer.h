@@ -93,6 +93,9 @@ class DPlayer final : public IFielder {
     float Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
     // The same from a foot point given, for the many targets weighed while he stands where he is.
     float Catch_Reach_Time(engine::Vector3 foot, engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
+    // True when no target at least minDist away can be reached in under time in that zone, with
+    // room to spare for the rounding of the reach times themselves; weighing skips such stretches.
+    bool Cannot_Reach_In(float minDist, float time, HIT_CATCH_SPEED_TYPE type) const;
     // Seconds until the fielder reaches a ball played off the fence: he first runs to a stop point
     // in front of the fence, then to target after the rebound.
     float FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,

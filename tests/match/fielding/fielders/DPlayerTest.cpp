@@ -93,6 +93,25 @@ TEST_F(DPlayerTest, PitcherAndCatcherNeedTheirDelayMore) {
     EXPECT_NEAR(player.Catch_Reach_Time({0, 0, 50}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 4.15f, 1e-4f);
 }
 
+TEST_F(DPlayerTest, NoTargetRuledOutOfReachCouldBeReachedInTime) {
+    int ruledOut = 0;
+    for (HIT_CATCH_SPEED_TYPE zone : {HIT_CATCH_SPEED_TYPE::SafeSpeed, HIT_CATCH_SPEED_TYPE::ToughSpeed,
+                                      HIT_CATCH_SPEED_TYPE::DynamicSpeed})
+        for (float d = 0; d <= 120; d += 0.37f)
+            for (float t = -1; t <= 12; t += 0.29f) {
+                if (!player.Cannot_Reach_In(d, t, zone)) continue;
+                ++ruledOut;
+                EXPECT_GE(player.Catch_Reach_Time({0, 0, 30 + d}, zone), t) << d << " m in " << t << " s";
+            }
+    EXPECT_GT(ruledOut, 10000);
+    EXPECT_TRUE(player.Cannot_Reach_In(60, 2, HIT_CATCH_SPEED_TYPE::SafeSpeed));
+    EXPECT_FALSE(player.Cannot_Reach_In(9, 2, HIT_CATCH_SPEED_TYPE::SafeSpeed));
+    // A zone whose speed turns negative gives negative reach times: nothing is ruled out in it.
+    player.Safe_Zone_Speed = -5;
+    ASSERT_LT(player.Catch_Reach_Time({0, 0, 90}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 2);
+    EXPECT_FALSE(player.Cannot_Reach_In(60, 2, HIT_CATCH_SPEED_TYPE::SafeSpeed));
+}
+
 TEST_F(DPlayerTest, ReachTimeCountsTheBallHeight) {
     // 3-4-5: five metres to a ball four metres up and three metres away.
     EXPECT_NEAR(player.Catch_Reach_Time({0, 4, 33}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 5.0f / 3.0f, 1e-4f);
