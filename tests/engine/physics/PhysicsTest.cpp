@@ -357,6 +357,53 @@ TEST_F(HeightBelowTest, HeightsFollowTheCollidersWhenTheyChange) {
     }
 }
 
+// A level segment said to be clear must be one the cast finds clear; most far enough inside the
+// walls should be.
+void ExpectClearOnlyWhereTheCastMeetsNothing(Vector3 origin, int mask, int minClear) {
+    int clear = 0;
+    for (float x = -70; x <= 70; x += 0.93f) {
+        for (float z = -20; z <= 150; z += 1.07f) {
+            const Vector3 end{x, origin.y, z};
+            if (!Physics::LevelClear(origin, end, mask)) continue;
+            ++clear;
+            RaycastHit hit;
+            ASSERT_FALSE(Physics::Linecast(origin, end, hit, mask)) << x << " " << z;
+        }
+    }
+    EXPECT_GE(clear, minClear);
+}
+
+TEST_F(PhysicsTest, LevelSegmentsAreClearOnlyWhereNothingIsMet) {
+    const Vector3 origin{0, 0.2f, 65};
+    const int walls = 1 << 13;
+    // Walls at the origin's height all round, one tilted, one too high to reach and one on a layer
+    // left out.
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.5235988f;
+        Box({45 * std::sin(a), 1, 65 + 45 * std::cos(a)}, {8, 2, 1}, 13)
+            ->transform()
+            ->SetRotation(engine::Quaternion::Euler(0, static_cast<float>(i) * 30, 0));
+    }
+    Box({10, 0.2f, 70}, {0.5f, 0.5f, 0.5f}, 13)
+        ->transform()
+        ->SetRotation(engine::Quaternion::Euler(20, 35, 10));
+    Box({-10, 3, 60}, {2, 2, 2}, 13);
+    Box({0, 0.2f, 55}, {2, 2, 2}, 10);
+    // A sliver across the origin's height.
+    GameObject* sliver = GameObject::Create("Sliver");
+    sliver->SetLayer(13);
+    sliver->AddComponent<engine::MeshCollider>()->SetMesh(
+        {{-20, 0.1f, 80}, {-5, 0.3f, 80}, {-5, 0.3f, 80.00006f}}, {0, 1, 2, 0, 2, 1});
+    Physics::SyncTransforms();
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 3000);
+    // Across a segment that was clear, and the answers follow.
+    Box({0, 0.2f, 50}, {30, 1, 1}, 13);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 40}, walls));
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 1000);
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.3f, 60}, walls));  // not level
+}
+
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
     GameObject* object = GameObject::Create("Ramp");
     object->transform()->SetPosition({0, 0, 10});
