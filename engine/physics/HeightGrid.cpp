@@ -33,6 +33,24 @@ bool MeetsCell(const Triangle& t, float cx, float cz, float hx, float hz) {
 
 }  // namespace
 
+HeightGrid::Entry HeightGrid::MakeEntry(const TriangleBvh& shape, int triangle, float margin) {
+    Entry entry{&shape, triangle, {}};
+    const Triangle& t = shape.triangle(triangle);
+    const Vector3 corners[3] = {t.a, t.b, t.c};
+    for (int e = 0; e < 3; ++e) {
+        const Vector3 p = corners[e], q = corners[(e + 1) % 3], other = corners[(e + 2) % 3];
+        const float nx = p.z - q.z, nz = q.x - p.x;
+        const float side = nx * (other.x - p.x) + nz * (other.z - p.z);
+        // A side edge-on from above, as a wall's, rules out no point.
+        if (side == 0) continue;
+        const float sign = side > 0 ? 1.0f : -1.0f;
+        const float across = sign * nx, along = sign * nz;
+        entry.sides[e] = {across, along,
+                          margin * (std::fabs(nx) + std::fabs(nz)) - across * p.x - along * p.z};
+    }
+    return entry;
+}
+
 void HeightGrid::Build(std::span<Collider* const> colliders) {
     wide_.clear();
     listed_.clear();
@@ -46,11 +64,16 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
             // A corner that is not a number leaves a triangle no cast meets.
             const Bounds b = shape.triangleBounds(i);
             if (!b.min.isFinite() || !b.max.isFinite()) continue;
-            all.push_back({&shape, i});
+            all.push_back({&shape, i, {}});
             whole.Encapsulate(b);
         }
     }
     if (all.empty()) return;
+    // A cast straight down keeps its x and z. Seen from above, a point that far beyond a side is
+    // beyond it on the triangle's plane too, further than any rounding of the cast's own test.
+    const float wholeReach = std::max(
+        {std::fabs(whole.min.x), std::fabs(whole.min.z), std::fabs(whole.max.x), std::fabs(whole.max.z)});
+    for (Entry& entry : all) entry = MakeEntry(*entry.shape, entry.triangle, 0.01f + 1e-5f * wholeReach);
     // The ground's own few triangles reach over most of the park: listing them by cell would list
     // them in nearly every cell, and they would set the cells' size for the small ones.
     const float quarterX = (whole.max.x - whole.min.x) * 0.25f;
@@ -107,7 +130,15 @@ void HeightGrid::ForCells(const Entry& entry, float margin, Visit visit) const {
 
 bool HeightGrid::TryAll(std::span<const Entry> entries, const Cast& cast, TriangleHit& best) const {
     bool found = false;
-    for (const Entry& entry : entries) found |= entry.shape->CastTriangle(cast, entry.triangle, best);
+    const float x = cast.origin.x, z = cast.origin.z;
+    for (const Entry& entry : entries) {
+        const Side* s = entry.sides;
+        if (x * s[0].across + z * s[0].along + s[0].offset < 0 ||
+            x * s[1].across + z * s[1].along + s[1].offset < 0 ||
+            x * s[2].across + z * s[2].along + s[2].offset < 0)
+            continue;
+        found |= entry.shape->CastTriangle(cast, entry.triangle, best);
+    }
     return found;
 }
 

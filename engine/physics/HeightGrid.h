@@ -22,10 +22,17 @@ class HeightGrid {
     bool CastDown(const Cast& cast, TriangleHit& best) const;
 
   private:
+    // A side seen from above as x * across + z * along + offset, at or above zero on the
+    // triangle's side of it, widened by the rounding of a cast's test.
+    struct Side {
+        float across, along, offset;
+    };
     struct Entry {
         const TriangleBvh* shape;
         int triangle;
+        Side sides[3];
     };
+    static Entry MakeEntry(const TriangleBvh& shape, int triangle, float margin);
     template <typename Visit>
     void ForCells(const Entry& entry, float margin, Visit visit) const;
     bool TryAll(std::span<const Entry> entries, const Cast& cast, TriangleHit& best) const;

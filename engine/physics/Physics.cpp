@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+constexpr float kPi = 3.14159265f;
+
 bool SameCast(const Cast& a, const Cast& b) {
     auto bits = [](float f) {
         uint32_t u;
@@ -66,6 +68,44 @@ struct Colliders {
     };
     std::array<Ground, 2> grounds;  // a match asks the floor under its players with one mask
     size_t nextGround = 0;
+    struct Fan {
+        static constexpr int kSectors = 720;
+        Vector3 origin{};
+        int layerMask = 0;
+        uint64_t version = 0;
+        uint64_t layersVersion = 0;
+        bool valid = false;
+        std::array<float, kSectors> clear{};  // by direction seen from above, the reach met by nothing
+
+        static int Sector(float angle) {
+            const int s = static_cast<int>(std::floor((angle + kPi) * (kSectors / (2 * kPi))));
+            return std::clamp(s, 0, kSectors - 1);
+        }
+        void Build(std::span<Collider* const> colliders);
+    };
+    std::array<Fan, 2> fans;
+    size_t nextFan = 0;
+
+    const Fan& FanOn(Vector3 origin, int layerMask) {
+        const uint64_t layers = GameObject::layersVersion();
+        Fan* entry = nullptr;
+        for (Fan& f : fans) {
+            if (f.valid && f.layerMask == layerMask && SameCast({origin, {}, 0, 0}, {f.origin, {}, 0, 0}))
+                entry = &f;
+        }
+        if (entry && entry->version == Physics::version() && entry->layersVersion == layers) return *entry;
+        if (!entry) {
+            entry = &fans[nextFan];
+            nextFan = (nextFan + 1) % fans.size();
+        }
+        entry->origin = origin;
+        entry->layerMask = layerMask;
+        entry->version = Physics::version();
+        entry->layersVersion = layers;
+        entry->valid = true;
+        entry->Build(On(layerMask));
+        return *entry;
+    }
 
     const HeightGrid& GroundOn(int layerMask) {
         const uint64_t layers = GameObject::layersVersion();
@@ -121,6 +161,47 @@ struct Colliders {
         return entry->colliders;
     }
 };
+
+// Each triangle that reaches the origin's height narrows the sectors it spans to its distance.
+// Seen from outside, a triangle lies within the angles of its corners, less than half a turn; a
+// sector more on each side and a margin on the distance are wider than the rounding of any cast's
+// test, so a level segment shorter than its sector's reach meets nothing.
+void Colliders::Fan::Build(std::span<Collider* const> colliders) {
+    clear.fill(INFINITY);
+    constexpr float kMargin = 0.01f;
+    for (Collider* collider : colliders) {
+        const TriangleBvh& shape = collider->worldShape();
+        for (int i = 0; i < shape.triangleCount(); ++i) {
+            const Bounds b = shape.triangleBounds(i);
+            if (!b.min.isFinite() || !b.max.isFinite()) continue;
+            if (b.max.y < origin.y - kMargin || b.min.y > origin.y + kMargin) continue;
+            const float dx = std::max({b.min.x - origin.x, origin.x - b.max.x, 0.0f});
+            const float dz = std::max({b.min.z - origin.z, origin.z - b.max.z, 0.0f});
+            const float reach = std::max(std::sqrt(dx * dx + dz * dz) - kMargin, 0.0f);
+            const Triangle& t = shape.triangle(i);
+            std::array<float, 3> angles{std::atan2(t.a.z - origin.z, t.a.x - origin.x),
+                                        std::atan2(t.b.z - origin.z, t.b.x - origin.x),
+                                        std::atan2(t.c.z - origin.z, t.c.x - origin.x)};
+            std::sort(angles.begin(), angles.end());
+            // The widest gap between corners is what the triangle leaves out; under half a turn and
+            // the origin may lie inside it.
+            const float gaps[3] = {angles[1] - angles[0], angles[2] - angles[1],
+                                   angles[0] + 2 * kPi - angles[2]};
+            const int widest = static_cast<int>(std::max_element(gaps, gaps + 3) - gaps);
+            if (reach == 0.0f || gaps[widest] <= kPi + 0.01f) {
+                for (float& c : clear) c = std::min(c, reach);
+                continue;
+            }
+            const int first = Sector(angles[(widest + 1) % 3]) - 1;
+            int last = Sector(angles[widest]) + 1;
+            if (last < first) last += kSectors;
+            for (int s = first; s <= last; ++s) {
+                float& c = clear[static_cast<size_t>((s + kSectors) % kSectors)];
+                c = std::min(c, reach);
+            }
+        }
+    }
+}
 
 Colliders& WorldColliders() { return World::Current().Get<Colliders>(); }
 
@@ -253,6 +334,14 @@ bool Physics::HeightBelow(Vector3 origin, float maxDistance, int layerMask, floa
     if (!WorldColliders().GroundOn(layerMask).CastDown(cast, best)) return false;
     height = best.point.y;
     return true;
+}
+
+bool Physics::LevelClear(Vector3 origin, Vector3 end, int layerMask) {
+    if (!origin.isFinite() || !end.isFinite() || origin.y != end.y) return false;
+    const Colliders::Fan& fan = WorldColliders().FanOn(origin, layerMask);
+    const float dx = end.x - origin.x, dz = end.z - origin.z;
+    return Vector3::Distance(origin, end) <
+           fan.clear[static_cast<size_t>(Colliders::Fan::Sector(std::atan2(dz, dx)))];
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {

@@ -31,6 +31,12 @@ class Physics {
     // the colliders or layers change. For the ground under the players, which keeps its shape.
     static bool HeightBelow(Vector3 origin, float maxDistance, int layerMask, float& height);
 
+    // True when Linecast(origin, end, hit, layerMask) is sure to meet nothing, for a segment level
+    // from an origin asked again and again: from the clear reach around that origin in each
+    // direction, worked out at the first such ask after the colliders or layers change. False says
+    // only that it may meet something.
+    static bool LevelClear(Vector3 origin, Vector3 end, int layerMask);
+
     // Takes every collider's pose from its transform again before the next cast.
     static void SyncTransforms();
     // Counts the colliders' changes (one joining, leaving, moving or changing shape): while it and

@@ -78,7 +78,9 @@ bool BallUtility::IsFloor(engine::Vector3 startPos, engine::Vector3 pos, engine:
     const int mask = VisCollision();
     const engine::Vector3 level{pos.x, 0.2f, pos.z};
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(startPos, level - startPos, hit, engine::Vector3::Distance(startPos, level),
+    // The players' checks cast from the same point, mostly well inside the walls.
+    if (!engine::Physics::LevelClear(startPos, level, mask) &&
+        engine::Physics::Raycast(startPos, level - startPos, hit, engine::Vector3::Distance(startPos, level),
                                  mask)) {
         collisionPos = {hit.point.x, 0.0f, hit.point.z};
         return false;

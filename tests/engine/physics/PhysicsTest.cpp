@@ -260,6 +260,23 @@ void ExpectSameHeights(int mask, float reach) {
     for (Vector3 p : {Vector3{0, 20, 18.8f}, Vector3{2.5f, 20, 18.8f}, Vector3{0, 20, 16.3f},
                       Vector3{-200, 20, -140}, Vector3{200, 20, 260}, Vector3{0, 20, 60}})
         points.push_back(p);
+    // Across the mound's rim, at its corners and halfway along its sides, and along its ridges.
+    const float offsets[] = {-0.02f, -1e-3f, -1e-5f, 0, 1e-5f, 1e-3f, 0.02f};
+    for (int i = 0; i < 32; ++i) {
+        const float a = static_cast<float>(i) * 0.19634954f;
+        const float rim = i % 2 ? 2.5f * std::cos(0.19634954f) : 2.5f;
+        for (float d : offsets) {
+            points.push_back({(rim + d) * std::sin(a), 20, 18.8f + (rim + d) * std::cos(a)});
+            points.push_back(
+                {1.2f * std::sin(a) + d * std::cos(a), 20, 18.8f + 1.2f * std::cos(a) - d * std::sin(a)});
+        }
+    }
+    // Beyond the sliver's sharp corner and across its long sides.
+    for (float d : offsets) {
+        points.push_back({-3 + d, 20, 21});
+        points.push_back({-3 + 10 * d, 20, 21 + d * 1e-3f});
+        points.push_back({0, 20, 21.00003f + d});
+    }
     int met = 0;
     for (Vector3 p : points) {
         RaycastHit hit;
@@ -295,6 +312,11 @@ class HeightBelowTest : public PhysicsTest {
         tilted = Box({1.2f, 0, 17.5f}, {0.8f, 0.4f, 0.6f}, 10);
         tilted->transform()->SetRotation(engine::Quaternion::Euler(12, 30, 7));
         Box({0, 1, 18.8f}, {1, 1, 1}, 13);  // on a layer the floor leaves out
+        // A sliver six metres long and six hundredths of a millimetre wide, facing both ways.
+        GameObject* sliver = GameObject::Create("Sliver");
+        sliver->SetLayer(10);
+        sliver->AddComponent<engine::MeshCollider>()->SetMesh(
+            {{-3, 0.05f, 21}, {3, 0.06f, 21}, {3, 0.06f, 21.00006f}}, {0, 1, 2, 0, 2, 1});
         Physics::SyncTransforms();
     }
     GameObject* mound = nullptr;
@@ -333,6 +355,53 @@ TEST_F(HeightBelowTest, HeightsFollowTheCollidersWhenTheyChange) {
         change();
         ExpectSameHeights(floor, 200);
     }
+}
+
+// A level segment said to be clear must be one the cast finds clear; most far enough inside the
+// walls should be.
+void ExpectClearOnlyWhereTheCastMeetsNothing(Vector3 origin, int mask, int minClear) {
+    int clear = 0;
+    for (float x = -70; x <= 70; x += 0.93f) {
+        for (float z = -20; z <= 150; z += 1.07f) {
+            const Vector3 end{x, origin.y, z};
+            if (!Physics::LevelClear(origin, end, mask)) continue;
+            ++clear;
+            RaycastHit hit;
+            ASSERT_FALSE(Physics::Linecast(origin, end, hit, mask)) << x << " " << z;
+        }
+    }
+    EXPECT_GE(clear, minClear);
+}
+
+TEST_F(PhysicsTest, LevelSegmentsAreClearOnlyWhereNothingIsMet) {
+    const Vector3 origin{0, 0.2f, 65};
+    const int walls = 1 << 13;
+    // Walls at the origin's height all round, one tilted, one too high to reach and one on a layer
+    // left out.
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.5235988f;
+        Box({45 * std::sin(a), 1, 65 + 45 * std::cos(a)}, {8, 2, 1}, 13)
+            ->transform()
+            ->SetRotation(engine::Quaternion::Euler(0, static_cast<float>(i) * 30, 0));
+    }
+    Box({10, 0.2f, 70}, {0.5f, 0.5f, 0.5f}, 13)
+        ->transform()
+        ->SetRotation(engine::Quaternion::Euler(20, 35, 10));
+    Box({-10, 3, 60}, {2, 2, 2}, 13);
+    Box({0, 0.2f, 55}, {2, 2, 2}, 10);
+    // A sliver across the origin's height.
+    GameObject* sliver = GameObject::Create("Sliver");
+    sliver->SetLayer(13);
+    sliver->AddComponent<engine::MeshCollider>()->SetMesh(
+        {{-20, 0.1f, 80}, {-5, 0.3f, 80}, {-5, 0.3f, 80.00006f}}, {0, 1, 2, 0, 2, 1});
+    Physics::SyncTransforms();
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 3000);
+    // Across a segment that was clear, and the answers follow.
+    Box({0, 0.2f, 50}, {30, 1, 1}, 13);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 40}, walls));
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 1000);
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.3f, 60}, walls));  // not level
 }
 
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
