@@ -30,6 +30,8 @@ void Engine::StepTicks(int64_t ticks) {
     t.unscaled += ticks;
     t.scaledDelta = static_cast<int64_t>(static_cast<double>(ticks) * static_cast<double>(t.timeScale) + 0.5);
     t.scaled += t.scaledDelta;
+    const float frameDelta = static_cast<float>(Time::TicksToSeconds(t.scaledDelta));
+    t.deltaTime = frameDelta;
     Input::BeginFrame();
 
     World::RunStarts();
@@ -38,9 +40,11 @@ void Engine::StepTicks(int64_t ticks) {
         t.accumulator -= Time::FixedStepTicks;
         t.fixed += Time::FixedStepTicks;
         t.inFixedStep = true;
+        t.deltaTime = Time::fixedDeltaTime();
         World::RunFixedUpdate();
         TickRoutines(Routine::WaitKind::FixedUpdate);
         t.inFixedStep = false;
+        t.deltaTime = frameDelta;
     }
     World::RunUpdate();
     if (t.scaled >= World::Current().delayedCallsDue()) DelayedCalls::Tick();

@@ -16,7 +16,6 @@ struct ScreenState {
     float dpi = 320.0f;
     Rect safeArea{0, 0, 1280, 720};
     int sleepTimeout = Screen::kSystemSetting;
-    bool framesDrawn = false;
     std::vector<Handle<Component>> waitingForDrawn;
 };
 ScreenState& Current() { return World::Current().Get<ScreenState>(); }
@@ -39,26 +38,25 @@ int Screen::sleepTimeout() { return Current().sleepTimeout; }
 void Screen::SetSleepTimeout(int seconds) { Current().sleepTimeout = seconds; }
 void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
 void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
-bool Screen::framesDrawn() { return Current().framesDrawn; }
+bool Screen::framesDrawn() { return World::Current().framesDrawn(); }
 void Screen::SetFramesDrawn(bool drawn) {
-    ScreenState& state = Current();
-    state.framesDrawn = drawn;
+    World::Current().framesDrawn() = drawn;
     if (!drawn) return;
-    const std::vector<Handle<Component>> waiting = std::exchange(state.waitingForDrawn, {});
+    const std::vector<Handle<Component>> waiting = std::exchange(Current().waitingForDrawn, {});
     for (const Handle<Component>& c : waiting)
         if (Component* component = c.get()) component->SetLateUpdating(true);
 }
 
 void Screen::LateUpdateOnceDrawn(Component& component) {
-    ScreenState& state = Current();
-    if (state.framesDrawn) return;
+    if (World::Current().framesDrawn()) return;
     component.SetLateUpdating(false);
-    state.waitingForDrawn.emplace_back(&component);
+    Current().waitingForDrawn.emplace_back(&component);
 }
 
 void Screen::Reset() {
     SetFramesDrawn(true);  // what waits for drawn frames is back on the walk
     Current() = ScreenState{};
+    World::Current().framesDrawn() = false;
 }
 
 }  // namespace engine

@@ -13,10 +13,7 @@ namespace {
 float Seconds(int64_t ticks) { return static_cast<float>(Time::TicksToSeconds(ticks)); }
 }  // namespace
 
-float Time::deltaTime() {
-    const TimeState& t = TimeState::Get();
-    return t.inFixedStep ? fixedDeltaTime() : Seconds(t.scaledDelta);
-}
+float Time::deltaTime() { return TimeState::Get().deltaTime; }
 float Time::unscaledDeltaTime() { return Seconds(TimeState::Get().unscaledDelta); }
 float Time::time() {
     const TimeState& t = TimeState::Get();

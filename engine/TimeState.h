@@ -15,6 +15,8 @@ struct TimeState {
     int frame = 0;
     float timeScale = 1.0f;
     bool inFixedStep = false;
+    // Time::deltaTime's answer, kept with the ticks it comes from: it is asked many times a frame.
+    float deltaTime = 0.0f;
 
     static TimeState& Get();
 };

@@ -42,6 +42,8 @@ class World {
     T& Get();
     // The loop's clock, read many times a frame, is kept in the world itself.
     TimeState& clock() { return clock_; }
+    // Whether this host draws its frames (Screen's flag), asked many times a frame beside the clock.
+    bool& framesDrawn() { return framesDrawn_; }
     // How many routines the scheduler lists in this world (at least: never fewer), so the loop's
     // phases skip the scheduler while none waits.
     std::size_t& listedRoutines() { return listedRoutines_; }
@@ -158,6 +160,7 @@ class World {
     std::vector<std::unique_ptr<PartBase>> parts_;
     std::vector<size_t> partOrder_;
     TimeState clock_;
+    bool framesDrawn_ = false;
     std::size_t listedRoutines_ = 0;
     std::int64_t delayedCallsDue_ = INT64_MAX;
 };

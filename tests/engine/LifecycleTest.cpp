@@ -257,6 +257,27 @@ TEST_F(Lifecycle, ClockCountsWholeTicks) {
     EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60.0f);
 }
 
+// The step each phase reads: the fixed step inside FixedUpdate, the scaled frame step around it,
+// also in a frame that runs several fixed steps and after a change of scale.
+TEST_F(Lifecycle, DeltaTimeIsTheFixedStepInsideFixedUpdateAndTheScaledFrameAroundIt) {
+    struct Steps : engine::Component {
+        std::vector<float> fixed, frame;
+        void FixedUpdate() override { fixed.push_back(engine::Time::deltaTime()); }
+        void Update() override { frame.push_back(engine::Time::deltaTime()); }
+        void LateUpdate() override { frame.push_back(engine::Time::deltaTime()); }
+    };
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    auto* steps = engine::GameObject::Create("A")->AddComponent<Steps>();
+    engine::Time::SetTimeScale(0.5f);
+    Frames(2, 0.1);
+    engine::Time::SetTimeScale(2.0f);
+    Frames(1, 0.1);
+    EXPECT_EQ(steps->fixed, std::vector<float>(2 + 3 + 10, engine::Time::fixedDeltaTime()));
+    const std::vector<float> frame{0.05f, 0.05f, 0.05f, 0.05f, 0.2f, 0.2f};
+    EXPECT_EQ(steps->frame, frame);
+    EXPECT_EQ(engine::Time::deltaTime(), 0.2f);
+}
+
 TEST_F(Lifecycle, KeyDownLastsOneFrameAndHeldKeysStayDown) {
     struct Frame {
         bool down;
