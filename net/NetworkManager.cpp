@@ -275,9 +275,12 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(bool read) {
         _ReadPacket(SERVER_TYPE::ASERVER);
         heard = {};
     }
-    _SendPacketSystem();
-    _SendPacket();
-    _HeartBeat();
+    // Most steps have nothing to send.
+    if (!NetworkSystemQ.empty()) _SendPacketSystem();
+    if (!NetworkSendQ.empty()) _SendPacket();
+    // A frame's steps run back to back, so one look at the wall clock a frame serves heartbeats ten
+    // seconds apart.
+    if (read) _HeartBeat();
     if (holdReads || NetworkActionQ.empty()) return std::nullopt;
     NetworkAction action = std::move(NetworkActionQ.front());
     NetworkActionQ.pop_front();
@@ -391,7 +394,6 @@ bool NetworkManager::OnConnectHandshakeResult(SERVER_TYPE ServerType, const Netw
 }
 
 void NetworkManager::FlushQueue(std::deque<NetworkSend>& queue, bool bSystem) {
-    if (queue.empty()) return;
     SendStream.clear();
     SERVER_TYPE batchServer = SERVER_TYPE::SERVER_MAX;
     while (!queue.empty()) {

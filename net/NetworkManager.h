@@ -37,9 +37,10 @@ class TlsStream;
 // Everything runs on the main thread in the physics step: the driver "[Network]" calls
 // frameUpdate once per step, which reads what each socket has (at a frame's first step, never
 // waiting), flushes the system and then the normal send queue (one write per queue per step, to
-// one server), sends heartbeats and hands out at most one NetworkAction. The one other thread is
-// an asynchronous connect: it resolves the host, connects and runs the TLS handshake, then posts
-// its outcome to an inbox that the next frameUpdate takes in; nothing else is shared with it.
+// one server), sends heartbeats (looked at in a frame's first step) and hands out at most one
+// NetworkAction. The one other thread is an asynchronous connect: it resolves the host, connects
+// and runs the TLS handshake, then posts its outcome to an inbox that the next frameUpdate takes
+// in; nothing else is shared with it.
 //
 // A refused frame (bad sequence, empty, bad checksum, undecipherable) closes that connection and
 // is reported as a closed peer, like a connection the server cut.
@@ -106,7 +107,8 @@ class NetworkManager {
     bool AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC,
                             std::span<const std::uint8_t> body, bool bSystem, SERVER_TYPE ServerType);
 
-    // One step of the loop; the next action, if any. `read`: what the sockets have is read first.
+    // One step of the loop; the next action, if any. `read` (a frame's first step): what the
+    // sockets have is read first, and the heartbeats are looked at.
     std::optional<NetworkAction> frameUpdate(bool read = true);
 
     // Removes that server's packets from the normal queue and its actions from the action queue,

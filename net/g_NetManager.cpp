@@ -55,8 +55,8 @@ void g_NetManager::DelayMessage() {
 
 void g_NetManager::FixedUpdate() {
     if (!_networkmanager) return;
-    fNow = static_cast<float>(engine::Time::realtimeSinceStartup());
-    UpdateResumeConnectCheck(fNow);
+    if (bOnResumeConnectionStatus)
+        UpdateResumeConnectCheck(static_cast<float>(engine::Time::realtimeSinceStartup()));
     // What has come is read at a frame's first step: a long frame stands for frames in which
     // nothing came, and what comes while it runs is the next frame's.
     const int frame = engine::Time::frameCount();

@@ -69,6 +69,5 @@ class g_NetManager : public engine::Component {
     NetworkCallBack::OnRecvMessage _callback_recv;
     NetworkCallBack::OnRecvMessageAx _callback_recv_Ax;
     dgMessage onEvent;
-    float fNow = 0;
     int readFrame = -1;  // the frame the sockets were last read in
 };
