@@ -53,6 +53,25 @@ std::string Named(std::string_view name, int hash) {
     return name.empty() ? fmt::format("#{}", hash) : fmt::format("\"{}\"", name);
 }
 
+// The layer's any-state transitions that can pass as its gates stand (`open` of a gate), in their
+// order, until `take` takes one: while one gate alone is set only those behind it, none while no
+// gate is set and each has one. The one taken, or null.
+template <typename Open, typename Take>
+const AnimatorController::Transition* FirstAnyState(const AnimatorController::Layer& l, int openGates,
+                                                    int openPlaces, const Open& open, const Take& take) {
+    if (!l.anyStateUngated && openGates == 1) {
+        for (int i : l.BehindGate(openPlaces - 1))
+            if (take(l.anyState[i])) return &l.anyState[i];
+    } else if (l.anyStateUngated || openGates > 1) {
+        for (size_t i = 0; i < l.anyState.size(); ++i) {
+            const int gate = l.anyStateGateOf[i];
+            if (gate != kNone && !open(gate)) continue;
+            if (take(l.anyState[i])) return &l.anyState[i];
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -1145,14 +1164,10 @@ bool Animator::OpensNow(const LayerRun& run) const {
         return !(t.hasExitTime && Loops(slot.state)) && Passes(t, slot, anyState);
     };
     const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
-    // As Evaluate walks them: any-state transitions behind a clear gate cannot pass.
-    if (!layer.anyStateUngated && run.openGates == 1) {
-        for (int i : layer.BehindGate(run.openPlaces - 1))
-            if (opens(layer.anyState[i], true)) return true;
-    } else if (layer.anyStateUngated || run.openGates > 1) {
-        for (const auto& t : layer.anyState)
-            if (opens(t, true)) return true;
-    }
+    if (FirstAnyState(
+            layer, run.openGates, run.openPlaces, [&](int gate) { return values_[gate].b; },
+            [&](const AnimatorController::Transition& any) { return opens(any, true); }))
+        return true;
     for (const auto& t : graph_->states()[slot.state].transitions)
         if (opens(t, false)) return true;
     return false;
@@ -1212,19 +1227,10 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
     const auto& states = graph_->states();
     if (!run.inTransition) {
         const AnimatorController::Layer& l = graph_->layers()[layer];
-        if (!l.anyStateUngated && run.openGates == 1) {  // only those behind the one gate set can pass
-            for (int i : l.BehindGate(run.openPlaces - 1)) {
-                if (Passes(l.anyState[i], run.current, true))
-                    return BeginTransition(layer, l.anyState[i], generation);
-            }
-        } else if (l.anyStateUngated || run.openGates > 1) {
-            for (size_t i = 0; i < l.anyState.size(); ++i) {
-                const int gate = l.anyStateGateOf[i];
-                if (gate != kNone && !values_[gate].b) continue;
-                if (Passes(l.anyState[i], run.current, true))
-                    return BeginTransition(layer, l.anyState[i], generation);
-            }
-        }
+        if (const AnimatorController::Transition* t = FirstAnyState(
+                l, run.openGates, run.openPlaces, [&](int gate) { return values_[gate].b; },
+                [&](const AnimatorController::Transition& any) { return Passes(any, run.current, true); }))
+            return BeginTransition(layer, *t, generation);
         for (const auto& t : states[run.current.state].transitions) {
             if (Passes(t, run.current, false)) return BeginTransition(layer, t, generation);
         }
