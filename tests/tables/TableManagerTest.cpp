@@ -88,6 +88,21 @@ TEST_F(TableManagerTest, ATableLeftForItsFirstUseLoadsThenWithTheStartUpLines) {
     EXPECT_EQ(log.Count("[TBL] Table initialize success! : LateTBL(3)"), 2);
 }
 
+TEST_F(TableManagerTest, AWaitingTableIsNotLoadedByBeingNamedOrLeftAgain) {
+    engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
+    TableManager& mgr = TableManager::Inst();
+    mgr.Register(&AsITable(LateTBL::Inst()));
+    engine::LogCapture log;
+    mgr.Initialize();
+    ITable* late = mgr.lstTable().front();
+    EXPECT_EQ(late->ToString(), "LateTBL(0)");
+    EXPECT_EQ(late->assetName(), "TBL/KQ/Late");
+    mgr.Initialize();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(LateTBL::Inst().count(), 3);
+    EXPECT_EQ(log.Count("[TBL] Table initialize success! : LateTBL(3)"), 1);
+}
+
 TEST_F(TableManagerTest, ABadTableLeftForItsFirstUseIsLoggedWhenItLoads) {
     struct Case {
         const char* what;
