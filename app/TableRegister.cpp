@@ -106,13 +106,17 @@
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableManager.h"
 #include "tables/TutorialStepTBL.h"
 #include "ui/ContentsColorTBL.h"
 
 namespace {
 
-void Register(ITable& table) { TableManager::Inst().Register(&table); }
+template <typename Table>
+void Register(Table& table) {
+    TableManager::Inst().Register(&AsITable(table));
+}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/TableAdapter.h"
 #include "tests/support/BallLaunch.h"
 
 namespace {
@@ -137,9 +138,8 @@ struct Mound {
         Build();
     }
     ~Mound() {
-        for (ITable* table :
-             {static_cast<ITable*>(&DefaultCommonTBL::Inst()), static_cast<ITable*>(&BallDataTBL::Inst()),
-              static_cast<ITable*>(&PlayerDefinePitchTBL::Inst())})
+        for (ITable* table : {&AsITable(DefaultCommonTBL::Inst()), &AsITable(BallDataTBL::Inst()),
+                              &AsITable(PlayerDefinePitchTBL::Inst())})
             table->Destroy();
         engine::Engine::Reset();
     }

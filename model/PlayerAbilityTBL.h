@@ -23,7 +23,7 @@ class PlayerAbilityTBL : public TableBase<PlayerAbilityTBL> {
 
     static Row ParseRow(TableRow& row);
     void AddData(TableRow& row, Row&& data);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The player's abilities, or null with "[TBL] {0} : data({1}) is not exists!".

@@ -71,7 +71,7 @@ class AIPlayTBL : public TableBase<AIPlayTBL> {
     // As every table's, and one row per AIPlayType.
     bool Usable(const TableReader& reader) const;
     void AddData(TableRow&, Row&& values);
-    void Destroy() override;
+    void Destroy();
     int count() const { return static_cast<int>(lists[0].size()); }
 
     // The row's value at the current level; past the end logs

@@ -78,7 +78,7 @@ class DefaultCommonTBL : public TableBase<DefaultCommonTBL> {
     void AddData(TableRow&, float&& value) { data.push_back(value); }
     // False when the file is missing or its row count is wrong (the rows are then dropped).
     bool LoadData(std::string_view path, std::string_view file);
-    void Destroy() override { data.clear(); }
+    void Destroy() { data.clear(); }
     int count() const { return static_cast<int>(data.size()); }
 
     // The row at that index; 0 at or past the number of rows.

@@ -20,7 +20,7 @@ class DefenderListTable : public ListTable<Derived, Value> {
 
     static Value ParseRow(TableRow& row);
 
-    bool Initialize() override;
+    bool Initialize();
 
     // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" (or its lookupWord)
     // and gives 0.

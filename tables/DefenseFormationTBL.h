@@ -36,7 +36,7 @@ class DefenseFormationTBL : public TableBase<DefenseFormationTBL> {
 
     static FormationData ParseRow(TableRow& row);
     void AddData(TableRow& row, FormationData&& data);
-    void Destroy() override;
+    void Destroy();
     int count() const { return static_cast<int>(lstData.size()); }
 
     // In the stadium's rows, the first of the group; null when the stadium has no rows or no such row.

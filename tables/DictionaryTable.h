@@ -18,7 +18,7 @@ class DictionaryTable : public TableBase<Derived> {
     KeyedRows<Key, Data> dicData;
 
     void AddData(TableRow& row, Data&& data);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The row of the id, or null with "[TBL] {0} : data({1}) is not exists!".

@@ -36,7 +36,7 @@ class EnumArrayTable : public TableBase<Derived> {
         data[index] = value;
         return true;
     }
-    void Destroy() override {}
+    void Destroy() {}
     int count() const { return static_cast<int>(N); }
 
     // The member's value, or 0 with "[TBL] {0} : type({1}) find failed!" past the array's end.

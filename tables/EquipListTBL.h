@@ -19,7 +19,7 @@ class EquipListTBL : public DictionaryTable<EquipListTBL, PlayerEquipData, &Play
     // Indexes the piece's set, then stores the piece (a repeated id is skipped and not indexed).
     void AddData(TableRow& row, PlayerEquipData&& data);
     // Empties the pieces and the sets, so a reload never keeps members of an earlier file.
-    void Destroy() override;
+    void Destroy();
 
     // The pieces of that slot type and grade, in file order, each listed once for every one of its
     // bonuses to `statType` (a piece with two such bonuses twice, one with none not at all).

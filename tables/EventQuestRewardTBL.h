@@ -30,7 +30,7 @@ class EventQuestRewardTBL : public TableBase<EventQuestRewardTBL> {
         list.eventTID = data.eventTID;
         list.lstData.push_back(data);
     }
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The event's rewards; an empty list with "[TBL] {0} : data({1}) is not exists!" when it has none.

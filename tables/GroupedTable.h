@@ -17,7 +17,7 @@ class GroupedTable : public TableBase<Derived> {
     KeyedRows<Key, std::vector<Data>> dicData;
 
     void AddData(TableRow&, Data&& data) { dicData.FindOrAdd(data.*KeyField).push_back(std::move(data)); }
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The rows of the key, or null with "[TBL] {0} : data({1}) is not exists!".

@@ -36,7 +36,7 @@ class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
         role.role = data.tID;
         role.AddData(data.parts);
     }
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The role's record, or null with the not-exists line.

@@ -19,7 +19,7 @@ class IngameDirectionConditionTBL : public TableBase<IngameDirectionConditionTBL
 
     static IngameDirectionConditionData ParseRow(TableRow& row);
     void AddData(TableRow& row, IngameDirectionConditionData&& data);
-    void Destroy() override { htData.clear(); }
+    void Destroy() { htData.clear(); }
     int count() const { return htData.size(); }
 
     // The sequences of the type by link, or null; no message.

@@ -68,7 +68,7 @@ class IngameDirectionInfoTBL
 
     static IngameDirectionInfoData ParseRow(TableRow& row);
     // The class name alone.
-    std::string ToString() const override { return std::string(info.name); }
+    std::string ToString() const { return std::string(info.name); }
 
     // The row, or null with "[TBL] {0} : IngameDirectionInfo({1}) is not exists!".
     static const IngameDirectionInfoData* GetData(int tid);

@@ -10,7 +10,7 @@ class ListTable : public TableBase<Derived> {
     std::vector<Data> lstData;
 
     void AddData(TableRow&, Data&& data) { lstData.push_back(std::move(data)); }
-    void Destroy() override { lstData.clear(); }
+    void Destroy() { lstData.clear(); }
     int count() const { return static_cast<int>(lstData.size()); }
 
     // Every row, in file order.

@@ -13,7 +13,7 @@ class PlayerContentsPartsActiveTBL : public TableBase<PlayerContentsPartsActiveT
 
     static AddPartsActiveData ParseRow(TableRow& row);
     void AddData(TableRow& row, AddPartsActiveData&& data);
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The player's screens, or null with the not-exists line.

@@ -56,7 +56,7 @@ class PlayerCostumePartsItemTBL : public TableBase<PlayerCostumePartsItemTBL> {
 
     static PlayerCostumePartsItemData ParseRow(TableRow& row);
     void AddData(TableRow& row, PlayerCostumePartsItemData&& data);
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The player's rows of the costume at the level (possibly none); null, with a warning, when

@@ -26,7 +26,7 @@ class PlayerCostumeTBL : public TableBase<PlayerCostumeTBL> {
     static PlayerCostumeData ParseRow(TableRow& row);
     void AddData(TableRow& row, PlayerCostumeData&& data);
     void ReadRows(TableReader& reader);
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The player's list, or null with the not-exists line.

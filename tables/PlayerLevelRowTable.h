@@ -31,7 +31,7 @@ class PlayerLevelRowTable : public TableBase<Derived> {
 
     template <typename Row>
     void AddData(TableRow& row, Row&& data);
-    void Destroy() override {
+    void Destroy() {
         PlayerDataManager::Inst().ForEachLevelData(&Derived::Clear);
         count_ = 0;
         seen_.clear();

@@ -15,7 +15,7 @@ class PlayerTBL : public TableBase<PlayerTBL> {
     void AddData(TableRow& row, PlayerData&& data);
     void ReadRows(TableReader& reader);
     // The store keeps the definitions; they are emptied with it.
-    void Destroy() override {}
+    void Destroy() {}
     // Rows read by the last load.
     int count() const { return count_; }
 

@@ -19,7 +19,7 @@ class RunPathTBL : public TableBase<RunPathTBL> {
     void AddData(TableRow&, RunPathData&& data) {
         hashData.FindOrAdd(data.type).FindOrAdd(data.stdBase).push_back(std::move(data));
     }
-    void Destroy() override { hashData.clear(); }
+    void Destroy() { hashData.clear(); }
     int count() const { return hashData.size(); }
 
     static const HashData& GetHashData() { return Inst().hashData; }

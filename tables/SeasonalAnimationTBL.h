@@ -43,7 +43,7 @@ class SeasonalAnimationTBL : public TableBase<SeasonalAnimationTBL> {
     }
     // Every list by its lowest percentage.
     void ReadRows(TableReader& reader);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     static const SeasonalAnimationListData* GetDataList(int tID);

@@ -37,7 +37,7 @@ class SeasonalDropTBL : public TableBase<SeasonalDropTBL> {
         list.tID = data.tID;
         list.lstData.push_back(data);
     }
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     static const SeasonalDropListData* GetDataList(int tID);

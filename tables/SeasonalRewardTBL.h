@@ -107,7 +107,7 @@ class SeasonalRewardTBL : public TableBase<SeasonalRewardTBL> {
     void AddData(TableRow&, SeasonalRewardData&& data);
     // Every list in step order.
     void ReadRows(TableReader& reader);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     static SeasonalRewardListData* GetDataList(int tID);

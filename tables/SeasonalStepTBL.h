@@ -45,7 +45,7 @@ class SeasonalStepTBL : public TableBase<SeasonalStepTBL> {
     void AddData(TableRow&, SeasonalStepData&& data);
     // Every list in step order with its running totals.
     void ReadRows(TableReader& reader);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // Null, logged, for an event without steps.

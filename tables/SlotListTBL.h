@@ -24,7 +24,7 @@ class SlotListTBL : public TableBase<SlotListTBL> {
         list.eventTID = data.tID;
         list.lstData.push_back(data);
     }
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The event's prizes (the table's own list: the event record sorts it); null, logged, without.

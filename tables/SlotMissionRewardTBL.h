@@ -32,7 +32,7 @@ class SlotMissionRewardTBL : public TableBase<SlotMissionRewardTBL> {
         list.eventTID = data.tID;
         list.lstData.push_back(data);
     }
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     static const SlotMissionRewardList* GetListData(int eventTID);

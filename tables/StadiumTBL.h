@@ -15,7 +15,7 @@ class StadiumTBL : public DictionaryTable<StadiumTBL, StadiumData, &StadiumData:
 
     static StadiumData ParseRow(TableRow& row);
     void AddData(TableRow& row, StadiumData&& data);
-    void Destroy() override;
+    void Destroy();
 
     // The park, or null with "[TBL] {0} : stadium({1}) is not exists!".
     static const StadiumData* GetData(int tid);

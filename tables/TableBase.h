@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "tables/ITable.h"
-
 class TableReader;
 class TableRow;
 
@@ -17,9 +15,8 @@ struct TableInfo {
     bool succeedsWithoutFile = false;
 };
 
-// The shape every table class shares: a singleton of itself that is an ITable and loads its file
-// row by row. Derived (through one of ListTable, DictionaryTable, GroupedTable, EnumArrayTable)
-// declares
+// The shape every table class shares: a singleton of itself that loads its file row by row.
+// Derived (through one of ListTable, DictionaryTable, GroupedTable, EnumArrayTable) declares
 //
 //     static constexpr TableInfo info{"EmblemTBL", "KQ", "Emblem"};
 //     static EmblemData ParseRow(TableRow& row);   // the row's record, reading cells by position
@@ -41,7 +38,7 @@ struct TableInfo {
 // no reader nor the singleton: the table's own source includes it, defines ParseRow and
 // instantiates the table's shapes at its end.
 template <typename Derived>
-class TableBase : public ITable {
+class TableBase {
   public:
     static constexpr bool matchNeeds = false;
     static constexpr bool loadsOnFirstUse = false;
@@ -50,11 +47,15 @@ class TableBase : public ITable {
     // first use.
     static Derived& Inst();
 
-    std::string ToString() const override;
-    std::string assetName() const override;
-    bool Initialize() override;
-    bool Defer(bool due) override;
-    void LoadDeferred() override;
+    // The steps ITable names. TableBase is no ITable, so that code which only looks rows up never
+    // reads one: TableManager holds the table through its TableAdapter (tables/TableAdapter.h),
+    // which calls them on Derived, so a version Derived declares itself is the one called (as is
+    // the Destroy each shape declares).
+    std::string ToString() const;
+    std::string assetName() const;
+    bool Initialize();
+    bool Defer(bool due);
+    void LoadDeferred();
 
     // False, leaving the container as it was, when the file cannot be opened. LoadData and
     // ReadRows are templates only so that instantiating a table's shapes asks no ParseRow of a

@@ -10,6 +10,7 @@
 
 #include "foundation/Singleton.h"
 #include "tables/EnumArrayTable.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
 #include "tables/TableManager.h"
@@ -65,7 +66,7 @@ void TableBase<Derived>::LoadDue() {
     std::scoped_lock locked(SingletonRegistration::ProcessLock());
     if (loading_ || !due_.load(std::memory_order_relaxed)) return;
     loading_ = true;
-    TableManager::Load(*this);
+    TableManager::Load(TableAdapter<Derived>::Of());
     loading_ = false;
     due_.store(false, std::memory_order_release);
 }
@@ -164,7 +165,7 @@ void EnumArrayTable<Derived, E, Value, Fill, N>::ReadCell(TableRow& row, int ind
         row.LogError("cell skipped");
         row.ClearError();
     } else if (!AddData(index, value)) {
-        TableLog::AddFailed(*this, static_cast<E>(index));
+        TableLog::AddFailed(this->self(), static_cast<E>(index));
     } else {
         ++filled_;
     }

@@ -6,32 +6,30 @@
 
 #include "foundation/EnumName.h"
 
-class ITable;
-
-// The standard messages of table lookups that miss. {0} is always the table's ToString(). The
-// templates only format the key; the line is written out of line, so a table header does not
-// pull in the log.
+// The standard messages of table lookups that miss. {0} is always the table's ToString(), the
+// table being the class that declares it (not one of its shapes). The templates only format the
+// key; the line is written out of line, so a table header does not pull in the log.
 class TableLog {
   public:
     // "[TBL] {0} : data({1}) is not exists!"
-    template <typename Id>
-    static void DataNotExists(const ITable& table, const Id& id) {
+    template <typename Table, typename Id>
+    static void DataNotExists(const Table& table, const Id& id) {
         NotExists(table, "data", id);
     }
     // "[TBL] {0} : <what>({1}) is not exists!", for lookups with their own word ("stadium").
-    template <typename Id>
-    static void NotExists(const ITable& table, std::string_view what, const Id& id) {
-        WriteNotExists(table, what, Text(id));
+    template <typename Table, typename Id>
+    static void NotExists(const Table& table, std::string_view what, const Id& id) {
+        WriteNotExists(table.ToString(), what, Text(id));
     }
     // "[TBL] {0} : <what>({1}) find failed!", for fixed arrays ("rule" or "type").
-    template <typename Member>
-    static void FindFailed(const ITable& table, std::string_view what, const Member& member) {
-        WriteFindFailed(table, what, Text(member));
+    template <typename Table, typename Member>
+    static void FindFailed(const Table& table, std::string_view what, const Member& member) {
+        WriteFindFailed(table.ToString(), what, Text(member));
     }
     // "[TBL] {0} : data({1}) add failed!", for a fixed-array value past the array's end.
-    template <typename Member>
-    static void AddFailed(const ITable& table, const Member& member) {
-        WriteAddFailed(table, Text(member));
+    template <typename Table, typename Member>
+    static void AddFailed(const Table& table, const Member& member) {
+        WriteAddFailed(table.ToString(), Text(member));
     }
 
     // "[TBL] {0}: {1}; a match cannot use the table", for a table a match needs that failed its load.
@@ -48,7 +46,7 @@ class TableLog {
     }
 
   private:
-    static void WriteNotExists(const ITable& table, std::string_view what, std::string_view id);
-    static void WriteFindFailed(const ITable& table, std::string_view what, std::string_view member);
-    static void WriteAddFailed(const ITable& table, std::string_view member);
+    static void WriteNotExists(std::string_view table, std::string_view what, std::string_view id);
+    static void WriteFindFailed(std::string_view table, std::string_view what, std::string_view member);
+    static void WriteAddFailed(std::string_view table, std::string_view member);
 };

@@ -13,7 +13,7 @@ class TutorialStepTBL : public TableBase<TutorialStepTBL> {
 
     static TutorialStepData ParseRow(TableRow& row);
     void AddData(TableRow&, TutorialStepData&& data);
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The tutorial's steps, or null with "[TBL] {0} : data({1}) is not exists!".

@@ -161,6 +161,7 @@
 #include "tables/EmblemTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableManager.h"
 #include "tools/ui-render-batter.h"
 #include "tools/ui-render-costume.h"
@@ -213,9 +214,9 @@ bool OpenUiRoot() {
     GameSetting::Initialize();
     GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
     AppString::Initialize();
-    for (ITable* table :
-         std::initializer_list<ITable*>{&StringTBL::Inst(), &AccountLevelTBL::Inst(),
-                                        &SystemConfigTBL::Inst(), &ContentsColorTBL::Inst()}) {
+    for (ITable* table : std::initializer_list<ITable*>{
+             &AsITable(StringTBL::Inst()), &AsITable(AccountLevelTBL::Inst()),
+             &AsITable(SystemConfigTBL::Inst()), &AsITable(ContentsColorTBL::Inst())}) {
         if (!table->Initialize()) return false;
     }
     ColorRegister::Initialize(0);

@@ -32,7 +32,7 @@ class ContentsColorTBL : public TableBase<ContentsColorTBL> {
 
     static ContentsColorData ParseRow(TableRow& row);
     void AddData(TableRow& row, ContentsColorData&& data);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The group, or null with "[TBL] {0} : ContentsColorData({1}) is not exists!".

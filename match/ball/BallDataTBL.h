@@ -33,7 +33,7 @@ class BallDataTBL : public TableBase<BallDataTBL> {
     std::vector<BallData> ballList;
 
     void ReadRows(TableReader& reader);
-    void Destroy() override { ballList.clear(); }
+    void Destroy() { ballList.clear(); }
     int count() const { return static_cast<int>(ballList.size()); }
 
     // The first record of the id, or null; no message.

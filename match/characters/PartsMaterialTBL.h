@@ -31,7 +31,7 @@ class PartsMaterialTBL : public TableBase<PartsMaterialTBL> {
     std::map<int, std::vector<PartsMaterialData>> dicData;
 
     bool LoadData(std::string_view path, std::string_view file);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return static_cast<int>(dicData.size()); }
 
     // The TID's rows, or null.

@@ -61,7 +61,7 @@ class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
         list.playerTID = data.playerTID;
         list.Add(std::move(data));
     }
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // The player's list, or null (no line).

@@ -22,7 +22,7 @@ class ShaderPropertyTBL : public TableBase<ShaderPropertyTBL> {
     std::map<std::string, ShaderProperty, std::less<>> dicData;
 
     bool LoadData(std::string_view path, std::string_view file);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return static_cast<int>(dicData.size()); }
 
     // The shader's row, or null with "[TBL] ShaderPropertyTBL(N) : Shader(name) is not exists!".

@@ -23,11 +23,11 @@ class CameraDataTBL : public TableBase<CameraDataTBL> {
 
     // The shots, then their depth of field. False when either file cannot be opened; without the
     // depth-of-field file "[TBL] Table load failed! : CameraDataTBL(N)'s DOF( DepthOfField )".
-    bool Initialize() override;
+    bool Initialize();
     void ReadRows(TableReader& reader);
     static CameraData ParseRow(TableRow& row);
     void AddData(TableRow&, CameraData&& data) { lstData.push_back(std::move(data)); }
-    void Destroy() override { lstData.clear(); }
+    void Destroy() { lstData.clear(); }
     int count() const { return static_cast<int>(lstData.size()); }
 
     static const std::vector<CameraData>& GetData() { return Inst().lstData; }

@@ -51,7 +51,7 @@ class PlayerCatcherDetectTBL : public TableBase<PlayerCatcherDetectTBL> {
     static int GetSpeech(int speechID, Match::DetectType detect, int way, bool recommend);
 
     void AddData(TableRow& row, PlayerCatcherDetectData&& data);
-    void Destroy() override { dicDatas.clear(); }
+    void Destroy() { dicDatas.clear(); }
     int count() const { return dicDatas.size(); }
 
     // Every row of one speech id goes to its list, in file order.

@@ -18,7 +18,7 @@ class SoundGroupTBL : public TableBase<SoundGroupTBL> {
     static Row ParseRow(TableRow& row);
     // A group already present is refused with "[TBL] {0} : data({1}) add failed!"; the first stays.
     void AddData(TableRow& row, Row&& data);
-    void Destroy() override { dicData.clear(); }
+    void Destroy() { dicData.clear(); }
     int count() const { return dicData.size(); }
 
     // The group's volume in percent, or 0 with "[TBL] {0} : type({1}) is not exists!".

@@ -27,7 +27,7 @@ class SkillRowTable : public TableBase<Derived> {
         Derived::Into(SkillDataManager::Inst().Edit(data.TID), std::forward<Row>(data));
         ++count_;
     }
-    void Destroy() override { count_ = 0; }
+    void Destroy() { count_ = 0; }
     int count() const { return count_; }
 
   private:

@@ -13,6 +13,7 @@
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ class BuiltInSoundAndStringsTest : public ::testing::Test {
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
         for (ITable* table :
-             {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
-              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
-              static_cast<ITable*>(&SoundGroupTBL::Inst())})
+             {&AsITable(StringTBL::Inst()), &AsITable(LanguageTBL::Inst()), &AsITable(CountryTBL::Inst()),
+              &AsITable(SoundListTBL::Inst()), &AsITable(SoundGroupTBL::Inst())})
             EXPECT_TRUE(table->Initialize()) << table->ToString();
         EXPECT_TRUE(AppString::Initialize());
         for (const engine::LogLine& line : log.lines())
@@ -34,9 +34,8 @@ class BuiltInSoundAndStringsTest : public ::testing::Test {
     }
     void TearDown() override {
         for (ITable* table :
-             {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
-              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
-              static_cast<ITable*>(&SoundGroupTBL::Inst())})
+             {&AsITable(StringTBL::Inst()), &AsITable(LanguageTBL::Inst()), &AsITable(CountryTBL::Inst()),
+              &AsITable(SoundListTBL::Inst()), &AsITable(SoundGroupTBL::Inst())})
             table->Destroy();
         AppString::Destroy();
         AssetLoader::UnLoadResc();

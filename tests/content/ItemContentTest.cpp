@@ -13,6 +13,7 @@
 #include "tables/ItemTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ class ItemContentTest : public ::testing::Test {
         AssetLoader::UnLoadResc();
     }
     static std::vector<ITable*> Tables() {
-        return {&StringTBL::Inst(), &ItemTBL::Inst(), &EquipListTBL::Inst(), &RulePackageTBL::Inst()};
+        return {&AsITable(StringTBL::Inst()), &AsITable(ItemTBL::Inst()), &AsITable(EquipListTBL::Inst()),
+                &AsITable(RulePackageTBL::Inst())};
     }
     static int RowsIn(const char* asset) {
         std::istringstream text(engine::Resources::LoadText(asset).value_or(""));

@@ -19,6 +19,7 @@
 #include "tables/PlayerPitchInfoTBL.h"
 #include "tables/PlayerPitcherStatTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tables/TableAdapter.h"
 #include "tests/tables/TableFixture.h"
 
 // A tiny league: batter 1 (three levels), pitcher 2 (two levels, two pitches), batter 3 (left
@@ -78,7 +79,7 @@ class CardFixture : public TableFixture {
     void Load(const char* asset, const std::string& text) {
         engine::Resources::AddText(asset, text);
         ASSERT_TRUE(Table::Inst().Initialize()) << asset;
-        tables_.push_back(&Table::Inst());
+        tables_.push_back(&AsITable(Table::Inst()));
     }
 
     engine::DateTime now{engine::DateTime::UnixEpochTicks};

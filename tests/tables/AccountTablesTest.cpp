@@ -14,6 +14,7 @@
 #include "tables/GameSpeedTBL.h"
 #include "tables/ProductChargeTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "tables/TableAdapter.h"
 #include "ui/ColorRegister.h"
 #include "ui/ContentsColorTBL.h"
 
@@ -22,10 +23,11 @@ namespace {
 class AccountTablesTest : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&AccountLevelTBL::Inst(), &AutoLineupsTBL::Inst(),
-                                                            &BasicsTeamTBL::Inst(), &ContentsColorTBL::Inst(),
-                                                            &EmblemTBL::Inst(), &EmblemTypeTBL::Inst(),
-                                                            &ProductChargeTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &AsITable(AccountLevelTBL::Inst()), &AsITable(AutoLineupsTBL::Inst()),
+                 &AsITable(BasicsTeamTBL::Inst()), &AsITable(ContentsColorTBL::Inst()),
+                 &AsITable(EmblemTBL::Inst()), &AsITable(EmblemTypeTBL::Inst()),
+                 &AsITable(ProductChargeTBL::Inst())})
             table->Destroy();
         ContentsColorTBL::Inst().dicDefault.reset();
         ContentsColorTBL::Inst().dicCurr.reset();

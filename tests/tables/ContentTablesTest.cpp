@@ -15,6 +15,7 @@
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/StatColorTBL.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableRow.h"
 #include "tables/TutorialStepTBL.h"
 
@@ -24,9 +25,11 @@ class ContentTablesTest : public TableFixture {
   protected:
     void TearDown() override {
         for (ITable* table : std::initializer_list<ITable*>{
-                 &EventTBL::Inst(), &EventQuestTBL::Inst(), &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
-                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(), &LeagueTBL::Inst(),
-                 &LeagueWinRewardTBL::Inst(), &StatColorTBL::Inst()})
+                 &AsITable(EventTBL::Inst()), &AsITable(EventQuestTBL::Inst()),
+                 &AsITable(EventQuestRewardTBL::Inst()), &AsITable(QuestTBL::Inst()),
+                 &AsITable(TutorialStepTBL::Inst()), &AsITable(RulePackageTBL::Inst()),
+                 &AsITable(LeagueTBL::Inst()), &AsITable(LeagueWinRewardTBL::Inst()),
+                 &AsITable(StatColorTBL::Inst())})
             table->Destroy();
         LeagueConfigTBL::Inst().data = {};
         TableFixture::TearDown();

@@ -12,15 +12,16 @@
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
 class DirectingTables : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table :
-             std::initializer_list<ITable*>{&IngameCommonTBL::Inst(), &IngameDirectionConditionTBL::Inst(),
-                                            &IngameDirectionInfoTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{&AsITable(IngameCommonTBL::Inst()),
+                                                            &AsITable(IngameDirectionConditionTBL::Inst()),
+                                                            &AsITable(IngameDirectionInfoTBL::Inst())})
             table->Destroy();
         TableFixture::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "tables/SlotEventDefineTBL.h"
 #include "tables/SlotListTBL.h"
 #include "tables/SlotMissionRewardTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ class EventTablesTest : public TableFixture {
   protected:
     void TearDown() override {
         for (ITable* table : std::initializer_list<ITable*>{
-                 &SeasonalEventDefineTBL::Inst(), &SeasonalStepTBL::Inst(), &SeasonalRewardTBL::Inst(),
-                 &SeasonalDropTBL::Inst(), &SeasonalAnimationTBL::Inst(), &SlotEventDefineTBL::Inst(),
-                 &SlotListTBL::Inst(), &SlotMissionRewardTBL::Inst()})
+                 &AsITable(SeasonalEventDefineTBL::Inst()), &AsITable(SeasonalStepTBL::Inst()),
+                 &AsITable(SeasonalRewardTBL::Inst()), &AsITable(SeasonalDropTBL::Inst()),
+                 &AsITable(SeasonalAnimationTBL::Inst()), &AsITable(SlotEventDefineTBL::Inst()),
+                 &AsITable(SlotListTBL::Inst()), &AsITable(SlotMissionRewardTBL::Inst())})
             table->Destroy();
         TableFixture::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "tables/PlayerPitcherStatTBL.h"
 #include "tables/PlayerSkillGroupTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class PlayerTablesTest : public TableFixture {
     template <typename Table>
     bool Load(const char* asset, const char* text) {
         engine::Resources::AddText(asset, text);
-        tables_.push_back(&Table::Inst());
+        tables_.push_back(&AsITable(Table::Inst()));
         return Table::Inst().Initialize();
     }
     static const PlayerLevelData* Level(int tid, int level) {

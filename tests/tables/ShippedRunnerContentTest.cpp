@@ -12,6 +12,7 @@
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ class ShippedRunnerContent : public ::testing::Test {
         for (ITable* table : tables) table->Destroy();
         AssetLoader::UnLoadResc();
     }
-    std::vector<ITable*> tables = {&DefaultRunnerConstTBL::Inst(), &AddRunnerConstTBL::Inst(),
-                                   &DefaultPitcherTBL::Inst(), &RunnerMotionConstTBL::Inst(),
-                                   &RunPathTBL::Inst()};
+    std::vector<ITable*> tables = {&AsITable(DefaultRunnerConstTBL::Inst()),
+                                   &AsITable(AddRunnerConstTBL::Inst()), &AsITable(DefaultPitcherTBL::Inst()),
+                                   &AsITable(RunnerMotionConstTBL::Inst()), &AsITable(RunPathTBL::Inst())};
 };
 
 TEST_F(ShippedRunnerContent, EveryRowLoads) {

@@ -11,15 +11,16 @@
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
 class SituationTables : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table :
-             std::initializer_list<ITable*>{&AISituationTBL::Inst(), &AutoDefenseFormationTBL::Inst(),
-                                            &DefenseFormationTBL::Inst(), &ZoneDefineTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &AsITable(AISituationTBL::Inst()), &AsITable(AutoDefenseFormationTBL::Inst()),
+                 &AsITable(DefenseFormationTBL::Inst()), &AsITable(ZoneDefineTBL::Inst())})
             table->Destroy();
         TableFixture::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableLoading.h"
 
 namespace {
@@ -38,8 +39,8 @@ class TableManagerTest : public TableFixture {};
 
 TEST_F(TableManagerTest, MissingFilesAreLoggedAndStartUpGoesOn) {
     TableManager& mgr = TableManager::Inst();
-    mgr.Register(&NoteTBL::Inst());
-    mgr.Register(&CountryTBL::Inst());
+    mgr.Register(&AsITable(NoteTBL::Inst()));
+    mgr.Register(&AsITable(CountryTBL::Inst()));
     engine::LogCapture log;
     EXPECT_FALSE(mgr.Initialize());
     EXPECT_EQ(mgr.lstFailed(), std::vector<std::string>{"NoteTBL(0)"});
@@ -54,8 +55,8 @@ TEST_F(TableManagerTest, SuccessLineShowsTheLoadedCountInRegistrationOrder) {
     engine::Resources::AddText("TBL/KQ/Country", "1,100,kr\n2,101,us\n");
     engine::Resources::AddText("TBL/KQ/Note", "5\n");
     TableManager& mgr = TableManager::Inst();
-    mgr.Register(&CountryTBL::Inst());
-    mgr.Register(&NoteTBL::Inst());
+    mgr.Register(&AsITable(CountryTBL::Inst()));
+    mgr.Register(&AsITable(NoteTBL::Inst()));
     engine::LogCapture log;
     EXPECT_TRUE(mgr.Initialize());
     EXPECT_TRUE(mgr.lstFailed().empty());
@@ -68,7 +69,7 @@ TEST_F(TableManagerTest, SuccessLineShowsTheLoadedCountInRegistrationOrder) {
 TEST_F(TableManagerTest, ATableLeftForItsFirstUseLoadsThenWithTheStartUpLines) {
     engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
     TableManager& mgr = TableManager::Inst();
-    mgr.Register(&LateTBL::Inst());
+    mgr.Register(&AsITable(LateTBL::Inst()));
     engine::LogCapture log;
     EXPECT_TRUE(mgr.Initialize());
     EXPECT_TRUE(log.lines().empty());
@@ -80,11 +81,26 @@ TEST_F(TableManagerTest, ATableLeftForItsFirstUseLoadsThenWithTheStartUpLines) {
     // Emptied and forgotten: no use loads it again until the next start-up.
     mgr.Destroy();
     EXPECT_EQ(LateTBL::Inst().count(), 0);
-    mgr.Register(&LateTBL::Inst());
+    mgr.Register(&AsITable(LateTBL::Inst()));
     mgr.Initialize();
     mgr.LoadDeferred();
     EXPECT_EQ(LateTBL::Inst().count(), 3);
     EXPECT_EQ(log.Count("[TBL] Table initialize success! : LateTBL(3)"), 2);
+}
+
+TEST_F(TableManagerTest, AWaitingTableIsNotLoadedByBeingNamedOrLeftAgain) {
+    engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
+    TableManager& mgr = TableManager::Inst();
+    mgr.Register(&AsITable(LateTBL::Inst()));
+    engine::LogCapture log;
+    mgr.Initialize();
+    ITable* late = mgr.lstTable().front();
+    EXPECT_EQ(late->ToString(), "LateTBL(0)");
+    EXPECT_EQ(late->assetName(), "TBL/KQ/Late");
+    mgr.Initialize();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(LateTBL::Inst().count(), 3);
+    EXPECT_EQ(log.Count("[TBL] Table initialize success! : LateTBL(3)"), 1);
 }
 
 TEST_F(TableManagerTest, ABadTableLeftForItsFirstUseIsLoggedWhenItLoads) {
@@ -101,7 +117,7 @@ TEST_F(TableManagerTest, ABadTableLeftForItsFirstUseIsLoggedWhenItLoads) {
         Reset();
         if (c.text) engine::Resources::AddText("TBL/KQ/Late", c.text);
         TableManager& mgr = TableManager::Inst();
-        mgr.Register(&LateTBL::Inst());
+        mgr.Register(&AsITable(LateTBL::Inst()));
         engine::LogCapture log;
         EXPECT_TRUE(mgr.Initialize()) << c.what;
         EXPECT_TRUE(log.lines().empty()) << c.what;
@@ -115,7 +131,7 @@ TEST_F(TableManagerTest, ABadTableLeftForItsFirstUseIsLoggedWhenItLoads) {
 
 TEST_F(TableManagerTest, ThreadsFirstUsingATableTogetherLoadItOnce) {
     engine::Resources::AddText("TBL/KQ/Late", "1\n2\n3\n");
-    TableManager::Inst().Register(&LateTBL::Inst());
+    TableManager::Inst().Register(&AsITable(LateTBL::Inst()));
     TableManager::Inst().Initialize();
     std::vector<int> seen(8);
     std::vector<std::thread> threads;
@@ -133,9 +149,9 @@ TEST_F(TableManagerTest, ThreadsFirstUsingATableTogetherLoadItOnce) {
 TEST_F(TableManagerTest, RegisteringTwiceIsRefused) {
     TableManager& mgr = TableManager::Inst();
     EXPECT_FALSE(mgr.Register(nullptr));
-    EXPECT_TRUE(mgr.Register(&CountryTBL::Inst()));
+    EXPECT_TRUE(mgr.Register(&AsITable(CountryTBL::Inst())));
     engine::LogCapture log;
-    EXPECT_FALSE(mgr.Register(&CountryTBL::Inst()));
+    EXPECT_FALSE(mgr.Register(&AsITable(CountryTBL::Inst())));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[TBL] Table is exists! : CountryTBL(0)"));
     EXPECT_EQ(mgr.ToString(), "TableManager(1)");
 }

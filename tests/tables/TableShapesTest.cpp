@@ -10,6 +10,7 @@
 #include "tables/GroupedTable.h"
 #include "tables/KeyedTableLoading.h"
 #include "tables/ListTable.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ class SpeedTBL : public EnumArrayTable<SpeedTBL, Rule, float, ArrayFill::ByCell>
 class TableShapesTest : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table :
-             std::initializer_list<ITable*>{&PartTBL::Inst(), &TeamTBL::Inst(), &StepTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &AsITable(PartTBL::Inst()), &AsITable(TeamTBL::Inst()), &AsITable(StepTBL::Inst())})
             table->Destroy();
         RuleTBL::Inst().data = {};
         SpeedTBL::Inst().data = {};

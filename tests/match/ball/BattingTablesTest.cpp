@@ -17,6 +17,7 @@
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/situation/BatterGaugeTBL.h"
 #include "match/situation/BattingStat.h"
+#include "tables/TableAdapter.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {
@@ -26,9 +27,10 @@ class BattingTables : public TableFixture {
   protected:
     void TearDown() override {
         for (ITable* table : std::initializer_list<ITable*>{
-                 &BaseAngleTBL::Inst(), &BattingReleaseTBL::Inst(), &BattingContactTBL::Inst(),
-                 &BattingEyeTBL::Inst(), &BattingSpeedTBL::Inst(), &BatterSwingSpeedTBL::Inst(),
-                 &BatterGaugeTBL::Inst(), &BatterLeadTBL::Inst()})
+                 &AsITable(BaseAngleTBL::Inst()), &AsITable(BattingReleaseTBL::Inst()),
+                 &AsITable(BattingContactTBL::Inst()), &AsITable(BattingEyeTBL::Inst()),
+                 &AsITable(BattingSpeedTBL::Inst()), &AsITable(BatterSwingSpeedTBL::Inst()),
+                 &AsITable(BatterGaugeTBL::Inst()), &AsITable(BatterLeadTBL::Inst())})
             table->Destroy();
         TableFixture::TearDown();
     }

@@ -19,6 +19,7 @@
 #include "match/characters/MatchUtility.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/TableAdapter.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -44,8 +45,9 @@ class PitchContent : public testsupport::WorldTest {
         distance = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
     }
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{
-                 &DefaultCommonTBL::Inst(), &PlayerDefinePitchTBL::Inst(), &BallDataTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{&AsITable(DefaultCommonTBL::Inst()),
+                                                            &AsITable(PlayerDefinePitchTBL::Inst()),
+                                                            &AsITable(BallDataTBL::Inst())})
             table->Destroy();
         AssetLoader::UnLoadResc();
         WorldTest::TearDown();

@@ -19,6 +19,7 @@
 #include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
+#include "tables/TableAdapter.h"
 #include "tests/tables/TableFixture.h"
 
 namespace Zelt::Mechanism {
@@ -58,7 +59,7 @@ class MotionChoice : public TableFixture {
     void Load(const std::string& file, const std::string& text) {
         engine::Resources::AddText("TBL/Machanism/" + file, text);
         ASSERT_TRUE(Table::Inst().Initialize());
-        loaded.push_back(&Table::Inst());
+        loaded.push_back(&AsITable(Table::Inst()));
     }
     // How often each motion is chosen over many seeds.
     template <typename Choose>

@@ -9,6 +9,7 @@
 #include "match/skill/SkillEffectTBL.h"
 #include "match/skill/SkillFXTBL.h"
 #include "match/skill/SkillListTBL.h"
+#include "tables/TableAdapter.h"
 #include "tables/TableRow.h"
 
 namespace {
@@ -25,8 +26,9 @@ class SkillTablesTest : public ::testing::Test {
   protected:
     void TearDown() override {
         for (ITable* table :
-             std::vector<ITable*>{&SkillListTBL::Inst(), &SkillConditionTBL::Inst(), &SkillEffectTBL::Inst(),
-                                  &SkillFXTBL::Inst(), &SkillDirectionTBL::Inst()})
+             std::vector<ITable*>{&AsITable(SkillListTBL::Inst()), &AsITable(SkillConditionTBL::Inst()),
+                                  &AsITable(SkillEffectTBL::Inst()), &AsITable(SkillFXTBL::Inst()),
+                                  &AsITable(SkillDirectionTBL::Inst())})
             table->Destroy();
         SkillDataManager::Inst().Destroy();
     }

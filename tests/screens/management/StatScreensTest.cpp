@@ -36,6 +36,7 @@
 #include "tables/PlayerSkillGroupTBL.h"
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/TableAdapter.h"
 #include "tests/screens/management/LineupFixture.h"
 #include "ui/BatterStateGroupUI.h"
 #include "ui/ContentsColorTBL.h"
@@ -105,9 +106,10 @@ class StatScreensTest : public LineupFixture {
         GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::KOR));
         AppString::Destroy();
         for (ITable* table : std::initializer_list<ITable*>{
-                 &PlayerLevelTBL::Inst(), &PlayerBatterStatTBL::Inst(), &PlayerPitcherStatTBL::Inst(),
-                 &PlayerDefinePitchTBL::Inst(), &PlayerPitchInfoTBL::Inst(), &StatColorTBL::Inst(),
-                 &StringTBL::Inst(), &DefaultCommonTBL::Inst()})
+                 &AsITable(PlayerLevelTBL::Inst()), &AsITable(PlayerBatterStatTBL::Inst()),
+                 &AsITable(PlayerPitcherStatTBL::Inst()), &AsITable(PlayerDefinePitchTBL::Inst()),
+                 &AsITable(PlayerPitchInfoTBL::Inst()), &AsITable(StatColorTBL::Inst()),
+                 &AsITable(StringTBL::Inst()), &AsITable(DefaultCommonTBL::Inst())})
             table->Destroy();
         AppData::SetIsValid(false);
         LineupFixture::TearDown();

@@ -13,6 +13,7 @@
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/PlayerTypes.h"
 #include "tables/RunPathTBL.h"
+#include "tables/TableAdapter.h"
 
 namespace {
 
@@ -94,8 +95,9 @@ class ShippedRunTimes : public OffenceTest {
         outside[from] = std::max(outside[from], right);
     }
 
-    std::vector<ITable*> tables = {&DefaultRunnerConstTBL::Inst(), &AddRunnerConstTBL::Inst(),
-                                   &RunnerMotionConstTBL::Inst(), &RunPathTBL::Inst()};
+    std::vector<ITable*> tables = {&AsITable(DefaultRunnerConstTBL::Inst()),
+                                   &AsITable(AddRunnerConstTBL::Inst()),
+                                   &AsITable(RunnerMotionConstTBL::Inst()), &AsITable(RunPathTBL::Inst())};
     std::filesystem::path savedRoot;
     float outside[4] = {};
 };
