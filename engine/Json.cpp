@@ -169,42 +169,62 @@ class PlainReader {
         return ascii || Json::IsUtf8(out);
     }
 
-    // Hands the number to put as the type the general parser would give it.
+    // Hands the number to put as the type the general parser would give it. The digits are
+    // gathered on the one pass that finds the number's end: short ones (nearly all the content's)
+    // need no second reading.
     template <typename Put>
     bool Number(const Put& put) {
         const char* start = p_;
-        if (p_ != end_ && *p_ == '-') ++p_;
+        const bool negative = p_ != end_ && *p_ == '-';
+        if (negative) ++p_;
         if (p_ == end_ || !IsDigit(*p_)) return false;
-        if (*p_ == '0')
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        if (*p_ == '0') {
             ++p_;
-        else
-            Digits();
-        bool integer = true;
-        if (p_ != end_ && *p_ == '.') {
-            integer = false;
-            ++p_;
-            if (!Digits()) return false;
+            digits = 1;
+        } else {
+            digits = Digits(mantissa);
         }
+        int fraction = 0;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            fraction = Digits(mantissa);
+            if (fraction == 0) return false;
+        }
+        bool exponent = false;
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-            integer = false;
+            exponent = true;
             ++p_;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (!Digits()) return false;
+            std::uint64_t ignored = 0;
+            if (Digits(ignored) == 0) return false;
         }
-        if (integer && *start == '-') return Parsed<std::int64_t>(start, put);
-        if (integer) return Parsed<std::uint64_t>(start, put);
+        // A wrapped mantissa is never used: past these counts from_chars reads the text.
+        if (!exponent && fraction == 0 && digits <= 18) {
+            if (negative)
+                put(-static_cast<std::int64_t>(mantissa));
+            else
+                put(mantissa);
+            return true;
+        }
+        if (!exponent && fraction == 0) {
+            if (negative) return Parsed<std::int64_t>(start, put);
+            return Parsed<std::uint64_t>(start, put);
+        }
         // Colliders and clips are long lists of plain decimals; an exponent is left to from_chars.
-        if (std::optional<double> value = ShortDecimal<double, 15>(std::string_view(start, p_))) {
-            put(*value);
+        if (!exponent && digits + fraction <= 15) {
+            put(ShortDecimalValue<double>(mantissa, fraction, negative));
             return true;
         }
         return Parsed<double>(start, put);
     }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    bool Digits() {
+    // The run of digits from here, appended to mantissa; their count.
+    int Digits(std::uint64_t& mantissa) {
         const char* first = p_;
-        while (p_ != end_ && IsDigit(*p_)) ++p_;
-        return p_ != first;
+        for (; p_ != end_ && IsDigit(*p_); ++p_) mantissa = mantissa * 10 + static_cast<unsigned>(*p_ - '0');
+        return static_cast<int>(p_ - first);
     }
     template <typename T, typename Put>
     bool Parsed(const char* start, const Put& put) {

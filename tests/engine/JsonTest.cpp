@@ -59,6 +59,9 @@ TEST(JsonTest, ParseReadsWhatTheGeneralParserReads) {
         R"({"k": 1, "j": 2, "k": [3]})",
         // Numbers and other items mixed in one list, blanks before each.
         "[ \"a\",\n-1 ,\t[2, -0.5], 3e1, {\"b\": [-4]}, null, 0.25]",
+        // Either side of where the digits gathered on the first pass stop being enough.
+        "[999999999999999999, 1000000000000000000, -999999999999999999, -1000000000000000000, "
+        "12345678901234.5, 123456789012345.6, 0.00000000000001, 0.000000000000001, 1.5e1]",
         // Past what fits, integers turn floating.
         "[18446744073709551616, -9223372036854775809]",
         "\xef\xbb\xbf[1]",
