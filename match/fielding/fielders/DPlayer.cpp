@@ -385,7 +385,7 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
     if (CheckOutSide) UpdateCheckOutSide();
     UpdateMound();
-    if (!liveActs.empty()) UpdateActs(fTime, ball);
+    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
 }
 
 bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
@@ -456,6 +456,7 @@ inline bool DPlayer::Spent(const DAct& act) {
 void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
     bool animationFired = false;
     const uint64_t cuts = actListCuts;
+    const uint64_t poses = engine::Transform::poseVersion();
     size_t kept = 0;
     // Indexed: reactions to an act may append acts (and their places) while the list is walked.
     for (size_t k = 0; k < liveActs.size(); ++k) {
@@ -472,9 +473,73 @@ void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
         if (!Spent(*act)) liveActs[kept++] = i;
     }
     liveActs.resize(kept);
+    // A walk that placed or turned nobody and fired nothing was most likely all waits: only then are
+    // the times worth noting.
+    if (poses == engine::Transform::poseVersion() && !animationFired) NoteActsWait();
+}
+
+void DPlayer::NoteActsWait() {
+    actsWait = {};
+    float through = std::numeric_limits<float>::infinity();
+    float before = through;
+    // The times each act's own step checks first: while the clock is at or below `through` and below
+    // `before`, every step returns at once. A time that is not a number starts its act at once.
+    auto waitThrough = [&](float t) { return t <= through ? (through = t, true) : !std::isnan(t); };
+    auto waitBefore = [&](float t) { return t <= before ? (before = t, true) : !std::isnan(t); };
+    for (const uint32_t i : liveActs) {
+        const DAct& act = *actList[i];
+        if (act.End) continue;  // the walk passes ended acts by
+        bool waits = false;
+        switch (act.type) {
+            case D_ACT_TYPE::Animation:  // live only before it fires
+                waits = waitThrough(static_cast<const DActAnimation&>(act).StartTime);
+                break;
+            case D_ACT_TYPE::Move:
+                waits = waitThrough(static_cast<const DActMove&>(act).m_StartTime);
+                break;
+            case D_ACT_TYPE::Rotation: {
+                // A reserved turn works nothing out before its start; a started one keeps its clock.
+                const auto& r = static_cast<const DActRotation&>(act);
+                waits = !r.Start() && r.StartTime > 0 && waitBefore(r.StartTime);
+                break;
+            }
+            case D_ACT_TYPE::RotationToBall: {
+                const auto& r = static_cast<const DActRotationToBall&>(act);
+                waits = !r.Start() && waitBefore(r.fStartTime);
+                break;
+            }
+            case D_ACT_TYPE::StandTurn: {
+                // Before its start, or started and resting until its next check: it neither starts,
+                // nor looks.
+                const auto& turn = static_cast<const DActStandTurn&>(act);
+                waits = turn.Start() && turn.RecheckTime > turn.StartTime ? waitBefore(turn.RecheckTime)
+                                                                          : waitThrough(turn.StartTime);
+                break;
+            }
+            case D_ACT_TYPE::HeadLook: {
+                const auto& look = static_cast<const DActHeadLook&>(act);
+                waits = !look.Start() && waitThrough(look.StartTime);
+                break;
+            }
+            case D_ACT_TYPE::Parameter: {  // live only before it sets its value
+                const auto& parameter = static_cast<const DActParameter&>(act);
+                waits = !parameter.Lerp && waitThrough(parameter.StartTime);
+                break;
+            }
+            case D_ACT_TYPE::CatchWalk:
+                break;
+            case D_ACT_TYPE::WalkAround:
+            case D_ACT_TYPE::None:
+                waits = true;
+                break;
+        }
+        if (!waits) return;
+    }
+    actsWait = {true, through, before};
 }
 
 void DPlayer::RefreshLiveActs() {
+    actsWait = {};
     liveActs.clear();
     for (size_t i = 0; i < actList.size(); ++i)
         if (!Spent(*actList[i])) liveActs.push_back(static_cast<uint32_t>(i));
@@ -546,6 +611,7 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
 }
 
 void DPlayer::ReCalcCurTime(float c) {
+    actsWait = {};
     for (const auto& act : actList) {
         if (act->End) continue;
         if (auto* a = As<DActAnimation>(act, D_ACT_TYPE::Animation)) a->StartTime -= c;
@@ -563,6 +629,7 @@ void DPlayer::Reset(bool bMoundCheckReset) {
     StopHeadLookAt();
     actList.clear();
     liveActs.clear();
+    actsWait = {};
     ++actListCuts;
     DeactiveCheckOutSide();
     CheckOutSideBeforePos = engine::Vector3::zero();
@@ -582,6 +649,7 @@ void DPlayer::Reset(bool bMoundCheckReset) {
 
 template <typename T>
 T& DPlayer::AddAct() {
+    actsWait = {};
     actList.push_back(actPool.Make<T>());
     liveActs.push_back(static_cast<uint32_t>(actList.size() - 1));
     return static_cast<T&>(*actList.back());
@@ -641,6 +709,7 @@ void DPlayer::AddHeadLook(float StartTime, float EndTime, float weight) {
     ActorObject* m = model();
     engine::HeadLookAt* look = m ? m->NewHeadLookComponent.get() : nullptr;
     if (!look) return;
+    actsWait = {};
     bool found = false;
     for (const auto& act : actList)
         if (auto* headLook = As<DActHeadLook>(act, D_ACT_TYPE::HeadLook)) {
@@ -661,6 +730,7 @@ void DPlayer::StopHeadLookAt() {
 }
 
 void DPlayer::AddActStandAndTurn(bool bActive, float StartTime) {
+    actsWait = {};
     bool found = false;
     for (const auto& act : actList) {
         auto* turn = As<DActStandTurn>(act, D_ACT_TYPE::StandTurn);
@@ -702,6 +772,7 @@ void DPlayer::AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float Sta
         }
         return;
     }
+    actsWait = {};
     for (const auto& act : actList)
         if (auto* walk = As<DActCatchWalk>(act, D_ACT_TYPE::CatchWalk)) {
             walk->Setup(StartTime, EndTime, transform(), TargetPos);
@@ -725,6 +796,7 @@ void DPlayer::ClearRotation(bool bStarted) {
 }
 
 void DPlayer::ReCalculateRotate() {
+    actsWait = {};
     for (const auto& act : actList)
         if (auto* r = As<DActRotation>(act, D_ACT_TYPE::Rotation); r && r->Start() && !r->End)
             r->ReCalcRotate();

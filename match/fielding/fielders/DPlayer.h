@@ -252,6 +252,19 @@ class DPlayer final : public IFielder {
     // Whether the act's frame step can never do anything again.
     static bool Spent(const DAct& act);
     void RefreshLiveActs();
+    // While every live act only waits for its time, the frame walk would change nothing: the times
+    // that bound the wait, noted after a walk. Whatever sets an act up or moves its times drops
+    // them; ending an act only makes the walk do less.
+    struct ActsWait {
+        bool valid = false;
+        float through = 0;  // the clock at or below this
+        float before = 0;   // and below this
+    };
+    ActsWait actsWait;
+    void NoteActsWait();
+    bool ActsIdleAt(float fTime) const {
+        return actsWait.valid && fTime <= actsWait.through && fTime < actsWait.before;
+    }
 
     Actor* actor = nullptr;
     DActPool actPool;  // before actList, which gives its acts' blocks back to it

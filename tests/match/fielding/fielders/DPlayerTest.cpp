@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
+#include "match/fielding/acts/DActRotation.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
@@ -645,6 +647,81 @@ TEST_F(DPlayerTest, SpentActsStayListedAndARevivedStandTurnRunsAgain) {
     EXPECT_TRUE(acts[2]->Start());
     EXPECT_FALSE(acts[2]->End);
 }
+
+// A fielder whose acts all wait for their times is not walked until one is due, and whatever sets an
+// act up or moves its time in the meantime must still reach it on its time. Each case queues acts,
+// steps once so that they wait, and may change them; the checked act must not have run at `quiet`
+// and must have run at `due`.
+struct WaitCase {
+    const char* name;
+    std::function<void(DPlayer&)> queue;
+    size_t act;
+    float quiet;
+    float due;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class DPlayerWaitTest : public DPlayerTest, public ::testing::WithParamInterface<WaitCase> {};
+
+bool Ran(const DAct& act) {
+    if (act.type == D_ACT_TYPE::Rotation) return !static_cast<const DActRotation&>(act).Reserve;
+    return act.Start();
+}
+
+TEST_P(DPlayerWaitTest, AWaitingActRunsOnItsTime) {
+    const WaitCase& c = GetParam();
+    c.queue(player);
+    const auto& acts = player.ActList();
+    ASSERT_LT(c.act, acts.size());
+    player.Update(c.quiet, nullptr);
+    EXPECT_FALSE(Ran(*acts[c.act]));
+    player.Update(c.due, nullptr);
+    EXPECT_TRUE(Ran(*acts[c.act]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerWaitTest,
+    ::testing::Values(WaitCase{"AnAnimationFiresOnlyPastItsTime",
+                               [](DPlayer& p) {
+                                   p.AddActAnimation(1, "Idle");
+                                   p.Update(0.5f, nullptr);
+                               },
+                               0, 1.0f, 1.02f},
+                      WaitCase{"AMoveStartsOnlyPastItsTime",
+                               [](DPlayer& p) {
+                                   p.AddActMove(1, 2, {0, 0, 30}, {0, 0, 40}, false);
+                                   p.Update(0.5f, nullptr);
+                               },
+                               0, 1.0f, 1.02f},
+                      WaitCase{"AReservedTurnStartsOnItsTime",
+                               [](DPlayer& p) {
+                                   p.AddActRotation(1, 0.5f, {0, 0, 0}, {1, 0, 0}, false, true, false);
+                                   p.Update(0.5f, nullptr);
+                               },
+                               0, 0.98f, 1.0f},
+                      WaitCase{"AnActQueuedWhileAllWaitRunsOnItsTime",
+                               [](DPlayer& p) {
+                                   p.AddActAnimation(1, "Idle");
+                                   p.Update(0.5f, nullptr);
+                                   p.AddActAnimation(0.2f, "Run");
+                               },
+                               1, 0.2f, 0.6f},
+                      WaitCase{"AStandTurnSetUpAgainEarlierStartsOnItsNewTime",
+                               [](DPlayer& p) {
+                                   p.AddActStandAndTurn(true, 1);
+                                   p.Update(0.5f, nullptr);
+                                   p.AddActStandAndTurn(true, 0.2f);
+                               },
+                               0, 0.2f, 0.6f},
+                      WaitCase{"TheRestartedClockBringsAWaitingActForward",
+                               [](DPlayer& p) {
+                                   p.AddActAnimation(4, "Throw");
+                                   p.Update(0.5f, nullptr);
+                                   p.ReCalcCurTime(3);
+                               },
+                               0, 1.0f, 1.1f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A reaction that takes acts out of the list in the middle of a frame: the rest of the list, as it
 // now is, still runs in that frame.
