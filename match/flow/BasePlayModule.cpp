@@ -239,9 +239,11 @@ void BasePlayModule::OnEnter(GameStateType state) {
             OnEnterHitDirecting();
             break;
         case GS::Hit:
+            EndCallToPitch();
             OnEnterHit();
             break;
         case GS::ThrowEnd:
+            EndCallToPitch();
             OnEnterThrowEnd();
             break;
         case GS::ThrowWildPitch:
@@ -278,6 +280,10 @@ void BasePlayModule::OnEnter(GameStateType state) {
             break;
     }
 }
+
+// Left standing, the call to pitch starts another delivery once the pitcher is back on the rubber,
+// while the next pitch is still to come.
+void BasePlayModule::EndCallToPitch() { Sim::Instance::SetParameterBool(P::ePP_P, "bPitcherThrow", false); }
 
 int BasePlayModule::FramesBeforeZero(float left) const {
     // left - step is left + (-step) exactly, so the run adds the negated step.

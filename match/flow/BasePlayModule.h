@@ -192,6 +192,8 @@ class BasePlayModule : public Module {
 
   private:
     void EnterPitchStart(const PitchInfo& pitch);
+    // The pitch is over, caught or hit: the pitcher's call to pitch ends with it.
+    void EndCallToPitch();
     // The batted ball's directing: the home-run scene for a big home run, else (not for a foul
     // nobody catches) the defence camera, or the shot from behind when the catcher plays a ball
     // that went back.

@@ -38,6 +38,18 @@ struct ResetParameterName {
     Kind kind;
 };
 
+// A move left untaken (a stop and a turn given in one step are taken one at a time) would be taken
+// after the wait and lead the pitcher off the rubber, where no call to pitch reaches him. The
+// situation triggers keep their own reset, which goes by role.
+void DropUntakenMoves(engine::Animator& target) {
+    for (int i = 0; i < target.parameterCount(); ++i) {
+        const engine::AnimatorControllerParameter& p = target.GetParameter(i);
+        if (p.type == Kind::Trigger && p.name != kEnumName<D::tSituationP> &&
+            p.name != kEnumName<D::tSituationC>)
+            target.SetBoolAt(i, false);
+    }
+}
+
 }  // namespace
 
 enum class ActorAnimation::ResetParameter : std::uint8_t {
@@ -257,6 +269,7 @@ void ActorAnimation::ResetDefence() {
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
         engine::Animator* target = ResetTarget();
+        if (target) DropUntakenMoves(*target);
         ResetWrite(target, R::nPitcherThrowType, basesEmpty ? 2 : 1);
         ResetWrite(target, R::PitcherWait, true);
     } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/MatchReport.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -79,6 +82,7 @@ class SeededMatch {
         engine::LogCapture quiet;
         started = match.Start({seed, away, home, kSanitized ? 9 : 1});
     }
+    ~SeededMatch() { deliveries->gm = nullptr; }
 
     void Play() {
         ASSERT_TRUE(started) << seed;
@@ -91,6 +95,7 @@ class SeededMatch {
             ASSERT_LE(gm.gameInfo->outCount, 3) << seed;
             if (state == last) continue;
             last = state;
+            if (state == S::ThrowWait && !deliveries->gm) WatchDeliveries(gm);
             if (state == S::Throw) OnThrow(gm);
             if (state == S::TurnEnd) {
                 CheckRunnersAccounted(gm);
@@ -101,6 +106,7 @@ class SeededMatch {
         }
         ASSERT_TRUE(match.isOver()) << "seed " << seed << " stuck in " << EnumToName(gm.GetGameState());
         CheckNothingWaits(gm);
+        CheckDeliveries();
         CheckHalves(gm);
         CheckBoxScore(gm);
         CheckOutsInTheLog(gm);
@@ -108,6 +114,24 @@ class SeededMatch {
     }
 
   private:
+    // Watched from the first pitch on: loading the players empties the handlers. The handler
+    // outlives this match, so it keeps only what it shares.
+    void WatchDeliveries(GameManager& gm) {
+        deliveries->gm = &gm;
+        Zelt::Mechanism::ActorAnimation::AnimEvent().Register(
+            Zelt::Mechanism::AnimatorEvent::Type::ThrowStart, [watched = deliveries] {
+                if (!watched->gm) return;
+                const S state = watched->gm->GetGameState();
+                if (state != S::ThrowStart && state != S::ThrowDirecting) watched->offCall.push_back(state);
+            });
+    }
+    // The pitcher delivers only when a pitch is called: once it is over, caught or hit, he waits
+    // for the next call however long the play or the turn's end takes.
+    void CheckDeliveries() const {
+        std::string states;
+        for (S state : deliveries->offCall) states += " " + std::string(EnumToName(state));
+        EXPECT_TRUE(deliveries->offCall.empty()) << "seed " << seed << ": deliveries in" << states;
+    }
     void OnThrow(GameManager& gm) {
         onBaseAtPitch.clear();
         for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B})
@@ -366,6 +390,11 @@ class SeededMatch {
     std::vector<std::string> staying;
     std::vector<std::pair<P, const Match::Player*>> onBaseAtPitch;
     std::map<InningType, int> leftOnBase;
+    struct Deliveries {
+        const GameManager* gm = nullptr;
+        std::vector<S> offCall;  // the game's state at each delivery made with no pitch called
+    };
+    std::shared_ptr<Deliveries> deliveries = std::make_shared<Deliveries>();
 
   public:
     // Runners left on base by the play that won the match before its half's third out.

@@ -233,6 +233,21 @@ TEST_F(ShippedBehavioursTest, ACatchCalledAfterThePitchWasOverDoesNotCarryToTheN
     EXPECT_EQ(Count(AnimatorEvent::Type::CatcherReturn), 0);
 }
 
+// A fielding move between pitches may give the pitcher a walk's stop and a turn in one step, and the
+// turn waits while the stop plays. The reset before the next pitch brings him to his wait all the
+// same, and the call to pitch starts his delivery.
+TEST_F(ShippedBehavioursTest, APitcherGivenAStopAndATurnAsThePlayEndedDeliversTheNextPitch) {
+    Actor* pitcher = Make(P::ePP_P);
+    AniParamFunc::SetTrigger(pitcher, "StopWalk");
+    AniParamFunc::SetTrigger(pitcher, "Turn");
+    Frames(1);
+    pitcher->Reset();
+    RunUntil([] { return false; }, 1.0);
+    ASSERT_TRUE(InState(pitcher, "DEFENDER.PITCHER.P_WAIT.P_wait"));
+    AniParamFunc::SetBool(pitcher, "bPitcherThrow", true);
+    EXPECT_TRUE(RunUntil([&] { return Count(AnimatorEvent::Type::ThrowStart) == 1; }, 1.0));
+}
+
 TEST_F(ShippedBehavioursTest, AStrikeoutThrowGoesFromTransferToReleaseIn07Seconds) {
     struct Case {
         int base;
