@@ -439,8 +439,27 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    Current().Walk(FixedUpdating, [](Component* c) {
-        if (c->started_) c->FixedUpdate();
+    // A sleeper's early-wake check is asked once for a run of sleepers that share it: between
+    // two of them no FixedUpdate runs that could change its answer.
+    bool (*asked)() = nullptr;
+    bool answer = false;
+    Current().Walk(FixedUpdating, [&asked, &answer](Component* c) {
+        if (!c->started_) return;
+        if (c->fixedSleeps_ > 0) {
+            if (c->fixedWakeEarly_ != asked) {
+                asked = c->fixedWakeEarly_;
+                answer = asked && asked();
+            }
+            if (!answer) {
+                --c->fixedSleeps_;
+                return;
+            }
+            c->fixedUnslept_ = c->fixedSleeps_;
+            c->fixedSleeps_ = 0;
+        }
+        asked = nullptr;
+        answer = false;
+        c->FixedUpdate();
     });
 }
 
