@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "match/flow/Instance.h"
 #include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothLookAt.h"
 #include "match/presentation/SmoothMove.h"
 #include "match/presentation/SmoothNear.h"
 #include "match/presentation/SmoothTimer.h"
@@ -125,6 +126,27 @@ TEST_F(CameraMoverTest, AnUndrawnMoveEndsAtTheStepADrawnOneEndsThroughPausesAndA
     EXPECT_FALSE(undrawn->isRunning());
     EXPECT_EQ(undrawnGo->transform()->position(), drawnGo->transform()->position());
     EXPECT_EQ(undrawnGo->transform()->position(), (Vector3{10, 0, 0}));
+}
+
+TEST_F(CameraMoverTest, TheLookAtTurnsTheCameraOnlyWhereFramesAreDrawn) {
+    for (const bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        engine::GameObject* go = engine::GameObject::Create("Camera");
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->transform()->SetPosition({10, 0, 0});
+        auto* look = go->AddComponent<SmoothLookAt>();
+        look->smooth = false;
+        const engine::Quaternion before = go->transform()->rotation();
+        look->SetTarget(ball);
+        Steps(1);
+        const Vector3 facing = go->transform()->forward();
+        if (drawn)
+            EXPECT_NEAR(facing.x, 1.0f, 1e-5f) << "it faces the ball";
+        else
+            EXPECT_EQ(go->transform()->rotation(), before) << "where no frames are drawn it stands";
+        engine::GameObject::DestroyImmediate(go);
+        engine::GameObject::DestroyImmediate(ball);
+    }
 }
 
 TEST_F(CameraMoverTest, AMoverOfNoDurationNeverRunsAndStopHaltsOne) {
