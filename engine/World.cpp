@@ -150,7 +150,9 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transf
     raw->scene_ = w.currentScene_;
     raw->transform_ = transform.get();
     raw->Attach(std::move(transform));
-    // The transform defines no phase hook: it is awake and enabled without joining any list.
+    // No transform (a rect one neither) defines a phase hook: it is awake and enabled without
+    // joining any list, nor joins one when its object wakes again.
+    raw->transform_->hooks_ = 0;
     raw->transform_->awoken_ = true;
     raw->transform_->enableCalled_ = true;
     raw->transform_->started_ = true;
