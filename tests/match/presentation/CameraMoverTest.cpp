@@ -128,6 +128,21 @@ TEST_F(CameraMoverTest, AnUndrawnMoveEndsAtTheStepADrawnOneEndsThroughPausesAndA
     EXPECT_EQ(undrawnGo->transform()->position(), (Vector3{10, 0, 0}));
 }
 
+TEST_F(CameraMoverTest, AZoomWhoseCameraGoesMidMoveNeverEndsDrawnOrNot) {
+    for (const bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        engine::GameObject* go = engine::GameObject::Create("Camera");
+        auto* camera = go->AddComponent<engine::Camera>();
+        auto* fov = go->AddComponent<SmoothFov>();
+        fov->Set(50.0f, 10.0f, 0.0f, 0.5f);
+        Steps(10);
+        engine::GameObject::DestroyImmediate(camera);
+        Steps(30);
+        EXPECT_TRUE(fov->isRunning()) << (drawn ? "drawn" : "undrawn");
+        engine::GameObject::DestroyImmediate(go);
+    }
+}
+
 TEST_F(CameraMoverTest, TheLookAtTurnsTheCameraOnlyWhereFramesAreDrawn) {
     for (const bool drawn : {true, false}) {
         engine::Screen::SetFramesDrawn(drawn);
