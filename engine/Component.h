@@ -82,6 +82,18 @@ class Component : public Object {
     void SetUpdating(bool updating) { SitOut(World::Updating, !updating); }
     void SetFixedUpdating(bool updating) { SitOut(World::FixedUpdating, !updating); }
     void SetLateUpdating(bool updating) { SitOut(World::LateUpdating, !updating); }
+    // The fixed steps' walk passes over FixedUpdate the next `steps` times it comes to this
+    // component (it keeps its place in the walk), unless `wakeEarly` answers true there: then
+    // FixedUpdate is called at once, with the passes not slept in fixedStepsUnslept(), and the
+    // sleep is over. Cheaper than a FixedUpdate that returns at once: consecutive sleepers with
+    // the same check ask it once. 0 steps wakes it.
+    void SleepFixedSteps(int steps, bool (*wakeEarly)() = nullptr) {
+        fixedSleeps_ = steps > 0 ? steps : 0;
+        fixedUnslept_ = 0;
+        fixedWakeEarly_ = wakeEarly;
+    }
+    // How many passes of the last sleep were cut short by its early wake (0 when it slept them all).
+    int fixedStepsUnslept() const { return fixedUnslept_; }
 
   private:
     friend class GameObject;
@@ -111,6 +123,9 @@ class Component : public Object {
     uint8_t hooks_ = (1u << World::FixedUpdating) | (1u << World::Updating) | (1u << World::LateUpdating);
     uint8_t idle_ = 0;  // the phase hooks it has taken itself off, one bit per World::Phase
     int32_t phaseSlot_[World::PhaseCount] = {-1, -1, -1, -1};  // place on each phase list, or -1
+    int fixedSleeps_ = 0;                                      // passes of the fixed walk still to sleep
+    int fixedUnslept_ = 0;
+    bool (*fixedWakeEarly_)() = nullptr;
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;
 };

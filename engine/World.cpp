@@ -150,7 +150,9 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transf
     raw->scene_ = w.currentScene_;
     raw->transform_ = transform.get();
     raw->Attach(std::move(transform));
-    // The transform defines no phase hook: it is awake and enabled without joining any list.
+    // No transform (a rect one neither) defines a phase hook: it is awake and enabled without
+    // joining any list, nor joins one when its object wakes again.
+    raw->transform_->hooks_ = 0;
     raw->transform_->awoken_ = true;
     raw->transform_->enableCalled_ = true;
     raw->transform_->started_ = true;
@@ -439,8 +441,27 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    Current().Walk(FixedUpdating, [](Component* c) {
-        if (c->started_) c->FixedUpdate();
+    // A sleeper's early-wake check is asked once for a run of sleepers that share it: between
+    // two of them no FixedUpdate runs that could change its answer.
+    bool (*asked)() = nullptr;
+    bool answer = false;
+    Current().Walk(FixedUpdating, [&asked, &answer](Component* c) {
+        if (!c->started_) return;
+        if (c->fixedSleeps_ > 0) {
+            if (c->fixedWakeEarly_ != asked) {
+                asked = c->fixedWakeEarly_;
+                answer = asked && asked();
+            }
+            if (!answer) {
+                --c->fixedSleeps_;
+                return;
+            }
+            c->fixedUnslept_ = c->fixedSleeps_;
+            c->fixedSleeps_ = 0;
+        }
+        asked = nullptr;
+        answer = false;
+        c->FixedUpdate();
     });
 }
 

@@ -274,11 +274,8 @@ bool HeadlessMatch::Step(int maxFrames) {
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
         // The module's states are updated once per fixed step, so their timers count a long
-        // frame's steps as they count short frames.
-        if (quiet > 0)
-            engine::Engine::StepTicks(quiet * kFrameTicks);
-        else
-            engine::Engine::Step(kFrameSeconds);
+        // frame's steps as they count short frames. A short frame is kFrameSeconds exactly.
+        engine::Engine::StepTicks(std::max(quiet, 1) * kFrameTicks);
     }
     frames += std::max(quiet, 1);
     ++steps;

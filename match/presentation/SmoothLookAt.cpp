@@ -2,13 +2,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "match/presentation/SmoothTimer.h"
 
-void SmoothLookAt::SetTarget(engine::GameObject* go) { target = go ? go->transform() : nullptr; }
+void SmoothLookAt::Awake() { SetLateUpdating(false); }
+
+void SmoothLookAt::SetTarget(engine::GameObject* go) {
+    target = go ? go->transform() : nullptr;
+    // Only the picture reads where the camera faces: where no frames are drawn it is not turned.
+    SetLateUpdating(target && engine::Screen::framesDrawn());
+}
 
 void SmoothLookAt::LateUpdate() {
-    // Most frames it follows nothing: the target answers before the match is asked about a pause.
     if (!target || SmoothTimer::MatchPaused()) return;
     const engine::Vector3 point = target->position() + offset;
     engine::Transform* self = transform();

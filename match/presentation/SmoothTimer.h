@@ -33,6 +33,16 @@ class SmoothTimer : public engine::Component {
     virtual bool HasTarget() const = 0;
 
   private:
+    // The sum Advance reaches after counting `steps` steps from the start of a move.
+    static float Played(int steps);
+    // The steps a move counts before the one that puts its last blend (0 when past any likely
+    // move: an endless or absurdly long one is counted step by step), and the sum after them.
+    int StepsBeforeLast(float& played) const;
+
+    // The steps the mover was put to sleep for at the start of its move, until it wakes, and the
+    // sum Advance reaches after all of them.
+    int sleptSteps_ = 0;
+    float sleptPlayed_ = 0.0f;
     // Whether frames were drawn when the move began: the screen is asked once a move, not every
     // step (a move begun before the first drawn frame puts only its last blend).
     bool drawn_ = true;

@@ -41,6 +41,28 @@ class FixedCounter : public engine::Component {
     void FixedUpdate() override { ++steps; }
 };
 
+// Records its fixed steps in g_calls, with the passes its last sleep left unslept.
+class Sleeper : public engine::Component {
+  public:
+    explicit Sleeper(std::string tag) : tag(std::move(tag)) {}
+    using engine::Component::SleepFixedSteps;
+    std::string tag;
+    std::function<void()> onStep;
+
+  private:
+    void FixedUpdate() override {
+        g_calls.push_back(tag + ":" + std::to_string(fixedStepsUnslept()));
+        if (onStep) onStep();
+    }
+};
+
+bool g_wake = false;
+int g_wakeAsks = 0;
+bool AskWake() {
+    ++g_wakeAsks;
+    return g_wake;
+}
+
 class LateOnly : public engine::Component {
   public:
     int lates = 0;
@@ -168,6 +190,51 @@ TEST_F(HostWorld, AComponentOffTheFixedStepsIsNotStepped) {
     fixed->SetFixedUpdating(true);
     Seconds(0.1f);
     EXPECT_GT(fixed->steps, 0);
+}
+
+TEST_F(HostWorld, AFixedSleeperIsPassedOverItsStepsInItsPlace) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* a = object->AddComponent<Sleeper>("a");
+    auto* b = object->AddComponent<Sleeper>("b");
+    object->AddComponent<Sleeper>("c");
+    engine::Engine::Step(0.02);
+    g_calls.clear();
+    b->SleepFixedSteps(2);
+    for (int i = 0; i < 3; ++i) engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:0", "c:0", "a:0", "c:0", "a:0", "b:0", "c:0"}));
+    g_calls.clear();
+    a->SleepFixedSteps(5);
+    a->SleepFixedSteps(0);
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:0", "b:0", "c:0"})) << "0 steps wakes it";
+}
+
+TEST_F(HostWorld, AFixedSleeperWokenEarlyIsCalledAtOnceWithThePassesItDidNotSleep) {
+    // s1, an awake one that answers "wake" from its second step on, then s2 and s3 that share the
+    // check: it is asked once for a run of sleepers, and again after any FixedUpdate.
+    g_wake = false;
+    g_wakeAsks = 0;
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* s1 = object->AddComponent<Sleeper>("s1");
+    auto* awake = object->AddComponent<Sleeper>("awake");
+    auto* s2 = object->AddComponent<Sleeper>("s2");
+    auto* s3 = object->AddComponent<Sleeper>("s3");
+    engine::Engine::Step(0.02);
+    g_calls.clear();
+    for (Sleeper* s : {s1, s2, s3}) s->SleepFixedSteps(5, &AskWake);
+    int awakeSteps = 0;
+    awake->onStep = [&awakeSteps] { g_wake = ++awakeSteps >= 2; };
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"awake:0"}));
+    EXPECT_EQ(g_wakeAsks, 2);
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"awake:0", "awake:0", "s2:4", "s3:4"}));
+    EXPECT_EQ(g_wakeAsks, 5);
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"awake:0", "awake:0", "s2:4", "s3:4", "s1:3", "awake:0",
+                                                 "s2:4", "s3:4"}))
+        << "woken, they sleep no more";
+    EXPECT_EQ(g_wakeAsks, 6);
 }
 
 TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {

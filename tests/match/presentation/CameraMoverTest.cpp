@@ -10,11 +10,14 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "match/flow/Instance.h"
 #include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothLookAt.h"
 #include "match/presentation/SmoothMove.h"
 #include "match/presentation/SmoothNear.h"
 #include "match/presentation/SmoothTimer.h"
 #include "match/presentation/SmoothZoomIn.h"
+#include "match/situation/GameInfo.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -84,6 +87,81 @@ TEST_F(CameraMoverTest, WhereNoFramesAreDrawnAMovePutsOnlyItsLastBlend) {
     EXPECT_FALSE(move->isRunning());
     EXPECT_EQ(go->transform()->position(), (Vector3{10, 0, 0})) << "it ends where a drawn move ends";
     EXPECT_EQ(camera->fieldOfView, 10.0f);
+}
+
+TEST_F(CameraMoverTest, AnUndrawnMoveEndsAtTheStepADrawnOneEndsThroughPausesAndARestart) {
+    // The undrawn move sleeps through its steps: a pause must wake it to count as the drawn one.
+    static Match::GameInfo* info = nullptr;
+    Match::GameInfo paused;
+    info = &paused;
+    Match::GameInfo::SetCurrent([] { return info; });
+    engine::GameObject* drawnGo = engine::GameObject::Create("Drawn");
+    engine::GameObject* undrawnGo = engine::GameObject::Create("Undrawn");
+    auto* drawn = drawnGo->AddComponent<SmoothMove>();
+    auto* undrawn = undrawnGo->AddComponent<SmoothMove>();
+    auto start = [&] {
+        engine::Screen::SetFramesDrawn(true);
+        drawn->Set({0, 0, 0}, {10, 0, 0}, 0.3f, 0.5f);
+        engine::Screen::SetFramesDrawn(false);
+        undrawn->Set({0, 0, 0}, {10, 0, 0}, 0.3f, 0.5f);
+    };
+    start();
+    const struct {
+        int steps;
+        bool pause;
+        bool restart;
+    } script[] = {{2, true, false}, {5, false, false}, {3, true, false}, {10, false, false},
+                  {1, true, false}, {4, false, true},  {2, true, false}, {1, false, false},
+                  {1, true, false}, {60, false, false}};
+    int step = 0;
+    for (const auto& part : script) {
+        if (part.restart) start();
+        paused.pause = part.pause;
+        for (int i = 0; i < part.steps; ++i, ++step) {
+            Steps(1);
+            ASSERT_EQ(undrawn->isRunning(), drawn->isRunning()) << "step " << step;
+        }
+    }
+    Match::GameInfo::SetCurrent(&Match::Instance::gameInfo);
+    EXPECT_FALSE(undrawn->isRunning());
+    EXPECT_EQ(undrawnGo->transform()->position(), drawnGo->transform()->position());
+    EXPECT_EQ(undrawnGo->transform()->position(), (Vector3{10, 0, 0}));
+}
+
+TEST_F(CameraMoverTest, AZoomWhoseCameraGoesMidMoveNeverEndsDrawnOrNot) {
+    for (const bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        engine::GameObject* go = engine::GameObject::Create("Camera");
+        auto* camera = go->AddComponent<engine::Camera>();
+        auto* fov = go->AddComponent<SmoothFov>();
+        fov->Set(50.0f, 10.0f, 0.0f, 0.5f);
+        Steps(10);
+        engine::GameObject::DestroyImmediate(camera);
+        Steps(30);
+        EXPECT_TRUE(fov->isRunning()) << (drawn ? "drawn" : "undrawn");
+        engine::GameObject::DestroyImmediate(go);
+    }
+}
+
+TEST_F(CameraMoverTest, TheLookAtTurnsTheCameraOnlyWhereFramesAreDrawn) {
+    for (const bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        engine::GameObject* go = engine::GameObject::Create("Camera");
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->transform()->SetPosition({10, 0, 0});
+        auto* look = go->AddComponent<SmoothLookAt>();
+        look->smooth = false;
+        const engine::Quaternion before = go->transform()->rotation();
+        look->SetTarget(ball);
+        Steps(1);
+        const Vector3 facing = go->transform()->forward();
+        if (drawn)
+            EXPECT_NEAR(facing.x, 1.0f, 1e-5f) << "it faces the ball";
+        else
+            EXPECT_EQ(go->transform()->rotation(), before) << "where no frames are drawn it stands";
+        engine::GameObject::DestroyImmediate(go);
+        engine::GameObject::DestroyImmediate(ball);
+    }
 }
 
 TEST_F(CameraMoverTest, AMoverOfNoDurationNeverRunsAndStopHaltsOne) {
