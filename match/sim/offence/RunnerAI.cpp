@@ -752,8 +752,9 @@ void RunnerAI::OnUpdateRun(float p) {
             motion->reachmotionDist = Const(M::AIOverrunCheckFadeTime);
         }
     }
-    if (!motion->onEndMotion && DistanceTo(targetBase) <= motion->reachmotionDist &&
-        targetBase >= reserveBase) {
+    // The distance last: a runner who means to go on past his target needs none.
+    if (!motion->onEndMotion && targetBase >= reserveBase &&
+        DistanceTo(targetBase) <= motion->reachmotionDist) {
         motion->onEndMotion = true;
         PlayRunStep(runner_runstep::end);
     }
