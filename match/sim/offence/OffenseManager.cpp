@@ -62,7 +62,11 @@ void OffenseManager::Reset(bool bTurnEnd) {
         if (runner) {
             runner->SetRunnerState(runnerState::wait, 0, true);
             Utility::ResetPosition(runner->GetActor());
-            AniParamFunc::SetBool(runner->GetActor(), "bLeft", runner->isLeftHand());
+            if (runner->motion) {
+                runner->motion->SetBool(RunnerAIMotion::Param::bLeft, runner->isLeftHand());
+            } else {
+                AniParamFunc::SetBool(runner->GetActor(), "bLeft", runner->isLeftHand());
+            }
         }
         onBaseRunner[slot] = runner ? runner->playerRole() : P::ePP_NONE;
         aheadBaseRunner[slot] = P::ePP_NONE;

@@ -517,6 +517,14 @@ runDirection RunnerAI::OnBaseState(MBaseType base) {
 
 void RunnerAI::PlayRunStep(runner_runstep step) { motion->SetRunStepMotion(step, true); }
 
+void RunnerAI::SetLeadFlag(bool lead) {
+    if (motion) {
+        motion->SetBool(RunnerAIMotion::Param::bLead, lead);
+    } else {
+        AniParamFunc::SetBool(actor, "bLead", lead);
+    }
+}
+
 void RunnerAI::SendRunnerEvent(runner_event action, int value) { motion->SetRunEventAction(action, value); }
 
 }  // namespace Zelt::Mechanism
@@ -615,7 +623,7 @@ void RunnerAI::OnUpdateState(float p) {
 
 void RunnerAI::OnEnterWait() {
     Reset();
-    AniParamFunc::SetBool(actor, "bLead", false);
+    SetLeadFlag(false);
     if (currentBase > MBaseType::None && leadEndPosition <= 0) AIFunc::SetAILeadPosition(Index(currentBase));
 }
 
@@ -625,7 +633,7 @@ void RunnerAI::OnUpdateWait(float p) {
 }
 
 void RunnerAI::OnExitWait() {
-    AniParamFunc::SetBool(actor, "bLead", true);
+    SetLeadFlag(true);
     // Interrupted before the lead walk could finish: he stands at his lead at once.
     if (currentBase > MBaseType::None && Now() - stateTime < kLeadWaitTime && model())
         model()->SetPosition(GetLeadPathPos(currentBase, leadEndPosition), true);
@@ -647,7 +655,7 @@ void RunnerAI::OnEnterReturnBase() {
         offense->SetAheadBaseRunner(playerRole(), currentBase, false, true);
     SetTargetBase(currentBase, false);
     if (OnBaseOneToThree(currentBase)) runState = OnBaseState(currentBase);
-    AniParamFunc::SetBool(actor, "bLead", false);
+    SetLeadFlag(false);
     SendRunnerEvent(runner_event::lead_return, 0);
 }
 
@@ -707,7 +715,7 @@ void RunnerAI::OnEnterRun() {
             break;
     }
     CheckDelayedSteal();
-    AniParamFunc::SetBool(actor, "bLead", false);
+    SetLeadFlag(false);
     runnerMoveType kind = runnerMoveType::Accel;
     if (Index(targetBase) > Index(startBase()) + 1)
         kind = isAdvance ? runnerMoveType::total : runnerMoveType::Linear;
@@ -744,8 +752,9 @@ void RunnerAI::OnUpdateRun(float p) {
             motion->reachmotionDist = Const(M::AIOverrunCheckFadeTime);
         }
     }
-    if (!motion->onEndMotion && DistanceTo(targetBase) <= motion->reachmotionDist &&
-        targetBase >= reserveBase) {
+    // The distance last: a runner who means to go on past his target needs none.
+    if (!motion->onEndMotion && targetBase >= reserveBase &&
+        DistanceTo(targetBase) <= motion->reachmotionDist) {
         motion->onEndMotion = true;
         PlayRunStep(runner_runstep::end);
     }

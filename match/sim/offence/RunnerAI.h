@@ -258,6 +258,7 @@ class RunnerAI {
     bool MoverEnded() const { return runnerMove && runnerMove->moveEnd; }
     void SetActiveMover(RunnerAIMove* mover, bool isCurve);
     void PlayRunStep(runner_runstep step);
+    void SetLeadFlag(bool lead);
     void SendRunnerEvent(runner_event action, int value);
     float DistanceTo(MBaseType base) const;
     static runDirection OnBaseState(MBaseType base);

@@ -1,5 +1,11 @@
 #include "match/sim/offence/RunnerAIMotion.h"
 
+#include <cassert>
+#include <iterator>
+#include <string_view>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "match/ball/BallManager.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/Instance.h"
@@ -17,6 +23,50 @@ namespace {
 
 using M = RunnerMotionConstType;
 using C = HITBALL_CATCH_TYPE;
+using Kind = engine::AnimatorControllerParameterType;
+using Param = RunnerAIMotion::Param;
+
+struct ParamName {
+    std::string_view name;
+    Kind kind;
+};
+
+// In the order of RunnerAIMotion::Param.
+constexpr ParamName kParams[] = {
+    {"fAccelBlend", Kind::Float},
+    {"fDirectionBlend", Kind::Float},
+    {"fSwingSpeed", Kind::Float},
+    {"fHitBlendX", Kind::Float},
+    {"fHitBlendY", Kind::Float},
+    {"nRunStep", Kind::Int},
+    {"nEndType", Kind::Int},
+    {"nRunnerEventValue", Kind::Int},
+    {"nRunnerValue", Kind::Int},
+    {"LeadType", Kind::Int},
+    {"nHitStep", Kind::Int},
+    {"nStrikeZone", Kind::Int},
+    {"nSwing", Kind::Int},
+    {"nBatterValue", Kind::Int},
+    {"nEventType", Kind::Int},
+    {"nEventDetailType", Kind::Int},
+    {"bBunt", Kind::Bool},
+    {"bReady", Kind::Bool},
+    {"bHit", Kind::Bool},
+    {"bLead", Kind::Bool},
+    {"bLeft", Kind::Bool},
+    {"tRun", Kind::Trigger},
+    {"tRunnerEvent", Kind::Trigger},
+    {"tLead", Kind::Trigger},
+    {"tCurrBatter", Kind::Trigger},
+    {"tEvent", Kind::Trigger},
+};
+static_assert(std::size(kParams) == static_cast<std::size_t>(Param::Count));
+
+constexpr int kNone = engine::AnimatorController::kNone;
+constexpr int kUnknown = -2;
+static_assert(kUnknown != kNone);
+
+const ParamName& NameOf(Param param) { return kParams[static_cast<std::size_t>(param)]; }
 
 float Const(M type) { return RunnerMotionConstTBL::GetData(type); }
 
@@ -71,6 +121,88 @@ float Blend(float v, float c, float half) {
 
 }  // namespace
 
+// The indexes are kept per graph, as the actor's own reset writes are (ActorAnimation::ResetTarget):
+// a graph lives while an animator plays it, so another controller shows as another graph.
+engine::Animator* RunnerAIMotion::Controlled() {
+    engine::Animator* a = runner->Animator();
+    if (!a || !a->hasController()) return nullptr;
+    const engine::AnimatorController* played = &a->runtimeAnimatorController()->graph();
+    if (played != graph) {
+        graph = played;
+        indexes.fill(kUnknown);
+        triggers.clear();
+        const auto& parameters = played->parameters();
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            if (parameters[i].type == Kind::Trigger) triggers.push_back(static_cast<int>(i));
+    }
+    return a;
+}
+
+// Found as the animator finds a name: by the name, else by its hash, and only of the kind.
+int RunnerAIMotion::IndexOf(Param param) {
+    int& kept = indexes[static_cast<std::size_t>(param)];
+    if (kept == kUnknown) {
+        const ParamName& p = NameOf(param);
+        int index = graph->FindParameterNamed(p.name);
+        if (index == kNone) index = graph->FindParameter(engine::Animator::StringToHash(p.name));
+        kept = index != kNone && graph->parameters()[static_cast<std::size_t>(index)].type == p.kind ? index
+                                                                                                     : kNone;
+    }
+    return kept;
+}
+
+// A parameter the graph lacks, or has of another kind, goes by name, which logs it as before.
+void RunnerAIMotion::SetInt(Param param, int value) {
+    assert(NameOf(param).kind == Kind::Int && "SetInt takes an Int parameter");
+    engine::Animator* a = Controlled();
+    if (!a || !a->isActiveAndEnabled()) return;
+    if (const int index = IndexOf(param); index != kNone) {
+        a->SetIntegerAt(index, value);
+    } else {
+        a->SetInteger(NameOf(param).name, value);
+    }
+}
+
+void RunnerAIMotion::SetFloat(Param param, float value) {
+    assert(NameOf(param).kind == Kind::Float && "SetFloat takes a Float parameter");
+    engine::Animator* a = Controlled();
+    if (!a || !a->isActiveAndEnabled()) return;
+    if (const int index = IndexOf(param); index != kNone) {
+        a->SetFloatAt(index, value);
+    } else {
+        a->SetFloat(NameOf(param).name, value);
+    }
+}
+
+void RunnerAIMotion::SetBool(Param param, bool value) {
+    assert(NameOf(param).kind == Kind::Bool && "SetBool takes a Bool parameter");
+    engine::Animator* a = Controlled();
+    if (!a || !a->isActiveAndEnabled()) return;
+    if (const int index = IndexOf(param); index != kNone) {
+        a->SetBoolAt(index, value);
+    } else {
+        a->SetBool(NameOf(param).name, value);
+    }
+}
+
+void RunnerAIMotion::SetTrigger(Param param) {
+    assert(NameOf(param).kind == Kind::Trigger && "SetTrigger takes a Trigger parameter");
+    engine::Animator* a = Controlled();
+    if (!a || !a->isActiveAndEnabled()) return;
+    if (const int index = IndexOf(param); index != kNone) {
+        a->SetBoolAt(index, true);
+    } else {
+        a->SetTrigger(NameOf(param).name);
+    }
+}
+
+// The triggers in declaration order, as Animator::ResetAllTriggers clears them.
+void RunnerAIMotion::ClearTriggers() {
+    engine::Animator* a = Controlled();
+    if (!a) return;
+    for (const int index : triggers) a->SetBoolAt(index, false);
+}
+
 void RunnerAIMotion::Reset() {
     reachmotionDist = 0;
     onEndMotion = false;
@@ -78,34 +210,34 @@ void RunnerAIMotion::Reset() {
 }
 
 void RunnerAIMotion::SetRunBlend(float accel, float direction) {
-    AniParamFunc::SetFloat(runner->GetActor(), "fAccelBlend", accel);
-    AniParamFunc::SetFloat(runner->GetActor(), "fDirectionBlend", direction);
+    SetFloat(Param::fAccelBlend, accel);
+    SetFloat(Param::fDirectionBlend, direction);
 }
 
 void RunnerAIMotion::SetRunStepMotion(runner_runstep runstep, bool forcePlay) {
     SetRunBlend(1, 0.5f);
-    AniParamFunc::SetInt(runner->GetActor(), "nRunStep", static_cast<int>(runstep));
+    SetInt(Param::nRunStep, static_cast<int>(runstep));
     if (!forcePlay) return;
-    AniParamFunc::ClearTriggers(runner->GetActor());
-    AniParamFunc::SetTrigger(runner->GetActor(), "tRun");
+    ClearTriggers();
+    SetTrigger(Param::tRun);
 }
 
 void RunnerAIMotion::SetRunEndMotion(runner_reach reach, bool forcePlay) {
-    AniParamFunc::SetInt(runner->GetActor(), "nEndType", static_cast<int>(reach));
+    SetInt(Param::nEndType, static_cast<int>(reach));
     if (forcePlay) SetRunStepMotion(runner_runstep::end, true);
 }
 
 void RunnerAIMotion::SetRunEventAction(runner_event action, int value) {
-    AniParamFunc::SetInt(runner->GetActor(), "nRunnerEventValue", static_cast<int>(action));
-    AniParamFunc::SetInt(runner->GetActor(), "nRunnerValue", value);
-    AniParamFunc::ClearTriggers(runner->GetActor());
-    AniParamFunc::SetTrigger(runner->GetActor(), "tRunnerEvent");
+    SetInt(Param::nRunnerEventValue, static_cast<int>(action));
+    SetInt(Param::nRunnerValue, value);
+    ClearTriggers();
+    SetTrigger(Param::tRunnerEvent);
 }
 
 void RunnerAIMotion::SetLeadAction(int typeNum) {
-    AniParamFunc::SetInt(runner->GetActor(), "LeadType", typeNum);
-    AniParamFunc::ClearTriggers(runner->GetActor());
-    AniParamFunc::SetTrigger(runner->GetActor(), "tLead");
+    SetInt(Param::LeadType, typeNum);
+    ClearTriggers();
+    SetTrigger(Param::tLead);
 }
 
 void RunnerAIMotion::SetReachMotion(runner_reach type, bool isForce, bool isIncludeDist) {
@@ -196,14 +328,13 @@ void RunnerAIMotion::SetReachmotion_BaseReach() {
 }
 
 void RunnerAIMotion::OnBatterHitStepMotion(batter_hitstep hitstep) {
-    Actor* actor = runner->GetActor();
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (!info) return;
-    AniParamFunc::SetInt(actor, "nHitStep", static_cast<int>(hitstep));
-    AniParamFunc::SetInt(actor, "nStrikeZone", static_cast<int>(info->strikezoneType));
-    AniParamFunc::SetInt(actor, "nSwing", static_cast<int>(info->swingType));
-    AniParamFunc::SetFloat(actor, "fSwingSpeed", info->swingSpeed);
-    AniParamFunc::SetBool(actor, "bBunt", info->isBuntReady);
+    SetInt(Param::nHitStep, static_cast<int>(hitstep));
+    SetInt(Param::nStrikeZone, static_cast<int>(info->strikezoneType));
+    SetInt(Param::nSwing, static_cast<int>(info->swingType));
+    SetFloat(Param::fSwingSpeed, info->swingSpeed);
+    SetBool(Param::bBunt, info->isBuntReady);
     switch (hitstep) {
         case batter_hitstep::wait:
             SetHitStepParameter(false, false, false);
@@ -221,7 +352,7 @@ void RunnerAIMotion::OnBatterHitStepMotion(batter_hitstep hitstep) {
             const float x = ball ? ball->splineZeroPos().x : 0.0f;
             const float centre = info->StrikeZoneCenter().x, half = info->StrikeZoneSize().width / 2;
             const bool beyond = runner->isLeftHand() ? x > centre + half : x < centre - half;
-            AniParamFunc::SetInt(actor, "nBatterValue", beyond ? 1 : 0);
+            SetInt(Param::nBatterValue, beyond ? 1 : 0);
             SetHitStepParameter(true, false, false);
             break;
         }
@@ -231,20 +362,18 @@ void RunnerAIMotion::OnBatterHitStepMotion(batter_hitstep hitstep) {
 }
 
 void RunnerAIMotion::SetHitStepParameter(bool ready, bool hit, bool) {
-    Actor* actor = runner->GetActor();
-    AniParamFunc::SetBool(actor, "bReady", ready);
-    AniParamFunc::SetBool(actor, "bHit", hit);
-    AniParamFunc::ClearTriggers(actor);
-    AniParamFunc::SetTrigger(actor, "tCurrBatter");
+    SetBool(Param::bReady, ready);
+    SetBool(Param::bHit, hit);
+    ClearTriggers();
+    SetTrigger(Param::tCurrBatter);
 }
 
 void RunnerAIMotion::SetClearBatterBoxMotion(Batter_ClearBox clearType) {
     if (runner->playerRole() != E_PLAYER_POSITION::ePP_BATTER) return;
-    Actor* actor = runner->GetActor();
-    AniParamFunc::SetInt(actor, "nEventType", 9);
-    AniParamFunc::SetInt(actor, "nEventDetailType", static_cast<int>(clearType));
-    AniParamFunc::ClearTriggers(actor);
-    AniParamFunc::SetTrigger(actor, "tEvent");
+    SetInt(Param::nEventType, 9);
+    SetInt(Param::nEventDetailType, static_cast<int>(clearType));
+    ClearTriggers();
+    SetTrigger(Param::tEvent);
 }
 
 // A contact inside both dead zones swings through the centre.
@@ -255,8 +384,8 @@ void RunnerAIMotion::GetHitSwingMotion(bool isBunt, engine::Vector3 hitPos, batt
     const engine::Vector3 c = info->StrikeZoneCenter();
     const float w = info->StrikeZoneSize().width, h = info->StrikeZoneSize().height;
     const float blendX = Blend(hitPos.x, c.x, w / 2), blendY = Blend(hitPos.y, c.y, h / 2);
-    AniParamFunc::SetFloat(runner->GetActor(), "fHitBlendX", blendX);
-    AniParamFunc::SetFloat(runner->GetActor(), "fHitBlendY", blendY);
+    SetFloat(Param::fHitBlendX, blendX);
+    SetFloat(Param::fHitBlendY, blendY);
     const GameGlobal& global = GameGlobal::Inst();
     const float dX = global.HitBlendDeadZone_X, dY = global.HitBlendDeadZone_Y;
     zoneType = strikezoneArea::mid_center;

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Vector3.h"
 #include "match/sim/core/batter_hitstep.h"
 #include "match/sim/core/runner_runstep.h"
@@ -7,6 +11,11 @@
 #include "match/sim/offence/runner_reach.h"
 #include "match/situation/batter_swing.h"
 #include "match/situation/strikezoneArea.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
 
 namespace Zelt::Mechanism {
 
@@ -18,7 +27,47 @@ class RunnerAI;
 // actor without an active controller are dropped.
 class RunnerAIMotion {
   public:
+    // The controller parameters the offence writes, each of one kind.
+    enum class Param : std::uint8_t {
+        fAccelBlend,
+        fDirectionBlend,
+        fSwingSpeed,
+        fHitBlendX,
+        fHitBlendY,
+        nRunStep,
+        nEndType,
+        nRunnerEventValue,
+        nRunnerValue,
+        LeadType,
+        nHitStep,
+        nStrikeZone,
+        nSwing,
+        nBatterValue,
+        nEventType,
+        nEventDetailType,
+        bBunt,
+        bReady,
+        bHit,
+        bLead,
+        bLeft,
+        tRun,
+        tRunnerEvent,
+        tLead,
+        tCurrBatter,
+        tEvent,
+        Count
+    };
+
     explicit RunnerAIMotion(RunnerAI* owner) : runner(owner) {}
+
+    // Writes as AniParamFunc's by name do, to an active controller only, and with the same warning
+    // for a parameter the controller lacks; the parameter is found once per controller.
+    void SetInt(Param param, int value);
+    void SetFloat(Param param, float value);
+    void SetBool(Param param, bool value);
+    void SetTrigger(Param param);
+    // Clears every trigger of the controller, active or not.
+    void ClearTriggers();
 
     void Reset();
     void SetRunBlend(float accel, float direction);
@@ -58,6 +107,16 @@ class RunnerAIMotion {
     RunnerAI* runner;
     float reachmotionDist = 0;  // m from the base at which the end motion starts; 0 none
     bool onEndMotion = false;
+
+  private:
+    // The actor's animator when it plays a controller; the cached indexes then follow its graph.
+    engine::Animator* Controlled();
+    // The parameter's index in the graph of `Controlled()`, or kNone to write it by name.
+    int IndexOf(Param param);
+
+    const engine::AnimatorController* graph = nullptr;  // the graph the indexes below belong to
+    std::array<int, static_cast<std::size_t>(Param::Count)> indexes{};
+    std::vector<int> triggers;  // the graph's triggers in declaration order
 };
 
 }  // namespace Zelt::Mechanism

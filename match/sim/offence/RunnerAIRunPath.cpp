@@ -39,6 +39,12 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
     for (const auto& [type, bases] : *pathHash)
         for (const auto& [stdBase, list] : bases)
             for (const RunPathData& section : list) builtFrom.emplace_back(InputsOf(section, count));
+    refreshedWith = SharedOf(count);
+}
+
+RunnerAIRunPath::SharedInputs RunnerAIRunPath::SharedOf(float sectionCount) const {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return {bits(curveBlend), bits(linearBlend), bits(runSpeed), bits(sectionCount)};
 }
 
 RunnerAIRunPath::BuildInputs RunnerAIRunPath::InputsOf(const RunPathData& s, float sectionCount) const {
@@ -100,7 +106,7 @@ void RunnerAIRunPath::SetStartPos(engine::Vector3 point, int stdBase, int startB
             changed = true;
         }
     }
-    if (changed) Refresh();
+    if (changed) RefreshBase(stdBase);
 }
 
 void RunnerAIRunPath::ApplyAccelDist(engine::Vector3 point, float distance, int stdBase, int startBase,
@@ -123,7 +129,14 @@ void RunnerAIRunPath::ApplyAccelDist(engine::Vector3 point, float distance, int 
         section->startPos = point;
         changed = true;
     }
-    if (changed) Refresh();
+    if (changed) RefreshBase(stdBase);
+}
+
+void RunnerAIRunPath::Rebuild(RunPathData& section, std::optional<BuildInputs>& built, float sectionCount) {
+    const BuildInputs inputs = InputsOf(section, sectionCount);
+    if (built == inputs) return;
+    section = Build_Path(section, -1, std::move(section.curveSectionList));
+    built = inputs;
 }
 
 void RunnerAIRunPath::Refresh() {
@@ -134,13 +147,31 @@ void RunnerAIRunPath::Refresh() {
         for (auto& [stdBase, list] : bases)
             for (RunPathData& section : list) {
                 if (index == builtFrom.size()) builtFrom.emplace_back();
-                const BuildInputs inputs = InputsOf(section, count);
-                std::optional<BuildInputs>& built = builtFrom[index++];
-                if (built == inputs) continue;
-                section = Build_Path(section, -1, std::move(section.curveSectionList));
-                built = inputs;
+                Rebuild(section, builtFrom[index++], count);
             }
     builtFrom.resize(index);
+    refreshedWith = SharedOf(count);
+}
+
+// With the shared inputs of the last refresh, a section outside the sets of stdBase is as it was
+// built then, so only those sets need the check. Otherwise (a blend, the speed or the chord count
+// changed since, or sections were added or removed) every section does.
+void RunnerAIRunPath::RefreshBase(int stdBase) {
+    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+    if (!pathHash || refreshedWith != SharedOf(count)) {
+        Refresh();
+        return;
+    }
+    std::size_t index = 0;
+    for (auto& [type, bases] : *pathHash)
+        for (auto& [base, list] : bases) {
+            if (base != stdBase || index + list.size() > builtFrom.size()) {
+                index += list.size();
+                continue;
+            }
+            for (RunPathData& section : list) Rebuild(section, builtFrom[index++], count);
+        }
+    if (index != builtFrom.size()) Refresh();
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale,

@@ -25,6 +25,8 @@ class RunnerAIRunPath {
     // The first section of the set that starts at sectionStartBase, or null.
     const RunPathData* GetPath(runPathType type, int stdBase, int sectionStartBase) const;
     // The set's section from startBase starts at point (the runner's lead) in every path type.
+    // It and ApplyAccelDist leave every section as Refresh would, as long as sections are changed
+    // only by them or are followed by Refresh.
     void SetStartPos(engine::Vector3 point, int stdBase, int startBase);
     // Shortens the set's section from startBase by an accelerated start that ends at point: the
     // curve (with isCurve, which also drops the straight stretch) or the straight stretch moves
@@ -57,10 +59,19 @@ class RunnerAIRunPath {
   private:
     // Everything a section's build reads, as bits (so -0 and 0 differ, and a NaN equals itself).
     using BuildInputs = std::array<std::uint32_t, 21>;
+    // What every section's build reads: the blends, the speed and the chord count.
+    using SharedInputs = std::array<std::uint32_t, 4>;
     BuildInputs InputsOf(const RunPathData& section, float sectionCount) const;
+    SharedInputs SharedOf(float sectionCount) const;
     RunPathData* FindSection(SectionList& list, int sectionStartBase);
+    // Builds the section again unless it was last built from the inputs it has now.
+    void Rebuild(RunPathData& section, std::optional<BuildInputs>& built, float sectionCount);
+    // Refresh for a change to the sets of stdBase alone.
+    void RefreshBase(int stdBase);
     // Per section in the hash's order: what it was last built from (none before its first build).
     std::vector<std::optional<BuildInputs>> builtFrom;
+    // The shared inputs every section was last built or checked with, by Refresh or Initialize.
+    std::optional<SharedInputs> refreshedWith;
 };
 
 }  // namespace Zelt::Mechanism

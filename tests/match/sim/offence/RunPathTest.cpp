@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "match/sim/offence/AccelRunData.h"
@@ -213,6 +214,48 @@ TEST_F(RunPath, RefreshRebuildsEverySectionWhoseInputsChanged) {
                 }
         EXPECT_TRUE(anyChanged);
     }
+}
+
+// A moved start rebuilds its own set; a section of another base left stale by a change of a blend,
+// the speed or the chord count since the last refresh is rebuilt with it.
+TEST_F(RunPath, MovedStartAlsoRebuildsSectionsLeftStale) {
+    const std::vector<RefreshCase> changes = {
+        {"none", [](RunnerAIRunPath&) {}},
+        {"run speed", [](RunnerAIRunPath& p) { p.runSpeed = 6.5f; }},
+        {"curve blend", [](RunnerAIRunPath& p) { p.Initialize(0.9f, 0.5f, 8); }},
+        {"chord count", [](RunnerAIRunPath&) { SetSectionCount(7); }},
+    };
+    const std::vector<RefreshCase> moves = {
+        {"start moved",
+         [](RunnerAIRunPath& p) {
+             p.SetStartPos({18, 0, 21}, 1, 1);
+         }},
+        {"accelerated curve",
+         [](RunnerAIRunPath& p) {
+             p.ApplyAccelDist({17, 0, 22}, 2, 1, 1, true);
+         }},
+    };
+    for (const RefreshCase& change : changes)
+        for (const RefreshCase& move : moves) {
+            SCOPED_TRACE(std::string(change.event) + ", then " + move.event);
+            SetSectionCount(10);
+            RunPathTBL::Inst().hashData.clear();
+            AddRow(FirstToSecond());
+            RunPathData other = FirstToSecond();
+            other.stdBase = other.sectionStartBase = 2;
+            other.startPos = {0, 0, 38.5f};
+            other.endPos = {-19.1f, 0, 19.4f};
+            AddRow(other);
+            RunnerAIRunPath path;
+            path.Initialize(0.5f, 0.5f, 8);
+            path.Refresh();
+            change.apply(path);
+            move.apply(path);
+            for (const auto& [type, bases] : *path.pathHash)
+                for (const auto& [base, list] : bases)
+                    for (const RunPathData& section : list)
+                        EXPECT_TRUE(SameBuild(section, path.Build_Path(section, -1))) << "base " << base;
+        }
 }
 
 TEST(AccelRun, LawCoversItsDistanceInItsReachTime) {

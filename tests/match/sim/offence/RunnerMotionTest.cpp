@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "OffenceFixture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -103,6 +105,35 @@ TEST_F(RunnerMotions, RunnerWritesReadBackFromTheController) {
     EXPECT_EQ(Int(first, "LeadType"), 2);
     Play(0.2f);
     EXPECT_TRUE(InState(first, "ATTACKER.RUNNER.RUN_ACTION.RUN_WAIT.R_lead_2"));
+}
+
+// Put in place of his own controller, another has his writes land on its own parameters: its
+// triggers are the ones cleared, and a parameter it lacks or has of another kind is logged at
+// every write, as a write by name is, and left alone.
+TEST_F(RunnerMotions, WritesFollowAControllerPutInPlaceOfHisOwn) {
+    RunnerAI* batter = AddAnimated(P::ePP_BATTER);
+    NewPitch();
+    batter->motion->SetRunStepMotion(runner_runstep::end, true);
+    std::vector<std::string> problems;
+    const auto other = engine::AnimatorController::Parse("Test/OtherBatter", R"({
+      "parameters": [{"name": "tOther", "type": "Trigger"}, {"name": "nRunStep", "type": "Int"},
+                     {"name": "tRun", "type": "Trigger"}, {"name": "fAccelBlend", "type": "Int"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})",
+                                                         problems);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(problems.empty());
+    engine::Animator* animator = batter->Animator();
+    animator->SetRuntimeAnimatorController(other);
+    animator->SetTrigger("tOther");
+
+    engine::LogCapture log;
+    for (int i = 0; i < 2; ++i) batter->motion->SetRunStepMotion(runner_runstep::run, true);
+    EXPECT_EQ(animator->GetInteger("nRunStep"), static_cast<int>(runner_runstep::run));
+    EXPECT_FALSE(animator->GetBool("tOther"));
+    EXPECT_TRUE(animator->GetBool("tRun"));
+    EXPECT_EQ(animator->GetInteger("fAccelBlend"), 0);
+    EXPECT_EQ(log.Count("fAccelBlend"), 2);
+    EXPECT_EQ(log.Count("fDirectionBlend"), 2);
 }
 
 TEST_F(RunnerMotions, ReachMotionAndItsDistanceFromTheBase) {
