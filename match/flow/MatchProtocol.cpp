@@ -1001,6 +1001,12 @@ void MatchProtocol::OnSend_N_MATCH_THROWEND() {
                                              wild.pos.x, wild.pos.y, wild.lh, wild.lr, wild.power});
 }
 
+bool MatchProtocol::PlayOver() const {
+    // Once this client has ended the play (or the server has), its fielders only play the ball back
+    // in: the throw decides nothing, and the other's field, ending the play on its own, needs none.
+    return state() == GS::ControlEnd || state() == GS::TurnEnd || state() == GS::Score;
+}
+
 bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {
     for (GameStateType allowed : states)
         if (state() == allowed) return true;
@@ -1062,7 +1068,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const Sim::DRunToBaseInf
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
                                                   const Sim::DThrowCatchInfo& catchInfo) {
-    if (!isDefenseControl() ||
+    if (!isDefenseControl() || PlayOver() ||
         !SendAllowed({GS::Control, GS::ThrowEnd, GS::ThrowWait}, "Send failed - Game Status : "))
         return;
     PacketWriter w;
@@ -1072,7 +1078,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Sim::DThrowRoundingInfo& Info) {
-    if (!isDefenseControl() ||
+    if (!isDefenseControl() || PlayOver() ||
         !SendAllowed({GS::Control, GS::ThrowEnd, GS::ThrowWait}, "Send failed - Game Status : "))
         return;
     PacketWriter w;

@@ -148,6 +148,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // event needs Control and the match is elsewhere.
     bool ReopenControl(std::string_view event, bool needsControl);
     bool SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const;
+    // The play has ended on this client or on the server: a throw made now is not sent.
+    bool PlayOver() const;
     void SetState(GameStateType state) const;
     GameStateType state() const;
     Team* myTeam() const;

@@ -16,6 +16,9 @@
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerManager.h"
+#include "match/fielding/DThrowCatchInfo.h"
+#include "match/fielding/DThrowInfo.h"
+#include "match/fielding/DThrowRoundingInfo.h"
 #include "match/fielding/PacketHandler.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
@@ -343,6 +346,58 @@ TEST_F(MatchProtocolTest, ARunnerBackFromHisLeadAfterThePlaySendsNothing) {
             EXPECT_TRUE(log.Contains(c.warning));
         else
             EXPECT_FALSE(log.Contains("Send failed")) << static_cast<int>(c.base);
+    }
+}
+
+// Once the play has ended here or on the server, the fielders only play the ball back in: their
+// throws are not sent, and say nothing; a runner judged then is still a send refused, with its
+// warning, and so is a throw before the pitch.
+TEST_F(MatchProtocolTest, TheBallPlayedBackInAfterThePlaySendsNothing) {
+    using R = Zelt::Mechanism::AI_REPORT;
+    using P = E_PLAYER_POSITION;
+    PlayHomeByAI();
+    info().SetHitResult(HitResult::GroundBall);
+    RunnerOnFirst();
+    enum class Play { Throw, Rounding, Tag };
+    const struct {
+        Play play;
+        GS state;
+        int sent;
+        const char* warning;
+    } cases[] = {
+        {Play::Throw, GS::Control, 1, nullptr},
+        {Play::Throw, GS::ThrowEnd, 1, nullptr},
+        {Play::Throw, GS::ControlEnd, 0, nullptr},
+        {Play::Throw, GS::TurnEnd, 0, nullptr},
+        {Play::Throw, GS::Score, 0, nullptr},
+        {Play::Throw, GS::Ready2Hit, 0, "Send failed - Game Status : Ready2Hit"},
+        {Play::Rounding, GS::Control, 1, nullptr},
+        {Play::Rounding, GS::TurnEnd, 0, nullptr},
+        {Play::Rounding, GS::Score, 0, nullptr},
+        {Play::Tag, GS::TurnEnd, 0, "Send failed - Game Status : TurnEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.play) << " in " << EnumToString(c.state));
+        NetworkManager::Inst().ResetSendQ();
+        Force(c.state);
+        engine::LogCapture log;
+        switch (c.play) {
+            case Play::Throw:
+                protocol().OnSend_N_MATCH_DEFENDER_THROW({}, {});
+                break;
+            case Play::Rounding:
+                protocol().OnSend_N_MATCH_DEFENDER_THROW_ROUNDING({P::ePP_CF, P::ePP_SS, 0.5f, 0});
+                break;
+            case Play::Tag:
+                Match::ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_TAG, P::ePP_RUNNER_1B,
+                                               Zelt::Mechanism::MBaseType::Base2);
+                break;
+        }
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.sent);
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning));
+        else
+            EXPECT_FALSE(log.Contains("failed - Game Status"));
     }
 }
 
