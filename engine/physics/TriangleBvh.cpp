@@ -193,6 +193,8 @@ bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit&
         }
     };
     const float t = (cast.radius - side) / approach;
+    // A ray meets the plane there or nowhere: past its reach, the triangle need not be tried.
+    if (cast.radius == 0.0f && !(t >= kMinDistance && t < bestT)) return false;
     const Vector3 point = cast.origin + cast.dir * t - n * cast.radius;
     if (InsideTriangle(tri, n, point)) consider(t, point);
     if (cast.radius > 0.0f && !hit) {
