@@ -26,10 +26,11 @@ class Collider : public Component {
         return world_;
     }
     void MarkDirty();
-    // See TriangleBvh::Reaches.
+    // See TriangleBvh::Reaches. Most regions are far from most colliders: the shape's box, the
+    // first thing it tries, is tried here without the call.
     bool Reaches(const Bounds& region, float margin) {
         if (dirty_) Rebuild();
-        return world_.Reaches(region, margin);
+        return world_.bounds().Overlaps(region, margin) && world_.Reaches(region, margin);
     }
 
   protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 
@@ -100,14 +101,19 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
     columns_ = rows_ = kCells;
     cellX_ = (smallBounds.max.x + margin - minX_) / kCells;
     cellZ_ = (smallBounds.max.z + margin - minZ_) / kCells;
-    // Counted first, then filled in place: one list for the whole grid.
+    // The cells each triangle meets, worked out once, are counted, then filled in place: one list
+    // for the whole grid, each cell's triangles in the order of `small`.
+    std::vector<std::pair<uint32_t, uint32_t>> met;  // cell, index in small
+    for (size_t i = 0; i < small.size(); ++i)
+        ForCells(small[i], margin, [&](size_t cell) {
+            met.emplace_back(static_cast<uint32_t>(cell), static_cast<uint32_t>(i));
+        });
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    for (const Entry& entry : small) ForCells(entry, margin, [this](size_t cell) { ++cellStart_[cell + 1]; });
+    for (const auto& [cell, i] : met) ++cellStart_[cell + 1];
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     listed_.resize(cellStart_.back());
     std::vector<uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
-    for (const Entry& entry : small)
-        ForCells(entry, margin, [&](size_t cell) { listed_[filled[cell]++] = entry; });
+    for (const auto& [cell, i] : met) listed_[filled[cell]++] = small[i];
 }
 
 template <typename Visit>

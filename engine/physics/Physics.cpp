@@ -141,7 +141,10 @@ struct Colliders {
         const uint64_t layers = GameObject::layersVersion();
         OnMask* entry = nullptr;
         for (OnMask& m : masks) {
-            if (m.valid && m.layerMask == layerMask) entry = &m;
+            if (m.valid && m.layerMask == layerMask) {
+                entry = &m;  // a mask has one entry at most
+                break;
+            }
         }
         if (entry && entry->version == Physics::version() && entry->layersVersion == layers)
             return entry->colliders;

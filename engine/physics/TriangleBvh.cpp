@@ -68,6 +68,7 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 q, Vector3 x) {
 void TriangleBvh::Clear() {
     triangles_.clear();
     normals_.clear();
+    triangleBounds_.clear();
     nodes_.clear();
 }
 
@@ -79,10 +80,13 @@ void TriangleBvh::Build(std::vector<Triangle> triangles) {
     BuildNode(0, static_cast<uint32_t>(triangles_.size()), 0);
     normals_.clear();
     normals_.reserve(triangles_.size());
+    triangleBounds_.clear();
+    triangleBounds_.reserve(triangles_.size());
     for (const Triangle& tri : triangles_) {
         const Vector3 n = Vector3::Cross(tri.b - tri.a, tri.c - tri.a);
         const float len = n.magnitude();
         normals_.push_back(len > 0.0f ? n / len : Vector3{});
+        triangleBounds_.push_back(BoundsOf(tri));
     }
 }
 
@@ -113,8 +117,6 @@ uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
     return index;
 }
 
-Bounds TriangleBvh::triangleBounds(int index) const { return BoundsOf(triangles_[index]); }
-
 bool TriangleBvh::Cast(const engine::Cast& cast, TriangleHit& best) const {
     if (nodes_.empty()) return false;
     const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
@@ -139,6 +141,8 @@ bool TriangleBvh::Cast(const engine::Cast& cast, TriangleHit& best) const {
 
 bool TriangleBvh::Reaches(const Bounds& region, float margin) const {
     if (nodes_.empty()) return false;
+    const Vector3 centre = (region.min + region.max) * 0.5f;
+    const Vector3 half = (region.max - region.min) * 0.5f;
     uint32_t stack[kMaxDepth + 2];
     int top = 0;
     stack[top++] = 0;
@@ -152,20 +156,19 @@ bool TriangleBvh::Reaches(const Bounds& region, float margin) const {
             continue;
         }
         for (uint32_t i = node.first; i < node.first + node.count; ++i) {
-            if (TriangleReaches(static_cast<int>(i), region, margin)) return true;
+            if (TriangleReaches(static_cast<int>(i), region, centre, half, margin)) return true;
         }
     }
     return false;
 }
 
 // The triangle's bounds meet the grown box, and so does its plane: the box's corners are not all
-// on one side of it.
-bool TriangleBvh::TriangleReaches(int index, const Bounds& region, float margin) const {
+// on one side of it. `centre` and `half` are the region's.
+bool TriangleBvh::TriangleReaches(int index, const Bounds& region, Vector3 centre, Vector3 half,
+                                  float margin) const {
+    if (!triangleBounds_[index].Overlaps(region, margin)) return false;
     const Triangle& tri = triangles_[index];
-    if (!BoundsOf(tri).Overlaps(region, margin)) return false;
     const Vector3 n = normals_[index];
-    const Vector3 centre = (region.min + region.max) * 0.5f;
-    const Vector3 half = (region.max - region.min) * 0.5f;
     const float reach = (half.x + margin) * std::fabs(n.x) + (half.y + margin) * std::fabs(n.y) +
                         (half.z + margin) * std::fabs(n.z);
     return !(std::fabs(Vector3::Dot(centre - tri.a, n)) > reach);
@@ -190,6 +193,8 @@ bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit&
         }
     };
     const float t = (cast.radius - side) / approach;
+    // A ray meets the plane there or nowhere: past its reach, the triangle need not be tried.
+    if (cast.radius == 0.0f && !(t >= kMinDistance && t < bestT)) return false;
     const Vector3 point = cast.origin + cast.dir * t - n * cast.radius;
     if (InsideTriangle(tri, n, point)) consider(t, point);
     if (cast.radius > 0.0f && !hit) {

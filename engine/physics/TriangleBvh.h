@@ -84,7 +84,7 @@ class TriangleBvh {
     const Bounds& bounds() const { return nodes_.empty() ? empty_ : nodes_[0].box; }
     int triangleCount() const { return static_cast<int>(triangles_.size()); }
     const Triangle& triangle(int index) const { return triangles_[index]; }
-    Bounds triangleBounds(int index) const;
+    const Bounds& triangleBounds(int index) const { return triangleBounds_[index]; }
 
     // The closest hit nearer than `best.distance` (set it to the cast's reach first); true when one
     // was found and written into best.
@@ -107,10 +107,12 @@ class TriangleBvh {
         uint32_t count;  // triangles of a leaf, 0 for an inner node
     };
     uint32_t BuildNode(uint32_t first, uint32_t count, int depth);
-    bool TriangleReaches(int index, const Bounds& region, float margin) const;
+    bool TriangleReaches(int index, const Bounds& region, Vector3 centre, Vector3 half, float margin) const;
 
     std::vector<Triangle> triangles_;
     std::vector<Vector3> normals_;  // unit, by triangle; zero for a degenerate one
+    // By triangle: every region gathered asks them of the triangles near it, and the ground of each.
+    std::vector<Bounds> triangleBounds_;
     std::vector<Node> nodes_;
     Bounds empty_;
 };

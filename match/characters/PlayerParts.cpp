@@ -42,11 +42,12 @@ void PlayerParts::Initialize(Match::Player* player, engine::GameObject* go, Play
     if (!player) return;
     model(go);
     SwitchPartsRole(player->actor ? player->actor->playerRole : E_PLAYER_POSITION::ePP_NONE);
-    if (!player->playerBase) return;
+    // The model is kept for the match: its items stay bound from the first time it is dressed, and
+    // its player's row was found then, so there is nothing to look up.
+    if (!player->playerBase || itemsModel_ == go) return;
     std::optional<PlayerCostumePartsItemList> items = PlayerCostumePartsItemTBL::GetData(
         player->playerTID(), player->costumeNo(), player->playerBase->level);
-    // The model is kept for the match: its items stay bound from the first time it is dressed.
-    if (!items || itemsModel_ == go) return;
+    if (!items) return;
     BuildPartsItem(go, *items);
     itemsModel_ = go;
 }

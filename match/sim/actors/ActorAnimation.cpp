@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -48,6 +50,21 @@ void DropUntakenMoves(engine::Animator& target) {
             p.name != kEnumName<D::tSituationC>)
             target.SetBoolAt(i, false);
     }
+}
+
+// The animator's player behaviours, as GetBehaviours<PlayerStateMachineBase> lists them. Whether a
+// behaviour is one depends on its type alone, and an animator bound again makes copies of the same
+// few types: the answer is kept by type. A type known by two type_info objects is only asked twice.
+std::vector<PlayerStateMachineBase*> PlayerBehaviours(const engine::Animator& animator) {
+    static thread_local std::unordered_map<const std::type_info*, bool> isPlayerBehaviour;
+    std::vector<PlayerStateMachineBase*> found;
+    for (const engine::AnimatorBehaviour& behaviour : animator.behaviours()) {
+        if (!behaviour) continue;
+        auto [kind, added] = isPlayerBehaviour.try_emplace(&typeid(*behaviour), false);
+        if (added) kind->second = dynamic_cast<PlayerStateMachineBase*>(behaviour.get()) != nullptr;
+        if (kind->second) found.push_back(static_cast<PlayerStateMachineBase*>(behaviour.get()));
+    }
+    return found;
 }
 
 }  // namespace
@@ -144,7 +161,7 @@ ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
 
 ActorAnimation::~ActorAnimation() {
     if (!animator_ || !actor) return;
-    for (PlayerStateMachineBase* behaviour : animator_->GetBehaviours<PlayerStateMachineBase>())
+    for (PlayerStateMachineBase* behaviour : PlayerBehaviours(*animator_))
         if (behaviour->actor() == actor) behaviour->Initialize(nullptr);
 }
 
@@ -176,7 +193,7 @@ void ActorAnimation::ResetStateMachine() {
                                  [set](const auto& entry) { return entry.first == set; });
         if (kept == keptStateMachines_.end()) {
             if (keptStateMachines_.size() >= kKept) keptStateMachines_.erase(keptStateMachines_.begin());
-            keptStateMachines_.emplace_back(set, animator_->GetBehaviours<PlayerStateMachineBase>());
+            keptStateMachines_.emplace_back(set, PlayerBehaviours(*animator_));
             kept = keptStateMachines_.end() - 1;
         }
         stateMachines_ = kept->second;

@@ -239,6 +239,22 @@ TEST_F(PhysicsTest, ARegionInsideASlopesBoundsButAwayFromItIsEmpty) {
     ExpectSameAnswer(region, {0, -5.5f, -4}, {0, -5.5f, -6}, 1 << 13);
 }
 
+TEST_F(PhysicsTest, ARegionMadeAfterASlopeMovesSeesItWhereItIsNow) {
+    GameObject* object = GameObject::Create("Slope");
+    object->SetLayer(13);
+    object->transform()->SetLocalEulerAngles({-45, 0, 0});
+    object->AddComponent<engine::PlaneCollider>()->SetSize({20, 20});
+    ASSERT_FALSE(engine::CastRegion(Around({-2, -6, -6}, {2, -5, -4}), 1 << 13).empty());
+    // Moved aside and along z, it passes through a box beside the one it was above.
+    object->transform()->SetPosition({30, 0, 10.5f});
+    Physics::SyncTransforms();
+    const engine::CastRegion region(Around({28, -6, 4}, {32, -5, 6}), 1 << 13);
+    ASSERT_FALSE(region.empty());
+    ExpectSameAnswer(region, {30, -5.5f, 4}, {30, -5.5f, 6}, 1 << 13);
+    EXPECT_TRUE(engine::CastRegion(Around({28, -6, -6}, {32, -5, -4}), 1 << 13).empty());
+    EXPECT_TRUE(engine::CastRegion(Around({-2, -6, -6}, {2, -5, -4}), 1 << 13).empty());
+}
+
 TEST_F(PhysicsTest, ARegionMeetingMoreCollidersThanItKeepsStillFindsTheClosest) {
     for (int i = 0; i < engine::CastRegion::kMaxColliders + 4; ++i)
         Box({0, 0, 30.0f - static_cast<float>(i)}, {0.5f, 0.5f, 0.5f}, 13);

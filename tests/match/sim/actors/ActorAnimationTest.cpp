@@ -25,6 +25,8 @@ using P = E_PLAYER_POSITION;
 namespace {
 
 class FixtureBehaviour : public PlayerStateMachineBase {};
+// A behaviour of the host's own, not a player's: no actor is handed to it.
+class PlainBehaviour : public engine::StateMachineBehaviour {};
 
 // The character layer's setter as the tests need it: the fixture controller as every role's
 // source, and a special throw swapped in when the player's clips are applied.
@@ -193,6 +195,29 @@ TEST_F(ActorAnimationTest, ARefreshInitializesTheBehavioursBoundNow) {
         for (FixtureBehaviour* b : bound) b->Initialize(nullptr);
         actor->actorAnim->Refresh(false);
         for (FixtureBehaviour* b : bound) EXPECT_EQ(b->actor(), actor);
+    }
+}
+
+// Behaviours of other types sit between the player's ones; each actor's player behaviours, and
+// those alone, are handed their actor, for the first animator bound and every one after it.
+TEST_F(ActorAnimationTest, OnlyPlayerBehavioursAreHandedTheirActor) {
+    engine::StateBehaviourTypes::Register<PlainBehaviour>("ActorPlainBehaviour");
+    engine::Resources::AddText("Test/Mixed", R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "ActorPlainBehaviour"}, {"type": "ActorFixtureBehaviour"}]},
+        {"name": "B", "behaviours": [{"type": "ActorFixtureBehaviour"}, {"type": "ActorPlainBehaviour"}]}]}]})");
+    const auto mixed = engine::AnimatorController::Load("Test/Mixed");
+    ASSERT_TRUE(mixed);
+    for (int id = 1; id <= 2; ++id) {
+        SCOPED_TRACE(id);
+        Actor* actor = Make(P::ePP_SS, Character(), id);
+        engine::Animator* animator = actor->animator();
+        animator->SetRuntimeAnimatorController(mixed);
+        ASSERT_EQ(animator->behaviours().size(), 4u);
+        actor->actorAnim->Refresh(false);
+        const std::vector<FixtureBehaviour*> players = animator->GetBehaviours<FixtureBehaviour>();
+        ASSERT_EQ(players.size(), 2u);
+        for (FixtureBehaviour* b : players) EXPECT_EQ(b->actor(), actor);
+        EXPECT_EQ(animator->GetBehaviours<PlayerStateMachineBase>().size(), 2u);
     }
 }
 
