@@ -76,6 +76,9 @@ class Transform : public Component {
     // when this transform's local pose, a parent's on its chain or its place in the tree changes, and
     // no two transforms of a thread ever share one.
     std::uint64_t poseStamp() const { return poseStamp_; }
+    // Renewed when this transform's local position, rotation, scale or parent changes, from the same
+    // growing count: a chain of parents whose newest stamp is still the same has kept its local poses.
+    std::uint64_t localStamp() const { return localStamp_; }
 
   protected:
     static void PoseChanged() { ++poseVersion_; }

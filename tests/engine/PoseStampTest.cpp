@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -262,6 +264,88 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"RootUnderAnotherKeepingItsPose", [](PoseStamp& f) { f.top->SetParent(f.stranger, true); }},
         ChainCase{"MiddleMadeARoot", [](PoseStamp& f) { f.mid->SetParent(nullptr, false); }},
         ChainCase{"LeafUnderTheSideBranch", [](PoseStamp& f) { f.leaf->SetParent(f.side, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocalStampCase {
+    const char* name;
+    std::function<void(PoseStamp&)> change;
+    bool renews;  // whether the middle transform's local pose or parent changed
+};
+
+class LocalStampEvents : public PoseStamp, public ::testing::WithParamInterface<LocalStampCase> {};
+
+// The middle's local stamp is renewed exactly when its own local pose or parent changes, and then past
+// every stamp issued before, so the newest stamp over a chain tells any change on it.
+TEST_P(LocalStampEvents, TheStampIsRenewedExactlyWhenTheLocalPoseOrParentChanges) {
+    mid->SetLocalEulerAngles({0, 20, 0});
+    leaf->position();
+    std::uint64_t newest = 0;
+    for (Transform* t : {top, mid, leaf, side, stranger})
+        newest = std::max({newest, t->localStamp(), t->poseStamp()});
+    const auto stamp = mid->localStamp();
+    GetParam().change(*this);
+    if (GetParam().renews) {
+        EXPECT_GT(mid->localStamp(), newest);
+    } else {
+        EXPECT_EQ(mid->localStamp(), stamp);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalStampEvents,
+    ::testing::Values(
+        LocalStampCase{"LocalPosition",
+                       [](PoseStamp& f) {
+                           f.mid->SetLocalPosition({1, 2, 0});
+                       },
+                       true},
+        LocalStampCase{"LocalRotation",
+                       [](PoseStamp& f) {
+                           f.mid->SetLocalEulerAngles({0, 40, 0});
+                       },
+                       true},
+        LocalStampCase{"LocalScale",
+                       [](PoseStamp& f) {
+                           f.mid->SetLocalScale({1, 2, 1});
+                       },
+                       true},
+        LocalStampCase{"WorldPosition",
+                       [](PoseStamp& f) {
+                           f.mid->SetPosition({4, 0, 4});
+                       },
+                       true},
+        LocalStampCase{"ReparentedKeepingLocal", [](PoseStamp& f) { f.mid->SetParent(f.side, false); }, true},
+        LocalStampCase{"ReparentedKeepingWorld", [](PoseStamp& f) { f.mid->SetParent(f.stranger, true); },
+                       true},
+        LocalStampCase{"MadeARoot", [](PoseStamp& f) { f.mid->SetParent(nullptr, false); }, true},
+        LocalStampCase{"SameLocalPosition",
+                       [](PoseStamp& f) {
+                           f.mid->SetLocalPosition({1, 0, 0});
+                       },
+                       false},
+        LocalStampCase{"SameParent", [](PoseStamp& f) { f.mid->SetParent(f.top, false); }, false},
+        LocalStampCase{"ParentMoved",
+                       [](PoseStamp& f) {
+                           f.top->SetLocalPosition({3, 0, 0});
+                       },
+                       false},
+        LocalStampCase{"ParentTurned",
+                       [](PoseStamp& f) {
+                           f.top->SetLocalEulerAngles({0, 90, 0});
+                       },
+                       false},
+        LocalStampCase{"ChildMoved",
+                       [](PoseStamp& f) {
+                           f.leaf->SetLocalPosition({0, 3, 1});
+                       },
+                       false},
+        LocalStampCase{"ChildReparented", [](PoseStamp& f) { f.leaf->SetParent(f.stranger, false); }, false},
+        LocalStampCase{"SiblingMoved",
+                       [](PoseStamp& f) {
+                           f.side->SetLocalPosition({9, 9, 9});
+                       },
+                       false},
+        LocalStampCase{"WorldPoseRead", [](PoseStamp& f) { f.mid->position(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // No two transforms share a stamp, so a new transform at a freed one's place never passes for it.

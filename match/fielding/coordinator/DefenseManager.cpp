@@ -304,7 +304,7 @@ void DefenseManager::DUpdate() {
     if (!play) return;
     curTime += engine::Time::deltaTime();
     DInvokeManager::Update();
-    if (DInvokeManager::IsInvoking("OnThrowBallStart") && InvokedThrowStartTIme < curTime) {
+    if (DInvokeManager::IsInvoking(throwBallStart) && InvokedThrowStartTIme < curTime) {
         // The release is due already even if its call was scheduled later: throw now.
         DInvokeManager::RemoveInvoke("OnThrowBallStart");
         OnThrowBallStart();
@@ -935,7 +935,7 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
     bool cancelRounding = false;
     if (throwCatchManager->Info.isRounding) {
         if (UserControl == MBaseType::None || !EndSituationOneMoreThrow ||
-            !DInvokeManager::IsInvoking("OnThrowBallStart"))
+            !DInvokeManager::IsInvoking(throwBallStart))
             return;
         cancelRounding = true;
     }

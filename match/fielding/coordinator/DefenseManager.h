@@ -9,6 +9,7 @@
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/sim/core/BASE_TAG_TYPE.h"
 #include "match/sim/core/BallAttachType.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/EventDefenderRunToBase.h"
 #include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/IDefence.h"
@@ -197,6 +198,7 @@ class DefenseManager : public IDefence {
 
     int CurrentFormationID = -1;
     float InvokedThrowStartTIme = 0;  // when the scheduled ball release is due, play clock
+    DInvokeManager::Key throwBallStart{"OnThrowBallStart"};  // asked every step
     bool FirstDefenseAfterCatchDone = false;
     bool EndSituationOneMoreThrow = false;
     // Net plays that wait for their fielder to get the ball, in arrival order; only Reset empties it.

@@ -65,16 +65,11 @@ float Stretch(const engine::Transform& t) {
 }
 
 // Whether the standing point below a root without a parent is farther from the mound than its radius,
-// told from the root's position and how far the rig's offsets can reach from it, without working out
-// the point itself. False when it cannot be told so: the margin covers the rounding of the bound and
-// of the point's own derivation many times over; a value that is not finite fails it.
-bool ClearlyOffMound(const engine::Transform& root, const engine::Transform& pelvis) {
+// told from the root's position and how far the rig's offsets can reach from it (reach), without
+// working out the point itself. False when it cannot be told so: the margin covers the rounding of the bound
+// and of the point's own derivation many times over; a value that is not finite fails it.
+[[gnu::always_inline]] inline bool ClearlyOffMound(const engine::Transform& root, float reach) {
     if (root.parent()) return false;
-    float reach = pelvis.localPosition().magnitude();
-    const engine::Transform* t = pelvis.parent();
-    for (; t && t != &root; t = t->parent()) reach = t->localPosition().magnitude() + Stretch(*t) * reach;
-    if (!t) return false;
-    reach *= Stretch(root);
     const float d = DPlayerFunc::Distance(root.position(), Utility::MoundPos());
     return d - reach > DDefine::Mound_Radius + 0.01f + 1e-5f * (d + reach + DDefine::Mound_Dist);
 }
@@ -935,6 +930,33 @@ void DPlayer::SetMoundCheckException(bool value) {
     if (value) ActivateMoundCheck = false;
 }
 
+// The newest local stamp on the chain tells whether the kept reach holds: a change of any link's local
+// pose or parent renews its stamp past every stamp issued before, and the walk from the pelvis reaches
+// the first link that changed, so the newest stamp it finds is then newer too. The root's part is kept
+// while its rotation and scale compare equal, which gives the same stretch.
+[[gnu::always_inline]] inline bool DPlayer::RigReach(const engine::Transform& root,
+                                                     const engine::Transform& pelvis, float& reach) {
+    std::uint64_t newest = pelvis.localStamp();
+    const engine::Transform* t = pelvis.parent();
+    for (; t && t != &root; t = t->parent()) newest = std::max(newest, t->localStamp());
+    if (!t) return false;
+    KeptReach& k = keptReach;
+    if (k.pelvis != &pelvis || k.root != &root || k.newest != newest) {
+        float r = pelvis.localPosition().magnitude();
+        for (t = pelvis.parent(); t != &root; t = t->parent())
+            r = t->localPosition().magnitude() + Stretch(*t) * r;
+        k = {&pelvis, &root, newest, r};
+    }
+    if (!k.rootKept || !(root.localRotation() == k.rootRotation) || !(root.localScale() == k.rootScale)) {
+        k.rootRotation = root.localRotation();
+        k.rootScale = root.localScale();
+        k.reach = k.chain * Stretch(root);
+        k.rootKept = true;
+    }
+    reach = k.reach;
+    return true;
+}
+
 bool DPlayer::StaysOffMoundByBound() {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
     // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
@@ -946,7 +968,9 @@ bool DPlayer::StaysOffMoundByBound() {
             return false;
         boundRoot.tree = engine::World::hierarchyVersion();
     }
-    if (!ClearlyOffMound(*boundRoot.root, *boundRoot.pelvis)) return false;
+    float reach = 0;
+    if (!RigReach(*boundRoot.root, *boundRoot.pelvis, reach) || !ClearlyOffMound(*boundRoot.root, reach))
+        return false;
     if (boundRoot.root->poseStamp() == boundRoot.stamp) {
         // He stands, off the mound as the bound tells: the cheap check keeps him there while his
         // standing point keeps its pose, which its stamp tells once its position has been read.
@@ -970,7 +994,8 @@ void DPlayer::FindMound() {
         // On the run his root moves every frame: the bound spares working out the standing point each
         // time. Standing, the point is worked out once and then kept for the cheap check.
         const engine::Transform* root = pelvis ? m->gameObject->transform() : nullptr;
-        if (root && ClearlyOffMound(*root, *pelvis) &&
+        float reach = 0;
+        if (root && RigReach(*root, *pelvis, reach) && ClearlyOffMound(*root, reach) &&
             (root != boundRoot.root || root->poseStamp() != boundRoot.stamp)) {
             boundRoot = {m,      m->bindStamp(), engine::World::hierarchyVersion(),
                          pelvis, root,           root->poseStamp()};

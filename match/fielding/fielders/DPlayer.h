@@ -298,6 +298,22 @@ class DPlayer final : public IFielder {
         std::uint64_t stamp = 0;
     };
     BoundRoot boundRoot;
+    // How far his rig's offsets reach from the root, as last worked out: the chain's part from the
+    // pelvis up to the root's child, with the pelvis, the root and the newest local stamp on that chain
+    // then, and the whole, with the root's rotation and scale then.
+    struct KeptReach {
+        const engine::Transform* pelvis = nullptr;
+        const engine::Transform* root = nullptr;
+        std::uint64_t newest = 0;
+        float chain = 0;
+        bool rootKept = false;
+        engine::Quaternion rootRotation{};
+        engine::Vector3 rootScale{};
+        float reach = 0;
+    };
+    KeptReach keptReach;
+    // That reach, worked out again only for what changed; false when the pelvis is not below the root.
+    bool RigReach(const engine::Transform& root, const engine::Transform& pelvis, float& reach);
     // Whether the bound alone tells him off the mound again, without looking his rig up.
     bool StaysOffMoundByBound();
     // The pose his root kept through the last mound step that left it as it was, with what that step

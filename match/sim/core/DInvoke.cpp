@@ -17,7 +17,7 @@ void DInvoke::Clear() {
 }
 
 void DInvoke::Update(float time) {
-    if (end || time < targetTime) return;
+    if (!Due(time)) return;
     end = true;
     // The queue may grow or be emptied by the callback, which would move or free this entry.
     InvokeFunc call = std::move(func);

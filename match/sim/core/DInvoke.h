@@ -20,6 +20,8 @@ class DInvoke {
     // ended before it runs, and the entry is not touched after it, so the callback may freely
     // schedule, cancel or empty the queue that holds it.
     void Update(float time);
+    // Whether Update(time) would fire the call.
+    bool Due(float time) const { return !end && !(time < targetTime); }
     const std::string& GetKey() const { return key; }
     float GetTargetTime() const { return targetTime; }
     bool IsEnd() const { return end; }

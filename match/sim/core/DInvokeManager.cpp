@@ -1,5 +1,6 @@
 #include "match/sim/core/DInvokeManager.h"
 
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -7,6 +8,11 @@
 #include "match/sim/core/IDefence.h"
 
 namespace Zelt::Mechanism {
+
+DInvokeManager::DInvokeManager() {
+    static std::atomic<uint64_t> made{0};
+    id = ++made;
+}
 
 DInvokeManager& DInvokeManager::Inst() {
     return Singleton<DInvokeManager>::Inst([] { return new DInvokeManager(); });
@@ -28,8 +34,19 @@ void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) 
     if (!self.dManager) return;
     const float due = self.dManager->CurTime() + delay;
     if (self.used == self.InvokeList.size()) self.InvokeList.emplace_back();
+    const size_t slot = self.SlotOf(key);
+    if (self.slotOf.size() < self.InvokeList.size()) self.slotOf.resize(self.InvokeList.size());
+    self.slotOf[self.used] = slot;
+    ++self.waitingOf[slot].count;
     self.InvokeList[self.used++].Set(key, std::move(func), due);
     self.LowerFirstDue(due);
+}
+
+size_t DInvokeManager::SlotOf(std::string_view key) {
+    for (size_t i = 0; i < waitingOf.size(); ++i)
+        if (waitingOf[i].key == key) return i;
+    waitingOf.push_back({std::string(key), 0});
+    return waitingOf.size() - 1;
 }
 
 void DInvokeManager::LowerFirstDue(float due) {
@@ -47,7 +64,9 @@ void DInvokeManager::Update() {
     float first = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < self.used && self.resets == pass; ++i) {
         DInvoke& invoke = self.InvokeList[i];
-        invoke.Update(self.dManager->CurTime());
+        const float now = self.dManager->CurTime();
+        if (invoke.Due(now)) --self.waitingOf[self.slotOf[i]].count;
+        invoke.Update(now);
         // The entry may have moved: read it again through the list.
         const DInvoke& after = self.InvokeList[i];
         if (self.resets == pass && !after.IsEnd() && !(after.GetTargetTime() >= first))
@@ -62,6 +81,15 @@ bool DInvokeManager::IsInvoking(std::string_view key) {
     for (const DInvoke& invoke : Queue().Queued())
         if (!invoke.IsEnd() && invoke.GetKey() == key) return true;
     return false;
+}
+
+bool DInvokeManager::IsInvoking(Key& key) {
+    DInvokeManager& self = Queue();
+    if (key.queue_ != self.id) {
+        key.slot_ = self.SlotOf(key.name_);
+        key.queue_ = self.id;
+    }
+    return self.waitingOf[key.slot_].count > 0;
 }
 
 std::vector<std::string> DInvokeManager::PendingKeys() {
@@ -82,14 +110,21 @@ std::optional<float> DInvokeManager::SecondsToNextDue() {
 }
 
 void DInvokeManager::RemoveInvoke(std::string_view key) {
-    for (DInvoke& invoke : Queue().Queued())
-        if (!invoke.IsEnd() && invoke.GetKey() == key) invoke.SetEnd();
+    DInvokeManager& self = Queue();
+    for (size_t i = 0; i < self.used; ++i) {
+        DInvoke& invoke = self.InvokeList[i];
+        if (!invoke.IsEnd() && invoke.GetKey() == key) {
+            invoke.SetEnd();
+            --self.waitingOf[self.slotOf[i]].count;
+        }
+    }
 }
 
 void DInvokeManager::Reset() {
     DInvokeManager& self = Queue();
     for (DInvoke& invoke : self.Queued()) invoke.Clear();
     self.used = 0;
+    for (Waiting& w : self.waitingOf) w.count = 0;
     self.firstDue = std::numeric_limits<float>::infinity();
     ++self.resets;
 }

@@ -28,7 +28,22 @@ class DInvokeManager {
     // This thread's one instance (see Singleton).
     static DInvokeManager& Inst();
 
-    DInvokeManager() = default;
+    DInvokeManager();
+    DInvokeManager(const DInvokeManager&) = delete;
+    DInvokeManager& operator=(const DInvokeManager&) = delete;
+
+    // A key asked after often: the first ask finds where the queue counts its waiting calls, later asks
+    // of the same queue read the count straight away.
+    class Key {
+      public:
+        explicit Key(std::string_view name) : name_(name) {}
+
+      private:
+        friend class DInvokeManager;
+        std::string name_;
+        uint64_t queue_ = 0;  // the queue the place was found in; none while 0
+        size_t slot_ = 0;
+    };
 
     // Registers the coordinator whose clock times the queue; a later one replaces it.
     static void SetManager(IDefence* mgr);
@@ -42,6 +57,7 @@ class DInvokeManager {
     static void Update();
     // Whether a call with the key is waiting.
     static bool IsInvoking(std::string_view key);
+    static bool IsInvoking(Key& key);
     // The keys of every waiting call, in scheduling order: empty once a play has run to its end.
     static std::vector<std::string> PendingKeys();
     // The defence-clock seconds until the first waiting call is due (0 or less: due now); none when
@@ -62,12 +78,24 @@ class DInvokeManager {
     static DInvokeManager& Queue();
 
     void LowerFirstDue(float due);
+    // The key's place in waitingOf, added when new.
+    size_t SlotOf(std::string_view key);
     std::span<DInvoke> Queued();
 
     IDefence* dManager = nullptr;
     // The queue is the first `used` entries; those past it are room kept from earlier plays.
     std::vector<DInvoke> InvokeList;
     size_t used = 0;
+    // How many calls of each key the queue has seen wait, and each entry's key's place there (kept
+    // beside InvokeList). A count goes down before its call fires, so that the callback already finds
+    // it gone, as the entry's own end flag tells; places stay while the queue lives.
+    struct Waiting {
+        std::string key;
+        size_t count = 0;
+    };
+    std::vector<Waiting> waitingOf;
+    std::vector<size_t> slotOf;
+    uint64_t id;  // no two queues of a run share one, so a Key never takes one queue for another
     // No waiting call is due before this (cancelled ones may still count).
     float firstDue = std::numeric_limits<float>::infinity();
     uint64_t resets = 0;  // counts emptyings, so a pass can tell its list was emptied under it

@@ -594,6 +594,19 @@ INSTANTIATE_TEST_SUITE_P(
                              f.pelvis->transform()->SetParent(f.spare->transform(), false);
                              f.root->transform()->SetPosition({0, 0, 60});
                          },
+                         true},
+        // The same local pose under a link of the same rig that stretches it: the reach kept for the
+        // old chain must not serve the new one.
+        RunOntoMoundCase{"PelvisMovesToAStretchingLinkKeepingItsLocalPose",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetLocalPosition({0, 0, -1});
+                             f.player.Update(0.35f, nullptr);
+                             ASSERT_FALSE(f.player.ActivateMoundCheck);
+                             auto* link = engine::GameObject::Create("Link", f.root->transform());
+                             link->transform()->SetLocalScale({1, 1, 12});
+                             f.pelvis->transform()->SetParent(link->transform(), false);
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
                          true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -254,6 +254,126 @@ TEST_F(DInvokeManagerTest, CallsQueuedAfterAnEmptyingAreOnlyThatPlaysOwn) {
     EXPECT_EQ(fired, std::vector<std::string>{"new"});
 }
 
+// Asking by a Key must answer as asking by name does, whatever fired, was cancelled or emptied, from
+// inside a callback too, and on whichever queue is in use.
+struct KeyCase {
+    const char* name;
+    std::function<void(DInvokeManagerTest&, DInvokeManager::Key&)> run;
+    bool waitsAfter;
+};
+
+class DInvokeKeyTest : public DInvokeManagerTest, public ::testing::WithParamInterface<KeyCase> {};
+
+bool AskBoth(DInvokeManager::Key& key) {
+    const bool byKey = DInvokeManager::IsInvoking(key);
+    EXPECT_EQ(byKey, DInvokeManager::IsInvoking("k"));
+    return byKey;
+}
+
+TEST_P(DInvokeKeyTest, AnswersAsAskingByName) {
+    DInvokeManager::Key key("k");
+    EXPECT_FALSE(AskBoth(key));
+    GetParam().run(*this, key);
+    EXPECT_EQ(AskBoth(key), GetParam().waitsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DInvokeKeyTest,
+    ::testing::Values(KeyCase{"Scheduled",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) { f.Schedule("k", 1); }, true},
+                      KeyCase{"OneOfTwoFired",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key& key) {
+                                  f.Schedule("k", 0.5f);
+                                  f.Schedule("k", 1.5f);
+                                  f.PassAt(1);
+                                  EXPECT_TRUE(AskBoth(key));
+                                  f.PassAt(2);
+                              },
+                              false},
+                      KeyCase{"CancelledBesideAnotherKey",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) {
+                                  f.Schedule("k", 1);
+                                  f.Schedule("other", 1);
+                                  f.Schedule("k", 2);
+                                  DInvokeManager::RemoveInvoke("k");
+                              },
+                              false},
+                      KeyCase{"ScheduledAgainAfterACancel",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) {
+                                  f.Schedule("k", 1);
+                                  DInvokeManager::RemoveInvoke("k");
+                                  DInvokeManager::RemoveInvoke("k");
+                                  f.Schedule("k", 1);
+                              },
+                              true},
+                      KeyCase{"AskedByItsOwnCallbackWhileItFires",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key& key) {
+                                  DInvokeManager::Invoke(
+                                      "k", [&key] { EXPECT_FALSE(AskBoth(key)); }, 0);
+                                  f.PassAt(1);
+                              },
+                              false},
+                      KeyCase{"AskedByItsCallbackWithASecondCallWaiting",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key& key) {
+                                  DInvokeManager::Invoke(
+                                      "k", [&key] { EXPECT_TRUE(AskBoth(key)); }, 0);
+                                  f.Schedule("k", 5);
+                                  f.PassAt(1);
+                              },
+                              true},
+                      KeyCase{"ItsCallbackSchedulesTheKeyAgain",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) {
+                                  DInvokeManager::Invoke(
+                                      "k", [&f] { f.Schedule("k", 5); }, 0);
+                                  f.PassAt(1);
+                              },
+                              true},
+                      KeyCase{"ItsCallbackCancelsTheKeysOtherCall",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) {
+                                  DInvokeManager::Invoke(
+                                      "k", [] { DInvokeManager::RemoveInvoke("k"); }, 0);
+                                  f.Schedule("k", 5);
+                                  f.PassAt(1);
+                              },
+                              false},
+                      KeyCase{"ACallbackEmptiesTheQueueThenSchedulesTheKey",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key& key) {
+                                  f.Schedule("k", 5);
+                                  DInvokeManager::Invoke(
+                                      "other",
+                                      [&f, &key] {
+                                          DInvokeManager::Reset();
+                                          EXPECT_FALSE(AskBoth(key));
+                                          f.Schedule("k", 0);
+                                      },
+                                      0);
+                                  f.PassAt(1);
+                              },
+                              true},
+                      KeyCase{"TheCoordinatorReleased",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key&) {
+                                  f.Schedule("k", 5);
+                                  DInvokeManager::ReleaseManager(&f.manager);
+                                  DInvokeManager::SetManager(&f.manager);
+                              },
+                              false},
+                      KeyCase{"AnotherQueueInUse",
+                              [](DInvokeManagerTest& f, DInvokeManager::Key& key) {
+                                  f.Schedule("k", 5);
+                                  EXPECT_TRUE(AskBoth(key));
+                                  DInvokeManager match;
+                                  DInvokeManager::UseQueue(&match);
+                                  EXPECT_FALSE(AskBoth(key));
+                                  DInvokeManager::SetManager(&f.manager);
+                                  f.Schedule("other", 5);
+                                  EXPECT_FALSE(AskBoth(key));
+                                  DInvokeManager::UseQueue(nullptr);
+                                  EXPECT_TRUE(AskBoth(key));
+                                  DInvokeManager::RemoveInvoke("k");
+                              },
+                              false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {
