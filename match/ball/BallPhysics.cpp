@@ -10,7 +10,6 @@
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
-#include "foundation/Debug.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -80,8 +79,9 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     asked_.known = false;
     FindDeadLine();
     if (!made) {
-        // The launchers retry a steeper elevation; only a launch that fails at every one is an error.
-        Debug::LogWarningFormat(
+        // The launchers retry a steeper elevation; only a launch that fails at every one is an error
+        // (AddForceRetrying says so), so a single attempt's failure is a debug line.
+        engine::Log::Debug(
             " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
             "fCalcForce = {5}",
             m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);

@@ -182,7 +182,10 @@ TEST_F(BallPath, ALaunchThatCanNeverSucceedEndsWithALoggedLine) {
     engine::LogCapture log;
     EXPECT_FALSE(ball->AddForceRetrying(0.0f, true, false));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "launch failed at every elevation"));
-    EXPECT_TRUE(log.Contains(" AddForce Error!! fLHDegree = 10"));
+    // Each elevation's failure is a debug line: only the end of the retries is an error, so a
+    // launch that succeeds after a retry leaves a net client's stderr empty.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, " AddForce Error!! fLHDegree = 10"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "AddForce"));
     EXPECT_FALSE(ball->IsActive());
     EXPECT_EQ(ball->transform()->position(), (Vector3{0, 0.01f, 0}));
     ball->UpdatePosition(0.02f);
