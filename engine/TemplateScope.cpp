@@ -15,12 +15,19 @@ void TemplateScope::SetLocation(std::string_view objectPath, std::string_view co
                                 GameObject* object) {
     // Set for every object and component built: assigning keeps the strings' storage.
     objectPath_.assign(objectPath);
+    livePath_ = nullptr;
     componentType_.assign(componentType);
     current_ = object;
 }
 
+void TemplateScope::SetLocation(const std::string* livePath) {
+    livePath_ = livePath;
+    componentType_.clear();
+    current_ = nullptr;
+}
+
 std::string TemplateScope::Where() const {
-    std::string where = fmt::format("[Template] \"{}\" at \"{}\"", templateName_, objectPath_);
+    std::string where = fmt::format("[Template] \"{}\" at \"{}\"", templateName_, objectPath());
     if (!componentType_.empty()) where += fmt::format(" ({})", componentType_);
     return where;
 }

@@ -27,7 +27,10 @@ class TemplateScope {
     // Where the visitor is: the object (for relative references) and its path, for log lines.
     void SetLocation(std::string_view objectPath, std::string_view componentType,
                      GameObject* object = nullptr);
-    const std::string& objectPath() const { return objectPath_; }
+    // An object's own place, by a path its builder keeps and read only for a log line: the
+    // builder's path stays this object's until the next object is placed.
+    void SetLocation(const std::string* livePath);
+    const std::string& objectPath() const { return livePath_ ? *livePath_ : objectPath_; }
     const std::string& componentType() const { return componentType_; }
 
     // The object a reference names, or null (a malformed reference is logged).
@@ -47,6 +50,7 @@ class TemplateScope {
     std::string templateName_;
     GameObject* root_;
     std::string objectPath_;
+    const std::string* livePath_ = nullptr;  // read in place of objectPath_ while set
     std::string componentType_;
     GameObject* current_ = nullptr;
     std::vector<Handle<Object>> externals_;

@@ -77,9 +77,11 @@ size_t Descend(std::string& path, std::string_view name) {
     return parentSize;
 }
 
-// Plain transforms carry their pose in "transform".
-void PlainTransform(FieldVisitor& v, Transform* t) {
-    Vector3 position = t->localPosition(), rotation = t->localEulerAngles(), scale = t->localScale();
+// Plain transforms carry their pose in "transform". A new object's rotation is the identity, whose
+// angles are zero: not worth reading back.
+void PlainTransform(FieldVisitor& v, Transform* t, bool fresh) {
+    Vector3 position = t->localPosition(), rotation, scale = t->localScale();
+    if (!fresh) rotation = t->localEulerAngles();
     v.Field("position", position);
     v.Field("rotation", rotation);
     v.Field("scale", scale);
@@ -215,8 +217,8 @@ class Builder {
         // Nothing below wakes before every field is in place.
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
-        scope_.SetLocation(path, "");
-        ApplyTransform(keys, object);
+        scope_.SetLocation(&path);
+        ApplyTransform(keys, object, true);
         if (const json* layer = keys.layer) {
             std::optional<int> n = Json::Int(*layer);
             if (n && *n >= 0 && *n < LayerMask::kLayerCount)
@@ -243,7 +245,8 @@ class Builder {
     void ReadFields() { ::engine::ReadFields(pending_, paths_, scope_); }
 
   private:
-    void ApplyTransform(const NodeKeys& keys, GameObject* object) {
+    // `fresh`: the object was just made, so its pose is the identity.
+    void ApplyTransform(const NodeKeys& keys, GameObject* object, bool fresh) {
         const char* key = keys.rect ? "rect" : "transform";
         const json* pose = keys.rect ? keys.rect : keys.transform;
         if (!pose) return;
@@ -255,7 +258,7 @@ class Builder {
         if (auto* rt = CachedCast<RectTransform>(object->transform()))
             rt->Fields(visitor);
         else
-            PlainTransform(visitor, object->transform());
+            PlainTransform(visitor, object->transform(), fresh);
     }
 
     void AddComponents(const json* components, GameObject* object, const std::string& path) {
@@ -312,7 +315,7 @@ class Builder {
         const size_t parentSize = Descend(budget_.path, object->name());
         scope_.SetLocation(budget_.path, "");
         budget_.path.resize(parentSize);
-        ApplyTransform(keys, object);
+        ApplyTransform(keys, object, false);
         object->SetActive(ActiveMember(keys.active, authoredActive, scope_));
         return object;
     }
@@ -415,7 +418,7 @@ class Copier {
         copies_.emplace_back(node.object, object);
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
-        scope_.SetLocation(path_, "");
+        scope_.SetLocation(&path_);
         if (node.rect) {
             FieldVisitor visitor(&snapshot_.tape, node.poseBegin, node.poseEnd, scope_);
             CachedCast<RectTransform>(object->transform())->Fields(visitor);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "engine/Authored.h"
@@ -249,6 +251,57 @@ TEST_F(TemplateTest, ALogLineNamesTheObjectsPathThroughNestedTemplates) {
         log.Contains(engine::LogLevel::Error, R"("UI/Test/Inner" at "Outer/Box/Inner/Leaf" (TitlePanel))"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              R"("UI/Test/Outer" at "Outer/After": unknown component type "NoSuchWidget")"));
+}
+
+// A line logged after a node's children, or about its pose or layer, names that node.
+TEST_F(TemplateTest, ALogLineAboutANodeNamesItsOwnPath) {
+    const struct {
+        const char* box;
+        const char* logged;
+    } cases[] = {
+        {R"("active": "yes", "children": [{"name": "Deep"}])",
+         R"("UI/Test/Where" at "Outer/Box": "active" is not a boolean ("yes"))"},
+        {R"("transform": {"position": "up"}, "children": [{"name": "Deep"}])",
+         R"("UI/Test/Where" at "Outer/Box": field "position" is not array ("up"))"},
+        {R"("layer": 99, "children": [{"name": "Deep"}])",
+         R"("UI/Test/Where" at "Outer/Box": "layer" is not a layer from 0 to 31 (99))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        engine::Template::ClearCache();
+        engine::LogCapture log;
+        engine::GameObject* outer =
+            Make("UI/Test/Where",
+                 fmt::format(R"({{"name": "Outer", "children": [{{"name": "Box", {}}}]}})", c.box));
+        ASSERT_NE(outer, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_EQ(log.lines().size(), 1u);
+        engine::GameObject::DestroyImmediate(outer);
+    }
+}
+
+// A plain pose takes what is authored and keeps the rest; a placed template keeps its own root's
+// rotation when the placing node moves it.
+TEST_F(TemplateTest, APlainPoseTakesOnlyWhatIsAuthored) {
+    engine::Resources::AddText("UI/Test/Turned", R"({"name": "Turned",
+      "transform": {"position": [1, 2, 3], "rotation": [10, 20, 30], "scale": [2, 2, 2]}})");
+    engine::GameObject* root = Make("UI/Test/Poses", R"({"name": "Root", "children": [
+      {"name": "Scaled", "transform": {"scale": [1, 3, 1]}},
+      {"name": "Turned", "transform": {"rotation": [0, 90, 0]}},
+      {"template": "UI/Test/Turned", "name": "Placed", "transform": {"position": [4, 5, 6]}}]})");
+    ASSERT_NE(root, nullptr);
+    engine::Transform* scaled = root->transform()->Find("Scaled");
+    EXPECT_EQ(scaled->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(scaled->localRotation(), engine::Quaternion::identity());
+    EXPECT_EQ(scaled->localScale(), engine::Vector3(1, 3, 1));
+    engine::Transform* turned = root->transform()->Find("Turned");
+    EXPECT_EQ(turned->localRotation(), engine::Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(turned->localScale(), engine::Vector3(1, 1, 1));
+    engine::Transform* placed = root->transform()->Find("Placed");
+    EXPECT_EQ(placed->localPosition(), engine::Vector3(4, 5, 6));
+    EXPECT_EQ(placed->localRotation(),
+              engine::Quaternion::Euler(engine::Quaternion::Euler(10, 20, 30).eulerAngles()));
+    EXPECT_EQ(placed->localScale(), engine::Vector3(2, 2, 2));
 }
 
 // What only the picture needs is built where frames are drawn, and nowhere else.
