@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ContentStamp.h"
 #include "engine/Files.h"
 #include "engine/Resources.h"
 #include "engine/animation/PreparsedController.h"
@@ -20,8 +21,8 @@ int main(int argc, char** argv) {
     }
     for (const std::string_view name : std::vector<std::string_view>(argv + 1, argv + argc)) {
         const std::optional<std::filesystem::path> file = engine::Resources::FindFile(name);
-        const std::optional<PreparsedController::Source> source =
-            file ? PreparsedController::SourceOf(*file) : std::nullopt;
+        const std::optional<engine::ContentStamp> source =
+            file ? engine::ContentStamp::Of(*file) : std::nullopt;
         const std::optional<std::string> text = file ? engine::Files::ReadAll(*file) : std::nullopt;
         if (!source || !text) {
             std::fprintf(stderr, "make-controllers: controller \"%.*s\" not found\n",
@@ -32,9 +33,7 @@ int main(int argc, char** argv) {
         if (form.empty())
             std::fprintf(stderr, "make-controllers: \"%.*s\" has problems; it is parsed at start-up\n",
                          static_cast<int>(name.size()), name.data());
-        if (!engine::Files::WriteAtomic(PreparsedController::PathOf(name),
-                                        PreparsedController::Stamp(*source) + form))
-            return 1;
+        if (!engine::Files::WriteAtomic(PreparsedController::PathOf(name), source->Bytes() + form)) return 1;
     }
     return 0;
 }

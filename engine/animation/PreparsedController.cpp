@@ -1,7 +1,6 @@
 #include "engine/animation/PreparsedController.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <type_traits>
 
 #include "BuildPaths.h"
+#include "engine/ContentStamp.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -24,8 +24,6 @@ using C = AnimatorController;
 
 // The digit moves on with every change of the layout below.
 constexpr std::string_view kMagic = "BBCTRL4\n";
-// Heads the file the build writes: the source the form was made from, then the form.
-constexpr std::string_view kStamp = "BBSRC1\n";
 
 template <typename T, typename U>
 concept Is = std::is_same_v<std::remove_const_t<T>, U>;
@@ -145,11 +143,6 @@ class Reader {
   public:
     Reader(std::string_view bytes, std::vector<std::string>& problems) : bytes_(bytes), problems_(problems) {}
     bool ok() const { return ok_ && bytes_.empty(); }
-    // Read well, leaving the rest in `rest`.
-    bool ok(std::string_view& rest) const {
-        rest = bytes_;
-        return ok_;
-    }
 
     template <typename T>
     void operator()(T& value) {
@@ -299,41 +292,20 @@ std::shared_ptr<const AnimatorController> PreparsedController::ReadChecked(
     return controller;
 }
 
-std::optional<PreparsedController::Source> PreparsedController::SourceOf(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return Source{file.native(), static_cast<uint64_t>(info.st_size),
-                  static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-std::string PreparsedController::Stamp(const Source& source) {
-    Writer stamp({});
-    stamp.bytes = kStamp;
-    stamp(source.path), stamp(source.size), stamp(source.modified);
-    return stamp.bytes;
-}
-
 std::shared_ptr<const AnimatorController> PreparsedController::Load(std::string_view assetName,
                                                                     std::vector<std::string>& problems) {
     // A text laid over the built-in one by a content pack has no form of its own.
     if (Resources::IsOverridden(assetName)) return nullptr;
     const std::optional<std::filesystem::path> file = Resources::FindFile(assetName);
-    const std::optional<Source> source = file ? SourceOf(*file) : std::nullopt;
+    const std::optional<ContentStamp> source = file ? ContentStamp::Of(*file) : std::nullopt;
     const std::optional<MappedFile> mapped = source ? MappedFile::Open(PathOf(assetName)) : std::nullopt;
     if (!mapped) return nullptr;
     std::string_view form = mapped->bytes();
-    if (form.substr(0, kStamp.size()) != kStamp) return nullptr;
-    form.remove_prefix(kStamp.size());
-    Source stamped;
-    std::vector<std::string> none;
-    Reader stamp(form, none);
-    stamp(stamped.path), stamp(stamped.size), stamp(stamped.modified);
-    if (!stamp.ok(form)) return nullptr;
-    // The same file, size and modification time as the build read: the text is the one the form
-    // was made from, as surely as the build's own check that the form is current. Otherwise the
-    // text is read and compared whole.
-    if (stamped.path == source->path && stamped.size == source->size && stamped.modified == source->modified)
-        return ReadChecked(std::string(assetName), source->size, form, problems);
+    const std::optional<ContentStamp> stamped = ContentStamp::Take(form);
+    if (!stamped) return nullptr;
+    // The text is the one the form was made from while its file is as the build read it;
+    // otherwise it is read and compared whole.
+    if (*stamped == *source) return ReadChecked(std::string(assetName), source->size, form, problems);
     const std::optional<std::string> text = Files::ReadAll(*file);
     return text ? Read(std::string(assetName), *text, form, problems) : nullptr;
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +33,6 @@ class PreparsedController {
     // asset is laid over by a content pack, or the form is not of the asset's text.
     static std::shared_ptr<const AnimatorController> Load(std::string_view assetName,
                                                           std::vector<std::string>& problems);
-    // A content file as the build found it, recorded at the head of the file it writes.
-    struct Source {
-        std::string path;
-        uint64_t size = 0;
-        int64_t modified = 0;  // nanoseconds
-    };
-    static std::optional<Source> SourceOf(const std::filesystem::path& file);
-    static std::string Stamp(const Source& source);
     // Where the build keeps the form of a controller asset.
     static std::filesystem::path PathOf(std::string_view assetName);
 

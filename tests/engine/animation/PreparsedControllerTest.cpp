@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentStamp.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
@@ -191,10 +192,9 @@ TEST_F(Preparsed, IsLoadedFromTheBuildsFormOnlyWhileItsTextIsCurrent) {
     engine::Resources::SetContentRoot(root);
     auto writeText = [&](const std::string& t) { ASSERT_TRUE(engine::Files::WriteAtomic(file, t)); };
     auto build = [&](std::string_view form) {
-        const std::optional<PreparsedController::Source> source = PreparsedController::SourceOf(file);
+        const std::optional<engine::ContentStamp> source = engine::ContentStamp::Of(file);
         ASSERT_TRUE(source);
-        ASSERT_TRUE(
-            engine::Files::WriteAtomic(formFile, PreparsedController::Stamp(*source) + std::string(form)));
+        ASSERT_TRUE(engine::Files::WriteAtomic(formFile, source->Bytes() + std::string(form)));
     };
     auto touch = [&] { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2)); };
     std::vector<std::string> problems;
