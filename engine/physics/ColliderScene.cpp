@@ -339,7 +339,7 @@ struct FormReader {
             uint64_t n = 0;
             if (!Count(n) || n > bytes.size() / sizeof(value[0]) || !Take(n * sizeof(value[0]), at)) return;
             value.resize(n);
-            std::memcpy(value.data(), at, n * sizeof(value[0]));
+            if (n > 0) std::memcpy(value.data(), at, n * sizeof(value[0]));
         } else if constexpr (std::is_same_v<T, ColliderScene::Properties>) {
             uint64_t n = 0;
             if (!Count(n)) return;
