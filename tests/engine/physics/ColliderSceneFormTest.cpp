@@ -101,7 +101,7 @@ class ColliderSceneForm : public testsupport::WorldTest {
     }
 
     const fs::path root_ = fs::temp_directory_path() / fmt::format("collider-form-{}", ::getpid());
-    const std::string asset_ = "Stadium/FormTest";
+    const std::string asset_ = fmt::format("Stadium/FormTest{}", ::getpid());
     const fs::path file_ = root_ / (asset_ + ".json");
     fs::path previousRoot_;
 };
