@@ -237,7 +237,7 @@ TEST_F(Preparsed, IsLoadedFromTheBuildsFormOnlyWhileItsTextIsCurrent) {
         EXPECT_TRUE(log.Contains(fmt::format("controller \"{}\" not found", asset)));
     }
     engine::Resources::SetContentRoot(previousRoot);
-    fs::remove(formFile);
+    fs::remove_all(formFile.parent_path());
     fs::remove_all(root);
 }
 
