@@ -217,8 +217,8 @@ void BM_AnimatorParameterByHash(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatorParameterByHash);
 
-// The shipped defence controller as start-up gets it: parsed from its text (0) or rebuilt from the
-// build's pre-parsed form of it (1).
+// The shipped defence controller as start-up gets it: parsed from its text (0), rebuilt from a
+// pre-parsed form of it (1), or loaded from the form the build wrote, its text unread (2).
 void BM_ShippedControllerLoad(benchmark::State& state) {
     const std::string name = "Player/Animator/InGame/Defence/Animator_DEF";
     engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
@@ -226,12 +226,13 @@ void BM_ShippedControllerLoad(benchmark::State& state) {
     const std::string form = engine::PreparsedController::Write(text);
     std::vector<std::string> problems;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(state.range(0) == 0
-                                     ? engine::AnimatorController::Parse(name, text, problems)
-                                     : engine::PreparsedController::Read(name, text, form, problems));
+        benchmark::DoNotOptimize(state.range(0) == 0 ? engine::AnimatorController::Parse(name, text, problems)
+                                 : state.range(0) == 1
+                                     ? engine::PreparsedController::Read(name, text, form, problems)
+                                     : engine::PreparsedController::Load(name, problems));
     }
     if (!problems.empty()) state.SkipWithError(problems.front().c_str());
 }
-BENCHMARK(BM_ShippedControllerLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedControllerLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

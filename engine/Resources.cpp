@@ -118,6 +118,8 @@ void Resources::RemoveText(std::string_view assetName) {
     if (auto it = overrides().find(assetName); it != overrides().end()) overrides().erase(it);
 }
 
+bool Resources::IsOverridden(std::string_view assetName) { return overrides().count(assetName) > 0; }
+
 void Resources::ClearOverrides() {
     overrides().clear();
     clips().clear();

@@ -35,6 +35,7 @@ class Resources {
     static void AddText(std::string assetName, std::string text);
     static void RemoveText(std::string_view assetName);
     static void ClearOverrides();
+    static bool IsOverridden(std::string_view assetName);
 
     // A relative name of '/'-separated segments, none empty, "." or "..", no backslash or NUL.
     static bool IsAssetName(std::string_view name);

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -602,16 +601,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetName) {
     auto& cache = AnimationSystem::state().controllers;
     if (auto it = cache.find(assetName); it != cache.end()) return it->second;
-    std::optional<std::string> text = Resources::LoadText(assetName);
-    if (!text) {
-        Log::Error("[Animation] controller \"{}\" not found", assetName);
-        return nullptr;
-    }
     std::vector<std::string> problems;
-    std::shared_ptr<const AnimatorController> controller;
-    if (std::optional<std::string> form = Files::ReadAll(PreparsedController::PathOf(assetName)))
-        controller = PreparsedController::Read(std::string(assetName), *text, *form, problems);
-    if (!controller) controller = Parse(std::string(assetName), *text, problems);
+    std::shared_ptr<const AnimatorController> controller = PreparsedController::Load(assetName, problems);
+    if (!controller) {
+        std::optional<std::string> text = Resources::LoadText(assetName);
+        if (!text) {
+            Log::Error("[Animation] controller \"{}\" not found", assetName);
+            return nullptr;
+        }
+        controller = Parse(std::string(assetName), *text, problems);
+    }
     for (const std::string& problem : problems) Log::Error("[Animation] {}", problem);
     if (controller) cache.emplace(std::string(assetName), controller);
     return controller;

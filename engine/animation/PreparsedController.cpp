@@ -9,7 +9,10 @@
 #include <type_traits>
 
 #include "BuildPaths.h"
+#include "engine/ContentStamp.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 
@@ -164,8 +167,19 @@ class Reader {
             Fields(*this, value);
         }
     }
+    // Many behaviours carry the same fields; the records are never written to, so one serves all.
     void Record(std::shared_ptr<const json>& record) {
-        if (std::optional<json> read = Parsed()) record = std::make_shared<const json>(std::move(*read));
+        uint64_t size = 0;
+        if (!Size(size) || !Take(size)) return;
+        std::shared_ptr<const json>& shared = records_[taken_];
+        if (!shared) {
+            std::string error;
+            json read = Json::Parse(taken_, error);
+            ok_ = !read.is_discarded();
+            if (!ok_) return;
+            shared = std::make_shared<const json>(std::move(read));
+        }
+        record = shared;
     }
     void Clip(C::ClipSlot& slot) {
         bool inlined = false;
@@ -199,19 +213,10 @@ class Reader {
         ok_ = ok_ && size <= bytes_.size();
         return ok_;
     }
-    std::optional<json> Parsed() {
-        std::string text;
-        (*this)(text);
-        if (!ok_) return std::nullopt;
-        std::string error;
-        json record = Json::Parse(text, error);
-        ok_ = !record.is_discarded();
-        return ok_ ? std::optional<json>(std::move(record)) : std::nullopt;
-    }
-
     std::string_view bytes_;
     std::string_view taken_;
     std::vector<std::string>& problems_;
+    std::map<std::string_view, std::shared_ptr<const json>> records_;
     bool ok_ = true;
 };
 
@@ -261,14 +266,21 @@ std::shared_ptr<const AnimatorController> PreparsedController::Read(std::string 
                                                                     std::string_view form,
                                                                     std::vector<std::string>& problems) {
     const size_t head = kMagic.size() + sizeof(uint64_t);
-    if (form.size() < head + text.size() + sizeof(uint64_t) || form.substr(0, kMagic.size()) != kMagic)
-        return nullptr;
+    if (form.size() < head + text.size() || form.substr(head, text.size()) != text) return nullptr;
+    return ReadChecked(std::move(name), text.size(), form, problems);
+}
+
+std::shared_ptr<const AnimatorController> PreparsedController::ReadChecked(
+    std::string name, uint64_t textSize, std::string_view form, std::vector<std::string>& problems) {
+    const size_t head = kMagic.size() + sizeof(uint64_t);
+    if (form.size() < head || form.substr(0, kMagic.size()) != kMagic) return nullptr;
     uint64_t size = 0;
     std::memcpy(&size, form.data() + kMagic.size(), sizeof size);
-    if (size != text.size() || form.substr(head, text.size()) != text) return nullptr;
+    if (size != textSize || form.size() - head < size || form.size() - head - size < sizeof(uint64_t))
+        return nullptr;
     uint64_t checksum = 0;
-    std::memcpy(&checksum, form.data() + head + text.size(), sizeof checksum);
-    const std::string_view payload = form.substr(head + text.size() + sizeof checksum);
+    std::memcpy(&checksum, form.data() + head + size, sizeof checksum);
+    const std::string_view payload = form.substr(head + size + sizeof checksum);
     if (Checksum(payload) != checksum) return nullptr;
     std::shared_ptr<AnimatorController> controller(new AnimatorController(std::move(name)));
     std::vector<std::string> clipProblems;
@@ -278,6 +290,24 @@ std::shared_ptr<const AnimatorController> PreparsedController::Read(std::string 
     for (const std::string& problem : clipProblems)
         problems.push_back(fmt::format("controller \"{}\" {}", controller->name(), problem));
     return controller;
+}
+
+std::shared_ptr<const AnimatorController> PreparsedController::Load(std::string_view assetName,
+                                                                    std::vector<std::string>& problems) {
+    // A text laid over the built-in one by a content pack has no form of its own.
+    if (Resources::IsOverridden(assetName)) return nullptr;
+    const std::optional<std::filesystem::path> file = Resources::FindFile(assetName);
+    const std::optional<ContentStamp> source = file ? ContentStamp::Of(*file) : std::nullopt;
+    const std::optional<MappedFile> mapped = source ? MappedFile::Open(PathOf(assetName)) : std::nullopt;
+    if (!mapped) return nullptr;
+    std::string_view form = mapped->bytes();
+    const std::optional<ContentStamp> stamped = ContentStamp::Take(form);
+    if (!stamped) return nullptr;
+    // The text is the one the form was made from while its file is as the build read it;
+    // otherwise it is read and compared whole.
+    if (*stamped == *source) return ReadChecked(std::string(assetName), source->size, form, problems);
+    const std::optional<std::string> text = Files::ReadAll(*file);
+    return text ? Read(std::string(assetName), *text, form, problems) : nullptr;
 }
 
 std::filesystem::path PreparsedController::PathOf(std::string_view assetName) {

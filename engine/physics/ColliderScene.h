@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,11 @@ class ColliderScene {
     static GameObject* Load(std::string_view assetName, const ObjectHook& hook = {});
     static GameObject* LoadText(std::string_view sourceName, std::string_view json,
                                 const ObjectHook& hook = {});
+
+    // The form of a scene's text the build writes ahead of start-up, read in place of the text while
+    // the text's file is as the build read it. A form damaged or of another layout is passed over.
+    static std::string Preparse(std::string_view text);
+    static std::filesystem::path PreparsedPathOf(std::string_view assetName);
 };
 
 }  // namespace engine

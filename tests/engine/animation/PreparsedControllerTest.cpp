@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentStamp.h"
+#include "engine/Files.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/animation/PreparsedController.h"
 #include "tests/engine/animation/AnimTest.h"
@@ -169,6 +175,70 @@ TEST_F(Preparsed, IsDeclinedForAnotherTextOrADamagedForm) {
         EXPECT_EQ(read(text, damaged), nullptr) << at;
     }
     EXPECT_TRUE(problems.empty());
+}
+
+// The form the build writes is taken without reading the text while the text's file is the one it
+// was made from; a text changed since, a form missing, damaged or of another file, or a text laid
+// over by a content pack, leaves the controller to its text, and a missing text is still reported.
+TEST_F(Preparsed, IsLoadedFromTheBuildsFormOnlyWhileItsTextIsCurrent) {
+    namespace fs = std::filesystem;
+    const std::string text = *engine::Resources::LoadText("Fixture/Pitcher");
+    const fs::path root = fs::temp_directory_path() / fmt::format("preparsed-load-{}", ::getpid());
+    const std::string asset = fmt::format("PreparsedLoad{}/Pitcher", ::getpid());
+    const fs::path file = root / (asset + ".json");
+    const fs::path formFile = PreparsedController::PathOf(asset);
+    fs::create_directories(file.parent_path());
+    const fs::path previousRoot = engine::Resources::contentRoot();
+    engine::Resources::SetContentRoot(root);
+    auto writeText = [&](const std::string& t) { ASSERT_TRUE(engine::Files::WriteAtomic(file, t)); };
+    auto build = [&](std::string_view form) {
+        const std::optional<engine::ContentStamp> source = engine::ContentStamp::Of(file);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(engine::Files::WriteAtomic(formFile, source->Bytes() + std::string(form)));
+    };
+    auto touch = [&] { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2)); };
+    std::vector<std::string> problems;
+    auto loaded = [&] { return PreparsedController::Load(asset, problems) != nullptr; };
+
+    writeText(text);
+    EXPECT_FALSE(loaded()) << "no form";
+    build(PreparsedController::Write(text));
+    EXPECT_TRUE(loaded());
+    touch();
+    EXPECT_TRUE(loaded()) << "the same text, touched";
+    std::string edited = text;
+    edited[edited.rfind('}')] = ' ';
+    edited += '}';
+    writeText(edited);
+    touch();
+    EXPECT_FALSE(loaded()) << "another text";
+    build(PreparsedController::Write(text));
+    EXPECT_FALSE(loaded()) << "a stamp of the edited file on the form of the old text";
+    writeText(text);
+    build(PreparsedController::Write(text));
+    std::string damaged = *engine::Files::ReadAll(formFile);
+    damaged[damaged.size() - 3] ^= 0x41;
+    ASSERT_TRUE(engine::Files::WriteAtomic(formFile, damaged));
+    EXPECT_FALSE(loaded()) << "damaged";
+    ASSERT_TRUE(engine::Files::WriteAtomic(formFile, PreparsedController::Write(text)));
+    EXPECT_FALSE(loaded()) << "no stamp";
+    build(PreparsedController::Write(text));
+    engine::Resources::AddText(asset, text);
+    EXPECT_FALSE(loaded()) << "laid over";
+    engine::Resources::ClearOverrides();
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(problems.empty());
+
+    fs::remove(file);
+    EXPECT_FALSE(loaded()) << "no text";
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(AnimatorController::Load(asset), nullptr);
+        EXPECT_TRUE(log.Contains(fmt::format("controller \"{}\" not found", asset)));
+    }
+    engine::Resources::SetContentRoot(previousRoot);
+    fs::remove_all(formFile.parent_path());
+    fs::remove_all(root);
 }
 
 // Its problems are logged where it loads, from its text.
