@@ -354,11 +354,11 @@ void DefenseManager::OnEnterThrowWait() {
     AttachBall(P::ePP_P, BallAttachType::Hand);
     SetBallHavePlayer(P::ePP_P);
     if (DPlayer* pitcher = GetDPlayer(P::ePP_P)) {
-        pitcher->SetParameterFloat("PitchMotionSpeed", 1);
-        pitcher->SetParameterBool("PRewind", false);
+        pitcher->SetParameterFloat(DPlayer::Param::PitchMotionSpeed, 1);
+        pitcher->SetParameterBool(DPlayer::Param::PRewind, false);
     }
     for (int idx = 1; idx < 9; ++idx)
-        if (DPlayer* fielder = DefensePlayer[idx]) fielder->SetParameterBool("PRewind", false);
+        if (DPlayer* fielder = DefensePlayer[idx]) fielder->SetParameterBool(DPlayer::Param::PRewind, false);
 }
 
 void DefenseManager::OnEnterThrowStart(engine::Vector3 pitchIndicatorPos) {
@@ -366,32 +366,32 @@ void DefenseManager::OnEnterThrowStart(engine::Vector3 pitchIndicatorPos) {
         if (!fielder) continue;
         switch (fielder->DefenseRole()) {
             case P::ePP_P:
-                fielder->SetParameterBool("bPitcherThrow", true);
+                fielder->SetParameterBool(DPlayer::Param::bPitcherThrow, true);
                 break;
             case P::ePP_C: {
                 int motion = 0, detail = 0;
                 float x = 0, y = 0;
                 AIFunc::GetCatcherCatchMotion(pitchIndicatorPos, motion, detail, x, y);
-                fielder->SetParameterFloat("CatcherCatchReadyX", x);
-                fielder->SetParameterFloat("CatcherCatchReadyY", y);
-                fielder->SetParameter("CatcherCatchType", motion);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherCatchReadyX, x);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherCatchReadyY, y);
+                fielder->SetParameter(DPlayer::Param::CatcherCatchType, motion);
                 const BallManager* ball = BALL_MANAGER();
                 engine::Vector2 zero = ball ? ball->splineZeroPos() : engine::Vector2{};
                 AIFunc::GetCatcherCatchMotion({zero.x, zero.y, 0}, motion, detail, x, y);
-                fielder->SetParameter("CatcherCatchDetailType", detail);
-                fielder->SetParameterFloat("CatcherCatchX", x);
-                fielder->SetParameterFloat("CatcherCatchY", y);
+                fielder->SetParameter(DPlayer::Param::CatcherCatchDetailType, detail);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherCatchX, x);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherCatchY, y);
                 float framingX = 0, framingY = 0;
                 AIFunc::GetFramingRate(x, y, framingX, framingY);
-                fielder->SetParameterFloat("CatcherFramingX", framingX);
-                fielder->SetParameterFloat("CatcherFramingY", framingY);
-                fielder->SetParameterFloat("CatcherCatchEndMotionSpeed", 1);
-                fielder->SetParameterBool("bPitcherThrow", true);
-                fielder->SetTrigger("CatcherCatchReadyTrigger");
+                fielder->SetParameterFloat(DPlayer::Param::CatcherFramingX, framingX);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherFramingY, framingY);
+                fielder->SetParameterFloat(DPlayer::Param::CatcherCatchEndMotionSpeed, 1);
+                fielder->SetParameterBool(DPlayer::Param::bPitcherThrow, true);
+                fielder->SetTrigger(DPlayer::Param::CatcherCatchReadyTrigger);
                 break;
             }
             default:
-                fielder->ResetTrigger("Idle");
+                fielder->ResetTrigger(DPlayer::Param::Idle);
                 fielder->SetReady(0, 0, -1, true);
                 break;
         }
@@ -678,7 +678,7 @@ void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING timing) {
         }
         fielder->SetPosition_Force(fielder->GetRecordPosition(timing));
         fielder->SetRotation(fielder->GetRecordRotation(timing));
-        fielder->SetParameterBool("PRewind", pitcher || !noRewind);
+        fielder->SetParameterBool(DPlayer::Param::PRewind, pitcher || !noRewind);
     }
     fieldFormationManager->OnEvent(FE::Batter_Hit_Rewind);
     fieldFormationManager->Update(curTime, nullptr);

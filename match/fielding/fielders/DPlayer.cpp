@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -1033,6 +1034,52 @@ namespace Zelt::Mechanism {
 
 // --- animation
 
+namespace {
+
+using Kind = engine::AnimatorControllerParameterType;
+
+// In the order of DPlayer::Param.
+constexpr ControllerParams::Entry kParams[] = {
+    {"PitchMotionSpeed", Kind::Float},
+    {"CatcherCatchReadyX", Kind::Float},
+    {"CatcherCatchReadyY", Kind::Float},
+    {"CatcherCatchX", Kind::Float},
+    {"CatcherCatchY", Kind::Float},
+    {"CatcherFramingX", Kind::Float},
+    {"CatcherFramingY", Kind::Float},
+    {"CatcherCatchEndMotionSpeed", Kind::Float},
+    {"DefenseReadyType", Kind::Int},
+    {"CatcherCatchType", Kind::Int},
+    {"CatcherCatchDetailType", Kind::Int},
+    {"LeftHand", Kind::Bool},
+    {"Infielder", Kind::Bool},
+    {"PRewind", Kind::Bool},
+    {"bPitcherThrow", Kind::Bool},
+    {"DefenseReady", Kind::Trigger},
+    {"CatcherCatchReadyTrigger", Kind::Trigger},
+    {"Idle", Kind::Trigger},
+};
+static_assert(std::size(kParams) == static_cast<std::size_t>(DPlayer::Param::Count));
+
+std::size_t At(DPlayer::Param param) { return static_cast<std::size_t>(param); }
+
+engine::Animator* AnimatorOf(const Actor* actor) {
+    return actor && actor->actorAnim ? actor->actorAnim->animator() : nullptr;
+}
+
+}  // namespace
+
+std::span<const ControllerParams::Entry> DPlayer::ParamTable() { return kParams; }
+
+void DPlayer::SetTrigger(Param param) { params.SetTrigger(AnimatorOf(actor), At(param)); }
+void DPlayer::ResetTrigger(Param param) { params.ResetTrigger(AnimatorOf(actor), At(param)); }
+void DPlayer::SetParameter(Param param, int value) { params.SetInt(AnimatorOf(actor), At(param), value); }
+void DPlayer::SetParameterBool(Param param, bool value) {
+    params.SetBool(AnimatorOf(actor), At(param), value);
+}
+void DPlayer::SetParameterFloat(Param param, float value) {
+    params.SetFloat(AnimatorOf(actor), At(param), value);
+}
 void DPlayer::SetTrigger(std::string_view name) { AniParamFunc::SetTrigger(actor, name); }
 void DPlayer::ResetTrigger(std::string_view name) { AniParamFunc::ResetTrigger(actor, name); }
 void DPlayer::SetParameter(std::string_view name, int value) { AniParamFunc::SetInt(actor, name, value); }
@@ -1060,9 +1107,9 @@ void DPlayer::SetReady(float /*LRValue*/, float /*LHValue*/, int forceID, bool b
             break;
     }
     if (forceID > 0) type = forceID;
-    SetParameter("DefenseReadyType", type);
-    SetParameterBool("LeftHand", isLeftHand());
-    SetParameterBool("Infielder", isInfielder());
+    SetParameter(Param::DefenseReadyType, type);
+    SetParameterBool(Param::LeftHand, isLeftHand());
+    SetParameterBool(Param::Infielder, isInfielder());
     if (bForce) {
         const char* state = nullptr;
         switch (type) {
@@ -1092,7 +1139,7 @@ void DPlayer::SetReady(float /*LRValue*/, float /*LHValue*/, int forceID, bool b
         }
         if (state && actor && actor->actorAnim) actor->actorAnim->ForcePlayAnimation(state, 0, 0);
     } else {
-        SetTrigger("DefenseReady");
+        SetTrigger(Param::DefenseReady);
     }
     DeactiveCheckOutSide();
 }

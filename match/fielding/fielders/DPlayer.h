@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
 #include "match/fielding/coordinator/ROUNDING_TYPE.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/actors/ControllerParams.h"
 #include "match/sim/actors/IFielder.h"
 #include "match/situation/DDefine.h"
 #include "tables/E_PLAYER_POSITION.h"
@@ -155,7 +157,36 @@ class DPlayer final : public IFielder {
     void ActiveCheckOutSide();
     void DeactiveCheckOutSide();
 
-    // Animation, through the guarded helpers of the actor.
+    // The parameters the defence writes each pitch, each of one kind.
+    enum class Param : std::uint8_t {
+        PitchMotionSpeed,
+        CatcherCatchReadyX,
+        CatcherCatchReadyY,
+        CatcherCatchX,
+        CatcherCatchY,
+        CatcherFramingX,
+        CatcherFramingY,
+        CatcherCatchEndMotionSpeed,
+        DefenseReadyType,
+        CatcherCatchType,
+        CatcherCatchDetailType,
+        LeftHand,
+        Infielder,
+        PRewind,
+        bPitcherThrow,
+        DefenseReady,
+        CatcherCatchReadyTrigger,
+        Idle,
+        Count
+    };
+
+    // Animation, through the guarded helpers of the actor. A Param is written as its name would be,
+    // found once per controller.
+    void SetTrigger(Param param);
+    void ResetTrigger(Param param);
+    void SetParameter(Param param, int value);
+    void SetParameterBool(Param param, bool value);
+    void SetParameterFloat(Param param, float value);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetParameter(std::string_view name, int value);
@@ -267,6 +298,8 @@ class DPlayer final : public IFielder {
     }
 
     Actor* actor = nullptr;
+    static std::span<const ControllerParams::Entry> ParamTable();
+    ControllerParams params{ParamTable()};
     DActPool actPool;  // before actList, which gives its acts' blocks back to it
     std::vector<DActPool::Ptr> actList;
     // The places in actList of the acts that are not spent, in list order: the frame walks only these.

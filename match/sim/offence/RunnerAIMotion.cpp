@@ -26,13 +26,8 @@ using C = HITBALL_CATCH_TYPE;
 using Kind = engine::AnimatorControllerParameterType;
 using Param = RunnerAIMotion::Param;
 
-struct ParamName {
-    std::string_view name;
-    Kind kind;
-};
-
 // In the order of RunnerAIMotion::Param.
-constexpr ParamName kParams[] = {
+constexpr ControllerParams::Entry kParams[] = {
     {"fAccelBlend", Kind::Float},
     {"fDirectionBlend", Kind::Float},
     {"fSwingSpeed", Kind::Float},
@@ -62,11 +57,7 @@ constexpr ParamName kParams[] = {
 };
 static_assert(std::size(kParams) == static_cast<std::size_t>(Param::Count));
 
-constexpr int kNone = engine::AnimatorController::kNone;
-constexpr int kUnknown = -2;
-static_assert(kUnknown != kNone);
-
-const ParamName& NameOf(Param param) { return kParams[static_cast<std::size_t>(param)]; }
+std::size_t At(Param param) { return static_cast<std::size_t>(param); }
 
 float Const(M type) { return RunnerMotionConstTBL::GetData(type); }
 
@@ -121,87 +112,17 @@ float Blend(float v, float c, float half) {
 
 }  // namespace
 
-// The indexes are kept per graph, as the actor's own reset writes are (ActorAnimation::ResetTarget):
-// a graph lives while an animator plays it, so another controller shows as another graph.
-engine::Animator* RunnerAIMotion::Controlled() {
-    engine::Animator* a = runner->Animator();
-    if (!a || !a->hasController()) return nullptr;
-    const engine::AnimatorController* played = &a->runtimeAnimatorController()->graph();
-    if (played != graph) {
-        graph = played;
-        indexes.fill(kUnknown);
-        triggers.clear();
-        const auto& parameters = played->parameters();
-        for (std::size_t i = 0; i < parameters.size(); ++i)
-            if (parameters[i].type == Kind::Trigger) triggers.push_back(static_cast<int>(i));
-    }
-    return a;
-}
+RunnerAIMotion::RunnerAIMotion(RunnerAI* owner) : runner(owner), params(kParams) {}
 
-// Found as the animator finds a name: by the name, else by its hash, and only of the kind.
-int RunnerAIMotion::IndexOf(Param param) {
-    int& kept = indexes[static_cast<std::size_t>(param)];
-    if (kept == kUnknown) {
-        const ParamName& p = NameOf(param);
-        int index = graph->FindParameterNamed(p.name);
-        if (index == kNone) index = graph->FindParameter(engine::Animator::StringToHash(p.name));
-        kept = index != kNone && graph->parameters()[static_cast<std::size_t>(index)].type == p.kind ? index
-                                                                                                     : kNone;
-    }
-    return kept;
-}
-
-// A parameter the graph lacks, or has of another kind, goes by name, which logs it as before.
-void RunnerAIMotion::SetInt(Param param, int value) {
-    assert(NameOf(param).kind == Kind::Int && "SetInt takes an Int parameter");
-    engine::Animator* a = Controlled();
-    if (!a || !a->isActiveAndEnabled()) return;
-    if (const int index = IndexOf(param); index != kNone) {
-        a->SetIntegerAt(index, value);
-    } else {
-        a->SetInteger(NameOf(param).name, value);
-    }
-}
-
+void RunnerAIMotion::SetInt(Param param, int value) { params.SetInt(runner->Animator(), At(param), value); }
 void RunnerAIMotion::SetFloat(Param param, float value) {
-    assert(NameOf(param).kind == Kind::Float && "SetFloat takes a Float parameter");
-    engine::Animator* a = Controlled();
-    if (!a || !a->isActiveAndEnabled()) return;
-    if (const int index = IndexOf(param); index != kNone) {
-        a->SetFloatAt(index, value);
-    } else {
-        a->SetFloat(NameOf(param).name, value);
-    }
+    params.SetFloat(runner->Animator(), At(param), value);
 }
-
 void RunnerAIMotion::SetBool(Param param, bool value) {
-    assert(NameOf(param).kind == Kind::Bool && "SetBool takes a Bool parameter");
-    engine::Animator* a = Controlled();
-    if (!a || !a->isActiveAndEnabled()) return;
-    if (const int index = IndexOf(param); index != kNone) {
-        a->SetBoolAt(index, value);
-    } else {
-        a->SetBool(NameOf(param).name, value);
-    }
+    params.SetBool(runner->Animator(), At(param), value);
 }
-
-void RunnerAIMotion::SetTrigger(Param param) {
-    assert(NameOf(param).kind == Kind::Trigger && "SetTrigger takes a Trigger parameter");
-    engine::Animator* a = Controlled();
-    if (!a || !a->isActiveAndEnabled()) return;
-    if (const int index = IndexOf(param); index != kNone) {
-        a->SetBoolAt(index, true);
-    } else {
-        a->SetTrigger(NameOf(param).name);
-    }
-}
-
-// The triggers in declaration order, as Animator::ResetAllTriggers clears them.
-void RunnerAIMotion::ClearTriggers() {
-    engine::Animator* a = Controlled();
-    if (!a) return;
-    for (const int index : triggers) a->SetBoolAt(index, false);
-}
+void RunnerAIMotion::SetTrigger(Param param) { params.SetTrigger(runner->Animator(), At(param)); }
+void RunnerAIMotion::ClearTriggers() { params.ClearTriggers(runner->Animator()); }
 
 void RunnerAIMotion::Reset() {
     reachmotionDist = 0;

@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "engine/Vector3.h"
+#include "match/sim/actors/ControllerParams.h"
 #include "match/sim/core/batter_hitstep.h"
 #include "match/sim/core/runner_runstep.h"
 #include "match/sim/offence/Batter_ClearBox.h"
@@ -11,11 +10,6 @@
 #include "match/sim/offence/runner_reach.h"
 #include "match/situation/batter_swing.h"
 #include "match/situation/strikezoneArea.h"
-
-namespace engine {
-class Animator;
-class AnimatorController;
-}  // namespace engine
 
 namespace Zelt::Mechanism {
 
@@ -58,7 +52,7 @@ class RunnerAIMotion {
         Count
     };
 
-    explicit RunnerAIMotion(RunnerAI* owner) : runner(owner) {}
+    explicit RunnerAIMotion(RunnerAI* owner);
 
     // Writes as AniParamFunc's by name do, to an active controller only, and with the same warning
     // for a parameter the controller lacks; the parameter is found once per controller.
@@ -109,14 +103,7 @@ class RunnerAIMotion {
     bool onEndMotion = false;
 
   private:
-    // The actor's animator when it plays a controller; the cached indexes then follow its graph.
-    engine::Animator* Controlled();
-    // The parameter's index in the graph of `Controlled()`, or kNone to write it by name.
-    int IndexOf(Param param);
-
-    const engine::AnimatorController* graph = nullptr;  // the graph the indexes below belong to
-    std::array<int, static_cast<std::size_t>(Param::Count)> indexes{};
-    std::vector<int> triggers;  // the graph's triggers in declaration order
+    ControllerParams params;
 };
 
 }  // namespace Zelt::Mechanism

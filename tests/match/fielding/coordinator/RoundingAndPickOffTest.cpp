@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayChainFixture.h"
+#include "engine/LogCapture.h"
+#include "engine/animation/Animator.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/core/Option.h"
 
 namespace {
@@ -133,6 +136,34 @@ TEST_F(RoundingInPlayTest, TheOutAtFirstIsFollowedByATossAround) {
     EXPECT_EQ(outs, std::vector<P>{P::ePP_BATTER});
     EXPECT_EQ(roundings, (std::vector<std::pair<P, P>>{{P::ePP_1B, P::ePP_2B}, {P::ePP_2B, P::ePP_P}}));
     EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_P);
+}
+
+// A controller put in place of the shipped one after his ready stance was written takes his next
+// writes on its own parameters; one it lacks or has of another kind is logged at each write and
+// left alone.
+TEST_F(RoundingInPlayTest, ReadyWritesFollowAControllerPutInPlaceOfTheShippedOne) {
+    DPlayer* shortstop = Fielder(P::ePP_SS);
+    shortstop->SetReady(0, 0, -1, false);
+    engine::Animator* animator = shortstop->GetActor()->actorAnim->animator();
+    ASSERT_EQ(animator->GetInteger("DefenseReadyType"), 21);
+    std::vector<std::string> problems;
+    const auto other = engine::AnimatorController::Parse("Test/OtherFielder", R"({
+      "parameters": [{"name": "Spare", "type": "Float"}, {"name": "Infielder", "type": "Int"},
+                     {"name": "DefenseReady", "type": "Trigger"}, {"name": "DefenseReadyType", "type": "Int"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})",
+                                                         problems);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(problems.empty());
+    animator->SetRuntimeAnimatorController(other);
+
+    engine::LogCapture log;
+    for (int i = 0; i < 2; ++i) shortstop->SetReady(0, 0, 100, false);
+    EXPECT_EQ(animator->GetInteger("DefenseReadyType"), 100);
+    EXPECT_TRUE(animator->GetBool("DefenseReady"));
+    EXPECT_EQ(animator->GetInteger("Infielder"), 0);
+    EXPECT_EQ(animator->GetFloat("Spare"), 0);
+    EXPECT_EQ(log.Count("LeftHand"), 2);
+    EXPECT_EQ(log.Count("Infielder"), 2);
 }
 
 // The pitcher's pick-off throw to first after the hold.
