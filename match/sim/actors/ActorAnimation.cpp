@@ -161,7 +161,9 @@ ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
 
 ActorAnimation::~ActorAnimation() {
     if (!animator_ || !actor) return;
-    for (PlayerStateMachineBase* behaviour : PlayerBehaviours(*animator_))
+    // Not through the answers kept by type: an actor held by a thread's match is destroyed as the
+    // thread ends, when those may already be gone.
+    for (PlayerStateMachineBase* behaviour : animator_->GetBehaviours<PlayerStateMachineBase>())
         if (behaviour->actor() == actor) behaviour->Initialize(nullptr);
 }
 
