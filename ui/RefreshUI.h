@@ -37,5 +37,6 @@ class RefreshUI {
         if (!action) return nullptr;
         return [action = std::move(action), args...] { action(args...); };
     }
-    static inline std::unique_ptr<UIRefresh> main_;
+    // A thread's match draws its own UI (MainUI's canvases are the thread's too).
+    static inline thread_local std::unique_ptr<UIRefresh> main_;
 };
