@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -39,6 +40,13 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The plug-in is the process's; clients on threads of their own (two in one test process) call it
+// side by side, so each call holds it whole.
+std::recursive_mutex& guard() {
+    static std::recursive_mutex m;
+    return m;
 }
 
 // 128 random bits as 32 upper-case hexadecimal digits.
@@ -225,11 +233,13 @@ void Dispatch(std::string_view method, std::span<const PlatformPlugin::Arg> args
 }  // namespace
 
 void PlatformPlugin::CallStatic(std::string_view method, std::span<const Arg> args) {
+    std::lock_guard lock(guard());
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
     Dispatch(method, args);
 }
 
 std::string PlatformPlugin::CallStaticString(std::string_view method, std::span<const Arg> args) {
+    std::lock_guard lock(guard());
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
     if (method == "javaGetUser") return UserJson();
     if (method == "javaGetServiceMode") return ServiceModeName(state().serviceMode);
@@ -237,6 +247,7 @@ std::string PlatformPlugin::CallStaticString(std::string_view method, std::span<
 }
 
 int PlatformPlugin::CallStaticInt(std::string_view method, std::span<const Arg> args) {
+    std::lock_guard lock(guard());
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
     if (method == "javaLogin") return Login(IntArg(args, 0));
     if (method == "javaLoginForLink") return LoginForLink(IntArg(args, 0), BoolArg(args, 1));
@@ -244,19 +255,35 @@ int PlatformPlugin::CallStaticInt(std::string_view method, std::span<const Arg> 
 }
 
 bool PlatformPlugin::CallStaticBool(std::string_view method, std::span<const Arg> args) {
+    std::lock_guard lock(guard());
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
     return false;
 }
 
-std::vector<PlatformPlugin::Event> PlatformPlugin::TakeEvents() { return std::exchange(state().events, {}); }
+std::vector<PlatformPlugin::Event> PlatformPlugin::TakeEvents() {
+    std::lock_guard lock(guard());
+    return std::exchange(state().events, {});
+}
 
-void PlatformPlugin::FailNextLogin(std::string code) { state().failNextLogin = std::move(code); }
+void PlatformPlugin::FailNextLogin(std::string code) {
+    std::lock_guard lock(guard());
+    state().failNextLogin = std::move(code);
+}
 
-void PlatformPlugin::SetTermsAnswer(bool agree) { state().agreeTerms = agree; }
+void PlatformPlugin::SetTermsAnswer(bool agree) {
+    std::lock_guard lock(guard());
+    state().agreeTerms = agree;
+}
 
-void PlatformPlugin::SetStoreKey(std::string key) { state().storeKey = std::move(key); }
+void PlatformPlugin::SetStoreKey(std::string key) {
+    std::lock_guard lock(guard());
+    state().storeKey = std::move(key);
+}
 
-void PlatformPlugin::Reset() { state() = State{}; }
+void PlatformPlugin::Reset() {
+    std::lock_guard lock(guard());
+    state() = State{};
+}
 
 const std::vector<PlatformPlugin::Call>& PlatformPlugin::calls() { return state().calls; }
 
