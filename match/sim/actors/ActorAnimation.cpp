@@ -60,7 +60,8 @@ std::vector<PlayerStateMachineBase*> PlayerBehaviours(const engine::Animator& an
     std::vector<PlayerStateMachineBase*> found;
     for (const engine::AnimatorBehaviour& behaviour : animator.behaviours()) {
         if (!behaviour) continue;
-        auto [kind, added] = isPlayerBehaviour.try_emplace(&typeid(*behaviour), false);
+        const auto& object = *behaviour;
+        auto [kind, added] = isPlayerBehaviour.try_emplace(&typeid(object), false);
         if (added) kind->second = dynamic_cast<PlayerStateMachineBase*>(behaviour.get()) != nullptr;
         if (kind->second) found.push_back(static_cast<PlayerStateMachineBase*>(behaviour.get()));
     }
