@@ -54,4 +54,18 @@ std::optional<ContentStamp> ContentStamp::Take(std::string_view& bytes) {
     return stamp;
 }
 
+// Eight bytes a step: the forms are read at every start-up.
+uint64_t FormChecksum(std::string_view bytes) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * 0x100000001b3u;
+        hash ^= hash >> 29;
+    }
+    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<uint8_t>(bytes[at])) * 0x100000001b3u;
+    return hash;
+}
+
 }  // namespace engine

@@ -23,4 +23,7 @@ struct ContentStamp {
     bool operator==(const ContentStamp&) const = default;
 };
 
+// The check a form the build makes from a content file keeps of its bytes, to decline a damaged one.
+uint64_t FormChecksum(std::string_view bytes);
+
 }  // namespace engine

@@ -38,20 +38,6 @@ struct IsPair : std::false_type {};
 template <typename A, typename B>
 struct IsPair<std::pair<A, B>> : std::true_type {};
 
-// Eight bytes a step: the form is read at every start-up.
-uint64_t Checksum(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325u;
-    size_t at = 0;
-    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        hash = (hash ^ word) * 0x100000001b3u;
-        hash ^= hash >> 29;
-    }
-    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<uint8_t>(bytes[at])) * 0x100000001b3u;
-    return hash;
-}
-
 // The records of the graph, one function each for writing and reading.
 template <typename IO, Is<AnimatorControllerParameter> T>
 void Fields(IO& io, T& p) {
@@ -258,7 +244,7 @@ std::string PreparsedController::Write(const AnimatorController& controller, std
     Writer form({});
     form.bytes = kMagic;
     form(std::string(text));
-    form(Checksum(payload.bytes));
+    form(FormChecksum(payload.bytes));
     return form.bytes + payload.bytes;
 }
 
@@ -281,7 +267,7 @@ std::shared_ptr<const AnimatorController> PreparsedController::ReadChecked(
     uint64_t checksum = 0;
     std::memcpy(&checksum, form.data() + head + size, sizeof checksum);
     const std::string_view payload = form.substr(head + size + sizeof checksum);
-    if (Checksum(payload) != checksum) return nullptr;
+    if (FormChecksum(payload) != checksum) return nullptr;
     std::shared_ptr<AnimatorController> controller(new AnimatorController(std::move(name)));
     std::vector<std::string> clipProblems;
     Reader in(payload, clipProblems);

@@ -238,19 +238,6 @@ GameObject* Build(std::string_view sourceName, const Scene& scene, const Collide
 // The layout of a scene's pre-parsed form; the digit moves on with every change of it.
 constexpr std::string_view kForm = "BBCOLS1\n";
 
-uint64_t Checksum(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325u;
-    size_t at = 0;
-    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        hash = (hash ^ word) * 0x100000001b3u;
-        hash ^= hash >> 29;
-    }
-    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<uint8_t>(bytes[at])) * 0x100000001b3u;
-    return hash;
-}
-
 // One function per record for writing and reading.
 template <typename IO, typename E>
 requires std::is_same_v<std::remove_const_t<E>, Entry>
@@ -375,7 +362,7 @@ std::optional<Scene> ReadForm(std::string_view form) {
     uint64_t checksum = 0;
     std::memcpy(&checksum, form.data() + kForm.size(), sizeof checksum);
     FormReader in{form.substr(head)};
-    if (Checksum(in.bytes) != checksum) return std::nullopt;
+    if (FormChecksum(in.bytes) != checksum) return std::nullopt;
     Scene scene;
     in(scene);
     if (!in.ok || !in.bytes.empty() || !Sound(scene)) return std::nullopt;
@@ -433,7 +420,7 @@ std::string ColliderScene::Preparse(std::string_view text) {
     payload(ReadText(text));
     FormWriter form;
     form.bytes = kForm;
-    form(Checksum(payload.bytes));
+    form(FormChecksum(payload.bytes));
     return form.bytes + payload.bytes;
 }
 

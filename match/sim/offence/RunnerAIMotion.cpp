@@ -1,8 +1,6 @@
 #include "match/sim/offence/RunnerAIMotion.h"
 
-#include <cassert>
 #include <iterator>
-#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
