@@ -287,6 +287,13 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
                 if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) byState.calls.push_back(b);
             byState.start.push_back(static_cast<uint32_t>(byState.calls.size()));
         }
+        // Every animator's behaviours are copies of these, and a behaviour's answer stands as long
+        // as it does, so theirs is the same.
+        uint8_t hooks = 0;
+        for (int b : state.behaviours)
+            if (made.list[b])
+                hooks |= made.list[b]->overrides_ & made.list[b]->CallbacksIn(state.fullPathHash);
+        byState.hooks.push_back(hooks);
     }
     calls = &byState;
     return made.list;
@@ -320,15 +327,7 @@ void Animator::ResolveClips() {
     ++runVersion_;
 }
 
-uint8_t Animator::HooksOf(size_t state) const {
-    uint8_t hooks = 0;
-    const AnimatorController::State& s = graph_->states()[state];
-    for (int b : s.behaviours) {
-        if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b])
-            hooks |= behaviourOf_[b]->overrides_ & behaviourOf_[b]->CallbacksIn(s.fullPathHash);
-    }
-    return hooks;
-}
+uint8_t Animator::HooksOf(size_t state) const { return calls_->hooks[state]; }
 
 void Animator::Rebind() {
     if (!graph_) return;
