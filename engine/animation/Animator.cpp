@@ -305,18 +305,21 @@ void Animator::ResolveClips() {
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
     stateClips_.clear();
+    stateClips_.reserve(graph_->states().size());
     auto timed = [](const auto& transitions) {
         return std::any_of(transitions.begin(), transitions.end(),
                            [](const auto& t) { return t.hasExitTime; });
     };
+    std::vector<bool> anyTimed;
+    anyTimed.reserve(graph_->layers().size());
+    for (const AnimatorController::Layer& layer : graph_->layers())
+        anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
     for (const AnimatorController::State& s : graph_->states()) {
         const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
-        const AnimatorController::Layer& layer = graph_->layers()[s.layer];
-        stateClips_.push_back({clip, clip ? clip->length() : s.duration,
-                               s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
-                               timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
-                               s.rootMotion && clip && clip->hasRootMotion(),
-                               behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
+        stateClips_.push_back(
+            {clip, clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
+             timed(s.transitions) || anyTimed[s.layer], s.rootMotion && clip && clip->hasRootMotion(),
+             behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) {
         run.settledAt = kUnsettled;
