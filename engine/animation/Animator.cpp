@@ -304,6 +304,11 @@ void Animator::ResolveClips() {
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
+    // Clips resolved again for the same behaviours (a rebind) keep the hooks worked out when they
+    // were bound; a new binding works them out once its behaviours are made.
+    std::vector<uint8_t> hooks;
+    hooks.reserve(stateClips_.size());
+    for (const StateClip& kept : stateClips_) hooks.push_back(kept.hooks);
     stateClips_.clear();
     stateClips_.reserve(graph_->states().size());
     auto timed = [](const auto& transitions) {
@@ -319,7 +324,7 @@ void Animator::ResolveClips() {
         stateClips_.push_back(
             {clip, clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
              timed(s.transitions) || anyTimed[s.layer], s.rootMotion && clip && clip->hasRootMotion(),
-             behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
+             stateClips_.size() < hooks.size() ? hooks[stateClips_.size()] : uint8_t{0}});
     }
     for (LayerRun& run : layers_) {
         run.settledAt = kUnsettled;

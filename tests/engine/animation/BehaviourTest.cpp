@@ -659,6 +659,17 @@ class Stepper : public engine::StateMachineBehaviour {
     }
 };
 
+// Its clips resolved again, an animator calls its behaviours back in the same states.
+TEST_F(Behaviours, ARebindKeepsTheStatesItsBehavioursActIn) {
+    engine::StateBehaviourTypes::Register<Picky>("Picky");
+    Animator* a = MakeFromText(kPicky);
+    a->Rebind();
+    Frames(40);
+    EXPECT_EQ(StateName(a), "Base.Walk");
+    EXPECT_GE(std::count(Calls().begin(), Calls().end(), "Update:Walk"), 9);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
+}
+
 // Three animators made in the order a, b, c, and what happens to them before or during a frame.
 struct WalkCase {
     const char* name;
