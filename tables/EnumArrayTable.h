@@ -76,6 +76,8 @@ class EnumArrayTable {
     void ReadCell(TableRow& row, int index);
 
     std::size_t filled_ = 0;
+
+    // What TableLoader keeps of a load left for the first use.
     friend class TableLoader<Derived>;
     std::atomic<bool> due_ = false;
     bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far

@@ -49,6 +49,7 @@ class GroupedTable {
     // Out of line, so that looking rows up needs no log.
     static void LogNotExists(const Key& id);
 
+    // What TableLoader keeps of a load left for the first use.
     friend class TableLoader<Derived>;
     std::atomic<bool> due_ = false;
     bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TableReader;
@@ -41,6 +42,7 @@ class ListTable {
     }
 
   private:
+    // What TableLoader keeps of a load left for the first use.
     friend class TableLoader<Derived>;
     std::atomic<bool> due_ = false;
     bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far

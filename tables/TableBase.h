@@ -44,6 +44,7 @@ class TableBase {
     const Derived& self() const { return static_cast<const Derived&>(*this); }
 
   private:
+    // What TableLoader keeps of a load left for the first use.
     friend class TableLoader<Derived>;
     std::atomic<bool> due_ = false;
     bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far
