@@ -375,6 +375,20 @@ inline void DPlayer::UpdateMound() {
 
 void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!actor) return;
+    // Most fielders most frames have no refresh, no catch state, no outside check and no mound to
+    // follow: those steps would do nothing, so they are passed by here, and only the mound check
+    // and the acts are left, out of line.
+    if (actor->actorAttrib.IsDefenseRefresh() || IsThrowCatchState || IsHitCatchState || CheckOutSide ||
+        ActivateMoundCheck) {
+        UpdateFully(fTime, ball);
+        return;
+    }
+    CurTime = fTime;
+    if (!MoundCheckException && !StaysOffMound()) FindMound();
+    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
+}
+
+void DPlayer::UpdateFully(float fTime, BallPhysics* ball) {
     CheckStatRefresh();
     CurTime = fTime;
     if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;

@@ -275,6 +275,8 @@ class DPlayer final : public IFielder {
     // The mound check past that finding.
     void FindMound();
     void UpdateCheckOutSide();
+    // The frame with every check, for a fielder that has more to do than the mound check and his acts.
+    void UpdateFully(float fTime, BallPhysics* ball);
     void UpdateActs(float fTime, BallPhysics* ball);
     void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
     // The ball's or catcher's position for an act to look at; false when asking took acts out of
