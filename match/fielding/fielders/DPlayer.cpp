@@ -561,7 +561,9 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
     return actListCuts == cuts;  // a reaction that took acts out may have taken the asking act
 }
 
-void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired) {
+// Inline in the frame walk, which runs it for every live act of every fielder on the move.
+[[gnu::always_inline]] inline void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball,
+                                                   bool& animationFired) {
     switch (act->type) {
         case D_ACT_TYPE::Animation: {
             if (animationFired) break;
