@@ -388,7 +388,8 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
 }
 
-void DPlayer::UpdateFully(float fTime, BallPhysics* ball) {
+// Out of line, as are the acts and the mound check: the frame's own path stays a few compares.
+[[gnu::noinline]] void DPlayer::UpdateFully(float fTime, BallPhysics* ball) {
     CheckStatRefresh();
     CurTime = fTime;
     if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
@@ -463,7 +464,7 @@ inline bool DPlayer::Spent(const DAct& act) {
     return false;
 }
 
-void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+[[gnu::noinline]] void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
     bool animationFired = false;
     const uint64_t cuts = actListCuts;
     const uint64_t poses = engine::Transform::poseVersion();
@@ -974,7 +975,7 @@ void DPlayer::SetMoundCheckException(bool value) {
     return true;
 }
 
-bool DPlayer::StaysOffMoundByBound() {
+[[gnu::always_inline]] inline bool DPlayer::StaysOffMoundByBound() {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
     // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
     // are still his and still there; after such a change, they are while his model still holds them.
@@ -1002,7 +1003,7 @@ bool DPlayer::StaysOffMoundByBound() {
     return true;
 }
 
-void DPlayer::FindMound() {
+[[gnu::noinline]] void DPlayer::FindMound() {
     if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
