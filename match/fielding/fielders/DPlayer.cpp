@@ -373,7 +373,8 @@ inline void DPlayer::UpdateMound() {
     }
 }
 
-void DPlayer::Update(float fTime, BallPhysics* ball) {
+// Inline in the walk over the fielders, which runs it for each of them every frame.
+[[gnu::always_inline]] inline void DPlayer::Frame(float fTime, BallPhysics* ball) {
     if (!actor) return;
     // Most fielders most frames have no refresh, no catch state, no outside check and no mound to
     // follow: those steps would do nothing, so they are passed by here, and only the mound check
@@ -386,6 +387,13 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     CurTime = fTime;
     if (!MoundCheckException && !StaysOffMound()) FindMound();
     if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
+}
+
+void DPlayer::Update(float fTime, BallPhysics* ball) { Frame(fTime, ball); }
+
+void DPlayer::UpdateAll(std::span<DPlayer* const> fielders, float fTime, BallPhysics* ball) {
+    for (DPlayer* fielder : fielders)
+        if (fielder) fielder->Frame(fTime, ball);
 }
 
 // Out of line, as are the acts and the mound check: the frame's own path stays a few compares.
