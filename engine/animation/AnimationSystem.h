@@ -85,7 +85,9 @@ class AnimationSystem {
         std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips;
         std::map<std::string, BehaviourType, std::less<>> behaviourTypes;
         uint64_t typesVersion = 0;  // counts registrations
-        std::map<const AnimatorController*, Prototypes> prototypes;
+        // Shared with the animators bound to them, which keep theirs when a registration drops
+        // the table's.
+        std::map<const AnimatorController*, std::shared_ptr<Prototypes>> prototypes;
     };
     static State& state();
     static const std::vector<size_t>& Awake(State& s);

@@ -251,15 +251,17 @@ void BehaviourRelease::operator()(StateMachineBehaviour* behaviour) const {
 }
 
 const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
-    const BehaviourCalls*& calls) {
+    std::shared_ptr<const BehaviourCalls>& calls) {
     AnimationSystem::State& s = AnimationSystem::state();
     auto found = s.prototypes.find(graph_);
-    if (found != s.prototypes.end() && !found->second.owner.expired()) {
-        calls = &found->second.calls;
-        return found->second.list;
+    if (found != s.prototypes.end() && !found->second->owner.expired()) {
+        calls = std::shared_ptr<const BehaviourCalls>(found->second, &found->second->calls);
+        return found->second->list;
     }
-    std::erase_if(s.prototypes, [](const auto& entry) { return entry.second.owner.expired(); });
-    AnimationSystem::Prototypes& made = s.prototypes[graph_];
+    std::erase_if(s.prototypes, [](const auto& entry) { return entry.second->owner.expired(); });
+    std::shared_ptr<AnimationSystem::Prototypes>& entry = s.prototypes[graph_];
+    entry = std::make_shared<AnimationSystem::Prototypes>();
+    AnimationSystem::Prototypes& made = *entry;
     made.owner = graph_->weak_from_this();
     for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
         std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
@@ -295,7 +297,7 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
                 hooks |= made.list[b]->overrides_ & made.list[b]->CallbacksIn(state.fullPathHash);
         byState.hooks.push_back(hooks);
     }
-    calls = &byState;
+    calls = std::shared_ptr<const BehaviourCalls>(entry, &byState);
     return made.list;
 }
 

@@ -398,7 +398,8 @@ class Animator : public Component, public Authored {
     uint64_t TakeShelvedClips();
     void MakeBehaviours();
     // The graph's prototypes, with which of them its states call back.
-    const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes(const BehaviourCalls*& calls);
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes(
+        std::shared_ptr<const BehaviourCalls>& calls);
     // Writes a bool or trigger, keeping the count of each layer's any-state gates that are set.
     void WriteBool(int parameter, bool value);
     template <typename V>
@@ -449,7 +450,7 @@ class Animator : public Component, public Authored {
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
     // Which of them each state calls back, those of the bound graph.
-    const BehaviourCalls* calls_ = nullptr;
+    std::shared_ptr<const BehaviourCalls> calls_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
     uint64_t behaviourSet_ = 0;
     // The behaviours of graphs bound before, the latest last: an animator that goes back and forth

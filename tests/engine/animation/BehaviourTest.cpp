@@ -220,6 +220,20 @@ TEST_F(Behaviours, BehavioursMadeAnewAtABindingAgainAreCalled) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Enter:A"}));
 }
 
+// A registration drops the table of authored behaviours; an animator bound before it still calls
+// the behaviours it was made with.
+TEST_F(Behaviours, AnAnimatorBoundBeforeARegistrationKeepsCallingItsBehaviours) {
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "Recorder", "label": "x"}]}]}]})",
+                               "Test/BoundBefore");
+    Frames(1);
+    engine::StateBehaviourTypes::Register<Recorder>("RegisteredWhileBound");
+    Calls().clear();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"x:Update:A"}));
+    EXPECT_EQ(a->behaviours().size(), 1u);
+}
+
 TEST_F(Behaviours, AnUnregisteredBehaviourTypeIsLoggedAndLeftOut) {
     engine::LogCapture log;
     Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
