@@ -21,9 +21,15 @@ AudioClip::AudioClip(std::string name, WavFormat format)
       loadState_(AudioDataLoadState::Unloaded) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
+    return FromWav(std::move(name), bytes, bytes.size());
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view head,
+                                              std::uint64_t fileSize) {
     std::string error;
-    std::optional<WavFormat> format = Wav::ReadFormat(bytes, error);
+    std::optional<WavFormat> format = Wav::ReadFormat(head, fileSize, error);
     if (!format) {
+        if (error.empty()) error = "the chunks before its samples reach past the bytes read";
         Log::Error("[Audio] clip \"{0}\" cannot be read: {1}", name, error);
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class AudioClip {
     // The clip of a wave asset's bytes, its data not loaded, or null after logging why the bytes
     // are no clip.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes);
+    // The same from the first bytes of a wave file of fileSize bytes.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view head,
+                                              std::uint64_t fileSize);
 
     const std::string& name() const { return name_; }
     int frequency() const { return frequency_; }

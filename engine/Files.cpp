@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -47,6 +48,34 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
         have += static_cast<std::size_t>(got);
     }
     bytes.resize(have);
+    return bytes;
+}
+
+std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, std::size_t most,
+                                           std::uint64_t& fileSize) {
+    fileSize = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    fileSize = static_cast<std::uint64_t>(info.st_size);
+    std::string bytes(std::min<std::uint64_t>(most, fileSize), '\0');
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    // A file that shrank since is as long as what was read.
+    if (have < bytes.size()) {
+        bytes.resize(have);
+        fileSize = have;
+    }
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class MappedFile {
 class Files {
   public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // At most `most` bytes from the start of a file, and the file's whole size in `fileSize`.
+    static std::optional<std::string> ReadHead(const std::filesystem::path& path, std::size_t most,
+                                               std::uint64_t& fileSize);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool Append(const std::filesystem::path& path, std::string_view text);
 };

@@ -26,6 +26,22 @@ bool Accepted(std::string_view assetName) {
     return false;
 }
 
+// A wave file's format stands in its first bytes unless long chunks come before the samples: one
+// small read, not a mapping of the whole file for every clip at start-up.
+constexpr std::size_t kWaveHead = 512;
+
+std::shared_ptr<AudioClip> ClipOfFile(std::string name, const std::filesystem::path& file) {
+    std::uint64_t size = 0;
+    const std::optional<std::string> head = Files::ReadHead(file, kWaveHead, size);
+    if (!head) return nullptr;
+    std::string error;
+    if (head->size() < size && !Wav::ReadFormat(*head, size, error) && error.empty()) {
+        const std::optional<MappedFile> mapped = MappedFile::Open(file);
+        return mapped ? AudioClip::FromWav(std::move(name), mapped->bytes()) : nullptr;
+    }
+    return AudioClip::FromWav(std::move(name), *head, size);
+}
+
 }  // namespace
 
 void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
@@ -89,9 +105,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) 
         clip = AudioClip::FromWav(std::string(assetName), it->second);
     } else {
         auto file = FindFile(assetName);
-        std::optional<MappedFile> mapped = file ? MappedFile::Open(*file) : std::nullopt;
-        if (!mapped) return nullptr;
-        clip = AudioClip::FromWav(std::string(assetName), mapped->bytes());
+        clip = file ? ClipOfFile(std::string(assetName), *file) : nullptr;
     }
     if (clip) clips().emplace(std::string(assetName), clip);
     return clip;

@@ -49,28 +49,34 @@ namespace {
 
 struct Layout {
     Format format;
-    std::string_view data;
+    std::size_t dataAt = 0;
+    std::size_t dataSize = 0;
 };
 
-std::optional<Layout> Locate(std::string_view bytes, std::string& error) {
+// The chunks of a file of `total` bytes of which `head` holds the first. Nothing, with `error`
+// empty, when a chunk header or the format lies past the head: the head is too short to tell.
+std::optional<Layout> Locate(std::string_view head, std::uint64_t total, std::string& error) {
     error.clear();
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+    if (total >= 12 && head.size() < 12) return std::nullopt;
+    if (total < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE") {
         error = "not a RIFF wave file";
         return std::nullopt;
     }
     std::optional<Format> format;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::string_view id = bytes.substr(at, 4);
-        uint32_t size = U32(bytes, at + 4);
-        std::size_t body = at + 8;
-        if (size > bytes.size() - body) break;
+    for (std::uint64_t at = 12; at + 8 <= total;) {
+        if (at + 8 > head.size()) return std::nullopt;
+        std::string_view id = head.substr(at, 4);
+        uint32_t size = U32(head, at + 4);
+        std::uint64_t body = at + 8;
+        if (size > total - body) break;
         if (id == "fmt " && size >= 16) {
-            format = Format{U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)),
-                            U16(bytes, body + 14), U16(bytes, body)};
+            if (body + 16 > head.size()) return std::nullopt;
+            format = Format{U16(head, body + 2), static_cast<int>(U32(head, body + 4)), U16(head, body + 14),
+                            U16(head, body)};
             if (!CheckFormat(*format, error)) return std::nullopt;
         } else if (id == "data") {
             if (!format) break;
-            return Layout{*format, bytes.substr(body, size / 2 * 2)};
+            return Layout{*format, static_cast<std::size_t>(body), size / 2 * 2};
         }
         at = body + size + (size & 1);
     }
@@ -78,23 +84,31 @@ std::optional<Layout> Locate(std::string_view bytes, std::string& error) {
     return std::nullopt;
 }
 
+WavFormat FormatOf(const Layout& layout) {
+    const int channels = layout.format.channels;
+    return WavFormat{layout.format.frequency, channels, static_cast<int>(layout.dataSize / 2) / channels};
+}
+
 }  // namespace
 
 std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
-    std::optional<Layout> layout = Locate(bytes, error);
+    std::optional<Layout> layout = Locate(bytes, bytes.size(), error);
     if (!layout) return std::nullopt;
     PcmData pcm{layout->format.frequency, layout->format.channels,
-                std::vector<int16_t>(layout->data.size() / 2)};
-    if (!pcm.samples.empty()) std::memcpy(pcm.samples.data(), layout->data.data(), layout->data.size());
+                std::vector<int16_t>(layout->dataSize / 2)};
+    if (!pcm.samples.empty())
+        std::memcpy(pcm.samples.data(), bytes.data() + layout->dataAt, layout->dataSize);
     return pcm;
 }
 
 std::optional<WavFormat> Wav::ReadFormat(std::string_view bytes, std::string& error) {
-    std::optional<Layout> layout = Locate(bytes, error);
+    return ReadFormat(bytes, bytes.size(), error);
+}
+
+std::optional<WavFormat> Wav::ReadFormat(std::string_view head, std::uint64_t fileSize, std::string& error) {
+    std::optional<Layout> layout = Locate(head, fileSize, error);
     if (!layout) return std::nullopt;
-    const int channels = layout->format.channels;
-    return WavFormat{layout->format.frequency, channels,
-                     static_cast<int>(layout->data.size() / 2) / channels};
+    return FormatOf(*layout);
 }
 
 std::string Wav::Write(const PcmData& pcm) {

@@ -32,6 +32,10 @@ class Wav {
     // The format of the same files Read accepts, refused for the same reasons, without copying the
     // samples.
     static std::optional<WavFormat> ReadFormat(std::string_view bytes, std::string& error);
+    // The same from the first bytes of a file of fileSize bytes. Nothing with `error` empty when the
+    // chunks before the data reach past the head: the whole file is needed to tell.
+    static std::optional<WavFormat> ReadFormat(std::string_view head, std::uint64_t fileSize,
+                                               std::string& error);
     static std::string Write(const PcmData& pcm);
 };
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "engine/AudioClip.h"
@@ -23,6 +25,16 @@ using engine::AudioSource;
 std::string OneSecondWav() {
     engine::PcmData pcm{1000, 1, std::vector<int16_t>(1000, 100)};
     return engine::Wav::Write(pcm);
+}
+
+// A wave whose samples come after a long chunk of no interest to the reader, as editors write one.
+std::string WavWithLongChunkFirst(std::size_t chunkBytes, int frames) {
+    const std::string plain = engine::Wav::Write({1000, 1, std::vector<int16_t>(frames, 7)});
+    std::string chunk = "LIST";
+    for (int i = 0; i < 4; ++i) chunk += static_cast<char>(chunkBytes >> (8 * i) & 0xff);
+    chunk.append(chunkBytes, 'x');
+    // After "RIFF", its size, "WAVE" and the 24 bytes of the format chunk.
+    return plain.substr(0, 36) + chunk + plain.substr(36);
 }
 
 // The mix heard while it lives, as the audio device has it.
@@ -69,6 +81,40 @@ TEST(WavTest, BrokenFilesAreRefusedWithAReason) {
         std::string formatError;
         EXPECT_FALSE(engine::Wav::ReadFormat(bytes, formatError));
         EXPECT_EQ(formatError, error);
+    }
+}
+
+TEST(WavTest, AHeadOfTheFileGivesTheFormatOrSaysItIsTooShort) {
+    const std::string bytes = WavWithLongChunkFirst(5000, 300);
+    std::string error;
+    const std::optional<engine::WavFormat> whole = engine::Wav::ReadFormat(bytes, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->frames, 300);
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        std::optional<engine::WavFormat> format =
+            engine::Wav::ReadFormat(bytes.substr(0, cut), bytes.size(), error);
+        if (format) {
+            EXPECT_EQ(format->frames, whole->frames) << cut;
+            EXPECT_EQ(format->frequency, whole->frequency) << cut;
+        } else {
+            EXPECT_EQ(error, "") << "a head of " << cut << " bytes is too short, not broken";
+        }
+        // The header of the data chunk is the last thing the reader needs.
+        EXPECT_EQ(format.has_value(), cut >= 36 + 8 + 5000 + 8) << cut;
+    }
+}
+
+TEST(WavTest, AHeadIsRefusedForTheReasonsTheWholeFileIs) {
+    const std::string good = WavWithLongChunkFirst(10, 100);
+    const std::pair<std::string, std::string> cases[] = {
+        {"RIFF", "not a RIFF wave"},
+        {good.substr(0, good.size() - 10), "no complete data chunk"},
+        {good.substr(0, 36) + "LIST" + std::string("\xff\xff\x00\x00", 4), "no complete data chunk"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::Wav::ReadFormat(bytes.substr(0, 64), bytes.size(), error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
 }
 
@@ -199,6 +245,10 @@ TEST_F(AudioTest, AClipIsLoadedWithoutItsDataAndAnUnheardPlayDoesNotReadIt) {
     {
         std::ofstream(folder / "Sound" / "File.wav", std::ios::binary) << OneSecondWav();
         std::ofstream(folder / "Sound" / "Empty.wav", std::ios::binary);
+        std::ofstream(folder / "Sound" / "LongHead.wav", std::ios::binary)
+            << WavWithLongChunkFirst(6000, 500);
+        const std::string cut = WavWithLongChunkFirst(10, 5000);
+        std::ofstream(folder / "Sound" / "Cut.wav", std::ios::binary) << cut.substr(0, cut.size() - 2);
     }
     engine::Resources::SetContentRoot(folder);
     auto clip = engine::Resources::LoadAudioClip("Sound/File");
@@ -210,7 +260,13 @@ TEST_F(AudioTest, AClipIsLoadedWithoutItsDataAndAnUnheardPlayDoesNotReadIt) {
         engine::LogCapture log;
         EXPECT_EQ(engine::Resources::LoadAudioClip("Sound/Empty"), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sound/Empty"));
+        EXPECT_EQ(engine::Resources::LoadAudioClip("Sound/Cut"), nullptr) << "the samples end early";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no complete data chunk"));
     }
+    // Its format lies past the bytes read first: the whole file is read.
+    auto longHead = engine::Resources::LoadAudioClip("Sound/LongHead");
+    ASSERT_TRUE(longHead);
+    EXPECT_FLOAT_EQ(longHead->length(), 0.5f);
     source->SetClip(clip);
     source->Play();
     Frames(30);
