@@ -22,6 +22,12 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
     isLeftHand = leftHand;
     if (gameObject) {
         gameObject->SetActive(true);
+        // The model goes on to the player's other roles, which may throw or bat with the other hand.
+        if (rootDummy && leftHand != bonesLeftHand) {
+            BindBones(rootDummy.get(), true);
+            bonesLeftHand = leftHand;
+            bindStamp_ = ++lastBind_;
+        }
         return;
     }
     gameObject = go;
@@ -31,33 +37,36 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
     upsideFX = FindChild(downsideFX.get(), "FX_Head");
     etcUnits = FindChild(go, "ETCActiveUnits");
     projectorRoot = FindChild(etcUnits.get(), "Projector");
-    if (rootDummy) BindBones(rootDummy.get());
+    if (rootDummy) BindBones(rootDummy.get(), false);
+    bonesLeftHand = leftHand;
     NewHeadLookComponent = go->GetComponent<engine::HeadLookAt>();
     if (NewHeadLookComponent) NewHeadLookComponent->SetEnabled(false);
     bindStamp_ = ++lastBind_;
 }
 
-void ActorObject::BindBones(engine::GameObject* node) {
+void ActorObject::BindBones(engine::GameObject* node, bool handsOnly) {
     for (engine::GameObject* child : node->childObjects()) {
         if (!child->activeSelf()) continue;
         const std::string& name = child->name();
-        if (name == "Bip001 Pelvis") {
-            footStep_byPelvis = child;
-            body = child;
-        } else if (name == "Bip001 Neck") {
-            neck = child;
-        } else if (name == (isLeftHand ? "L_Hand_throw" : "R_Hand_throw")) {
+        if (name == (isLeftHand ? "L_Hand_throw" : "R_Hand_throw")) {
             throwHand = child;
         } else if (name == (isLeftHand ? "R_Hand_catch" : "L_Hand_catch")) {
             glove = child;
         } else if (name == (isLeftHand ? "Bip001 Prop1" : "Bip001 Prop2")) {
             bat = child;
-        } else if (name == "Bip001 L Foot") {
-            leftFoot = child;
-        } else if (name == "Bip001 R Foot") {
-            rightFoot = child;
+        } else if (!handsOnly) {
+            if (name == "Bip001 Pelvis") {
+                footStep_byPelvis = child;
+                body = child;
+            } else if (name == "Bip001 Neck") {
+                neck = child;
+            } else if (name == "Bip001 L Foot") {
+                leftFoot = child;
+            } else if (name == "Bip001 R Foot") {
+                rightFoot = child;
+            }
         }
-        BindBones(child);
+        BindBones(child, handsOnly);
     }
 }
 

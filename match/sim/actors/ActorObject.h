@@ -22,7 +22,8 @@ class ActorObject {
   public:
     // Binds the character: its direct children "Root_Dummy", "FX_Point" (with "FX_Head") and
     // "ETCActiveUnits" (with "Projector"), then the bones below the root dummy by name, the
-    // hand nodes by handedness, and its head look-at. An object already bound is only shown again.
+    // hand nodes by handedness, and its head look-at. An object already bound is only shown again,
+    // its hand nodes bound again when the hand differs from the one they were bound for.
     void Setting(engine::GameObject* go, bool leftHand);
     // Forgets the root, the root dummy, the pelvis, the hands, the body and the head look.
     void Remove();
@@ -73,8 +74,10 @@ class ActorObject {
     bool isLeftHand = false;
 
   private:
-    void BindBones(engine::GameObject* node);
+    // Every bone below node, or only the hand nodes.
+    void BindBones(engine::GameObject* node, bool handsOnly);
     bool positionErrorLogged = false;
+    bool bonesLeftHand = false;  // the hand the hand nodes were bound for
     static inline std::atomic<std::uint64_t> lastBind_ = 0;
     std::uint64_t bindStamp_ = ++lastBind_;
 };

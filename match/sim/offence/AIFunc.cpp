@@ -66,6 +66,22 @@ void ReportBaseReach(const RunnerAI* runner) {
 
 bool IsRunning(D state) { return state >= D::RunTo1B && state <= D::Return3B; }
 
+// A runner walking back to tag up or to his base stands on it by his run direction before he
+// is there, and one sent back from home plate keeps the direction of home; his leg is what says
+// he is still on his way.
+bool IsOnWayToBase(const RunnerAI& runner) {
+    switch (runner.currState) {
+        case runnerState::run:
+        case runnerState::returnbase:
+        case runnerState::tagup:
+        case runnerState::halfway_return:
+        case runnerState::stealcancel_return:
+            return runner.runnerMove && !runner.runnerMove->moveEnd && runner.moveRemainTime() > 0;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // ---- situation handlers: orders of the plays ----
@@ -1177,7 +1193,7 @@ bool AIFunc::IsRunnerTurnEnd() {
     if (!offense) return true;
     for (int slot = 0; slot < 4; ++slot)
         if (const RunnerAI* runner = offense->GetRunner(static_cast<runnerIndex>(slot));
-            runner && !runner->isOut && IsRunning(runner->runState))
+            runner && !runner->isOut && (IsRunning(runner->runState) || IsOnWayToBase(*runner)))
             return false;
     return true;
 }

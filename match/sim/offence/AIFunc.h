@@ -153,7 +153,8 @@ class AIFunc {
     static RunnerAI* GetBaseAheadRunner(MBaseType b, bool bJudge);
     static bool IsRunnerOut(E_PLAYER_POSITION position);
     // Whether every runner is done with the play: always after a foul or a bunt out, otherwise when
-    // no runner who is not out is still running or returning.
+    // no runner who is not out is still running or returning, by his run direction or by a leg
+    // that has not yet brought him to his base.
     static bool IsRunnerTurnEnd();
     // Whether an order to checkBase advances him and whether it reverses his direction; always true.
     static bool IsAdvancedRun(const RunnerAI* runner, MBaseType checkBase, bool& isTurn, bool& isAdvance);

@@ -74,6 +74,29 @@ TEST_F(ActorTest, ASecondSettingKeepsTheFirstObject) {
     EXPECT_TRUE(first->activeSelf());
 }
 
+TEST_F(ActorTest, TheHandNodesFollowTheHandOfTheLatestSetting) {
+    engine::GameObject* go = Character();
+    Actor* actor = Make(P::ePP_1B, go);
+    ActorObject& model = *actor->model;
+    engine::GameObject* pelvis = model.footStep_byPelvis.get();
+    const std::uint64_t stamp = model.bindStamp();
+    struct Case {
+        bool left;
+        const char *throwHand, *glove, *bat;
+    };
+    for (const Case& c : {Case{true, "L_Hand_throw", "R_Hand_catch", "Bip001 Prop1"},
+                          Case{true, "L_Hand_throw", "R_Hand_catch", "Bip001 Prop1"},
+                          Case{false, "R_Hand_throw", "L_Hand_catch", "Bip001 Prop2"}}) {
+        model.Setting(go, c.left);
+        EXPECT_EQ(model.isLeftHand, c.left);
+        EXPECT_EQ(model.throwHand->name(), c.throwHand);
+        EXPECT_EQ(model.glove->name(), c.glove);
+        EXPECT_EQ(model.bat->name(), c.bat);
+        EXPECT_EQ(model.footStep_byPelvis.get(), pelvis);
+    }
+    EXPECT_NE(model.bindStamp(), stamp);
+}
+
 TEST_F(ActorTest, PositionsAreRaisedToTheGroundAndNonFiniteOnesRefusedOnce) {
     Actor* actor = Make(P::ePP_2B, Character());
     ActorObject& model = *actor->model;

@@ -191,6 +191,41 @@ TEST_F(RunnerStates, TagUpOnAFlyThenScore) {
     EXPECT_EQ(BaseReaches(P::ePP_RUNNER_3B), 1);
 }
 
+// A runner on his way back to a base already stands on it by his run direction: his leg keeps the
+// play open until he is there.
+TEST_F(RunnerStates, RunnersOnTheirWayBackKeepThePlayOpen) {
+    {
+        SCOPED_TRACE("tag-up walk");
+        RunnerAI* third = Add(P::ePP_RUNNER_3B);
+        NewPitch();
+        Info().SetHitResult(HitResult::FlyOut);
+        Offense().SetBaseRun(third, B::BaseH, runner_reach::none);
+        Run(0.8f);
+        third->SetRunnerState(S::tagup, 0, false);
+        EXPECT_EQ(third->runState, D::OnBase3B);
+        Run(0.2f);
+        EXPECT_FALSE(AIFunc::IsRunnerTurnEnd());
+        Run(1);
+        EXPECT_TRUE(AIFunc::IsRunnerTurnEnd());
+    }
+    {
+        SCOPED_TRACE("sent back from home plate");
+        RunnerAI* third = Add(P::ePP_RUNNER_3B);
+        NewPitch();
+        Info().SetHitResult(HitResult::FlyOut);
+        Offense().SetBaseRun(third, B::BaseH, runner_reach::none);
+        RunUntilReach(third);
+        ASSERT_EQ(third->runState, D::OnBaseH);
+        EXPECT_TRUE(AIFunc::IsRunnerTurnEnd());
+        Offense().SetBaseRun(third, B::Base3, runner_reach::none);
+        Run(0.5f);
+        ASSERT_EQ(third->currState, S::run);
+        EXPECT_FALSE(AIFunc::IsRunnerTurnEnd());
+        RunUntilReach(third);
+        EXPECT_TRUE(AIFunc::IsRunnerTurnEnd());
+    }
+}
+
 TEST_F(RunnerStates, CaughtFlyTurnsTheRunnerBackAndHeIsDoubledOff) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     NewPitch();
