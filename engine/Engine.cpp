@@ -17,14 +17,16 @@ void Engine::Step(double dt) { StepTicks(Time::SecondsToTicks(dt > 0.0 ? dt : 0.
 namespace {
 
 // Inline, as the loop asks at every fixed step and phase: most have no routine waiting.
-void TickRoutines(Routine::WaitKind phase) {
-    if (World::Current().listedRoutines() != 0) RoutineScheduler::Tick(phase);
+void TickRoutines(World& w, Routine::WaitKind phase) {
+    if (w.listedRoutines() != 0) RoutineScheduler::Tick(phase);
 }
 
 }  // namespace
 
 void Engine::StepTicks(int64_t ticks) {
-    TimeState& t = TimeState::Get();
+    // The world and its clock are looked up once: a step's callbacks never replace the world.
+    World& w = World::Current();
+    TimeState& t = w.clock();
     ++t.frame;
     t.unscaledDelta = ticks;
     t.unscaled += ticks;
@@ -34,24 +36,24 @@ void Engine::StepTicks(int64_t ticks) {
     t.deltaTime = frameDelta;
     Input::BeginFrame();
 
-    World::RunStarts();
+    w.RunStarts();
     t.accumulator += t.scaledDelta;
     while (t.accumulator >= Time::FixedStepTicks) {
         t.accumulator -= Time::FixedStepTicks;
         t.fixed += Time::FixedStepTicks;
         t.inFixedStep = true;
         t.deltaTime = Time::fixedDeltaTime();
-        World::RunFixedUpdate();
-        TickRoutines(Routine::WaitKind::FixedUpdate);
+        w.RunFixedUpdate();
+        TickRoutines(w, Routine::WaitKind::FixedUpdate);
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
-    World::RunUpdate();
-    if (t.scaled >= World::Current().delayedCallsDue()) DelayedCalls::Tick();
-    TickRoutines(Routine::WaitKind::Frame);
+    w.RunUpdate();
+    if (t.scaled >= w.delayedCallsDue()) DelayedCalls::Tick();
+    TickRoutines(w, Routine::WaitKind::Frame);
     if (animationStep) animationStep(Time::TicksToSeconds(t.scaledDelta));
-    World::RunLateUpdate();
-    TickRoutines(Routine::WaitKind::EndOfFrame);
+    w.RunLateUpdate();
+    TickRoutines(w, Routine::WaitKind::EndOfFrame);
     World::FlushDestroys();
     SceneManager::ApplyPendingLoad();
     SettingsStore::Save();

@@ -16,7 +16,11 @@ struct ScreenState {
     float dpi = 320.0f;
     Rect safeArea{0, 0, 1280, 720};
     int sleepTimeout = Screen::kSystemSetting;
-    std::vector<Handle<Component>> waitingForDrawn;
+    struct Waiting {
+        Handle<Component> component;
+        bool late;  // off the late walk, else off the update walk
+    };
+    std::vector<Waiting> waitingForDrawn;
 };
 ScreenState& Current() { return World::Current().Get<ScreenState>(); }
 
@@ -42,15 +46,27 @@ bool Screen::framesDrawn() { return World::Current().framesDrawn(); }
 void Screen::SetFramesDrawn(bool drawn) {
     World::Current().framesDrawn() = drawn;
     if (!drawn) return;
-    const std::vector<Handle<Component>> waiting = std::exchange(Current().waitingForDrawn, {});
-    for (const Handle<Component>& c : waiting)
-        if (Component* component = c.get()) component->SetLateUpdating(true);
+    const std::vector<ScreenState::Waiting> waiting = std::exchange(Current().waitingForDrawn, {});
+    for (const auto& [c, late] : waiting) {
+        Component* component = c.get();
+        if (!component) continue;
+        if (late)
+            component->SetLateUpdating(true);
+        else
+            component->SetUpdating(true);
+    }
+}
+
+void Screen::UpdateOnceDrawn(Component& component) {
+    if (World::Current().framesDrawn()) return;
+    component.SetUpdating(false);
+    Current().waitingForDrawn.push_back({Handle<Component>(&component), false});
 }
 
 void Screen::LateUpdateOnceDrawn(Component& component) {
     if (World::Current().framesDrawn()) return;
     component.SetLateUpdating(false);
-    Current().waitingForDrawn.emplace_back(&component);
+    Current().waitingForDrawn.push_back({Handle<Component>(&component), true});
 }
 
 void Screen::Reset() {

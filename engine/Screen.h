@@ -27,8 +27,9 @@ class Screen {
     // only shapes the picture can wait; a program that takes pictures of the scene turns it on.
     static bool framesDrawn();
     static void SetFramesDrawn(bool drawn);
-    // A component whose LateUpdate only shapes the picture leaves the late walk while no frames
-    // are drawn; turning them on (or Reset) puts it back, called from the next late walk.
+    // A component whose Update (LateUpdate) only serves a drawn frame leaves the update (late) walk
+    // while no frames are drawn; turning them on (or Reset) puts it back, called from the next walk.
+    static void UpdateOnceDrawn(Component& component);
     static void LateUpdateOnceDrawn(Component& component);
     // The default 1280 x 720 landscape screen, its frames not drawn.
     static void Reset();

@@ -433,9 +433,8 @@ void World::Compact(Phase phase) {
 
 void World::RunStarts() {
     // Most frames start nothing.
-    World& w = Current();
-    if (w.phases_[Starting].items.empty()) return;
-    w.Walk(Starting, [](Component* c) {
+    if (phases_[Starting].items.empty()) return;
+    Walk(Starting, [](Component* c) {
         if (!c->started_) Begin(c);
     });
 }
@@ -445,7 +444,7 @@ void World::RunFixedUpdate() {
     // two of them no FixedUpdate runs that could change its answer.
     bool (*asked)() = nullptr;
     bool answer = false;
-    Current().Walk(FixedUpdating, [&asked, &answer](Component* c) {
+    Walk(FixedUpdating, [&asked, &answer](Component* c) {
         if (!c->started_) return;
         if (c->fixedSleeps_ > 0) {
             if (c->fixedWakeEarly_ != asked) {
@@ -466,7 +465,7 @@ void World::RunFixedUpdate() {
 }
 
 void World::RunUpdate() {
-    Current().Walk(Updating, [](Component* c) {
+    Walk(Updating, [](Component* c) {
         if (!c->started_) {
             ObjectId id = c->id();
             Begin(c);
@@ -477,7 +476,7 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
-    Current().Walk(LateUpdating, [](Component* c) {
+    Walk(LateUpdating, [](Component* c) {
         if (c->started_) c->LateUpdate();
     });
 }

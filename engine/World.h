@@ -79,10 +79,10 @@ class World {
     // The frame phases walk only the components that run and may define the phase's hook.
     // Components enabled during a walk wait for the next one; those disabled or destroyed during
     // it are skipped.
-    static void RunStarts();
-    static void RunFixedUpdate();
-    static void RunUpdate();
-    static void RunLateUpdate();
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
     static void RunPause(bool paused);
     static void RunQuit();
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace {
@@ -24,6 +25,9 @@ void g_AppManager::Start() {
 }
 
 void g_AppManager::Update() {
+    // Only a window delivers the keys read here, and no headless run starts the app's condition
+    // timer: where no frames are drawn the root waits off the walk.
+    if (!engine::Screen::framesDrawn()) return engine::Screen::UpdateOnceDrawn(*this);
     const bool backKeyPlatform = engine::Application::isMobilePlatform() || engine::Application::isEditor();
     if (backKeyPlatform && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         // Unscaled time keeps the debounce working while the match is paused or slowed.

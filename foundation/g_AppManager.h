@@ -3,7 +3,8 @@
 
 // The component on the persistent "[App]" object: turns the back key into the shell's back
 // handler (AppMaster::OnBack), at most once every 0.5 s of unscaled time, and runs the app's
-// shared update (AppData::Update) every frame. The shell above sets those handlers.
+// shared update (AppData::Update) every frame, while frames are drawn. The shell above sets those
+// handlers.
 class g_AppManager : public engine::Component {
   public:
     // Unscaled seconds since start at which the back key was last accepted.

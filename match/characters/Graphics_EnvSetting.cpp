@@ -11,9 +11,10 @@ void Graphics_EnvSetting::OnDestroy() {
     if (Graphics::setting() == &setting) Graphics::Remove();
 }
 
-// The look's fades only shape the picture: where no frames are drawn they wait.
+// The look's fades only shape the picture: where no frames are drawn they wait, off the walk.
 void Graphics_EnvSetting::Update() {
-    if (engine::Screen::framesDrawn()) setting.Update(engine::Time::deltaTime());
+    if (!engine::Screen::framesDrawn()) return engine::Screen::UpdateOnceDrawn(*this);
+    setting.Update(engine::Time::deltaTime());
 }
 
 void Graphics_EnvSetting::Apply(int step, bool force) {

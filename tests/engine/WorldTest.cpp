@@ -338,13 +338,20 @@ TEST_F(HostWorld, FindFollowsRenamesAndGivesTheFirstMadeOfThoseThatFit) {
 
 namespace {
 
-// A late hook that only shapes the picture: off the late walk while no frames are drawn.
+// An update or late hook that only shapes the picture: off its walk while no frames are drawn.
 class Picture : public engine::Component {
   public:
-    int lates = 0;
+    bool late = true;
+    int lates = 0;  // calls of the hook under test
 
   private:
+    void Update() override {
+        if (late) return;
+        ++lates;
+        if (!engine::Screen::framesDrawn()) engine::Screen::UpdateOnceDrawn(*this);
+    }
     void LateUpdate() override {
+        if (!late) return;
         ++lates;
         if (!engine::Screen::framesDrawn()) engine::Screen::LateUpdateOnceDrawn(*this);
     }
@@ -354,7 +361,7 @@ class Picture : public engine::Component {
 
 // Steps: 'f' a frame, 'd' frames are drawn from now, 'u' they are not, 'r' the screen is reset,
 // 'x' the object is deactivated, 'a' activated again, 'k' the component is destroyed.
-TEST_F(HostWorld, ALateHookWaitingForDrawnFramesIsCalledFromTheNextFrameThatIs) {
+TEST_F(HostWorld, AHookWaitingForDrawnFramesIsCalledFromTheNextFrameThatIs) {
     struct Case {
         const char* steps;
         int lates;
@@ -370,42 +377,44 @@ TEST_F(HostWorld, ALateHookWaitingForDrawnFramesIsCalledFromTheNextFrameThatIs) 
         {"fdufdf", 3},  // a second wait
         {"fkdf", 1},    // a destroyed one is not woken
     };
-    for (const Case& c : cases) {
-        engine::Screen::Reset();
-        engine::GameObject* object = engine::GameObject::Create("Picture");
-        auto* picture = object->AddComponent<Picture>();
-        int lates = 0;
-        for (const char* s = c.steps; *s; ++s) {
-            switch (*s) {
-                case 'f':
-                    Frames(1);
-                    break;
-                case 'd':
-                    engine::Screen::SetFramesDrawn(true);
-                    break;
-                case 'u':
-                    engine::Screen::SetFramesDrawn(false);
-                    break;
-                case 'r':
-                    engine::Screen::Reset();
-                    break;
-                case 'x':
-                    object->SetActive(false);
-                    break;
-                case 'a':
-                    object->SetActive(true);
-                    break;
-                case 'k':
-                    lates = picture->lates;
-                    picture = nullptr;
-                    engine::GameObject::Destroy(object);
-                    Frames(1);
-                    break;
+    for (const bool late : {true, false})
+        for (const Case& c : cases) {
+            engine::Screen::Reset();
+            engine::GameObject* object = engine::GameObject::Create("Picture");
+            auto* picture = object->AddComponent<Picture>();
+            picture->late = late;
+            int lates = 0;
+            for (const char* s = c.steps; *s; ++s) {
+                switch (*s) {
+                    case 'f':
+                        Frames(1);
+                        break;
+                    case 'd':
+                        engine::Screen::SetFramesDrawn(true);
+                        break;
+                    case 'u':
+                        engine::Screen::SetFramesDrawn(false);
+                        break;
+                    case 'r':
+                        engine::Screen::Reset();
+                        break;
+                    case 'x':
+                        object->SetActive(false);
+                        break;
+                    case 'a':
+                        object->SetActive(true);
+                        break;
+                    case 'k':
+                        lates = picture->lates;
+                        picture = nullptr;
+                        engine::GameObject::Destroy(object);
+                        Frames(1);
+                        break;
+                }
             }
+            EXPECT_EQ(picture ? picture->lates : lates, c.lates) << c.steps << (late ? " late" : " update");
+            if (picture) engine::GameObject::Destroy(object);
+            Frames(1);
         }
-        EXPECT_EQ(picture ? picture->lates : lates, c.lates) << c.steps;
-        if (picture) engine::GameObject::Destroy(object);
-        Frames(1);
-    }
     engine::Screen::Reset();
 }

@@ -7,6 +7,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "foundation/AppResc.h"
 #include "foundation/AssetLoader.h"
@@ -43,6 +44,7 @@ class AppRoot : public testsupport::WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
+        engine::Screen::SetFramesDrawn(true);  // the root reads a window's keys
         engine::Resources::AddText("TBL/KQ/Country", "1,82,flag_kr\n");
         AssetLoader::UnLoadResc();
         AppScene::Push(&scene);
@@ -90,6 +92,27 @@ TEST_F(AppRoot, BackKeyActsOnlyOnThePhoneAndInTheEditor) {
     EXPECT_EQ(scene.backs, 0);
     Frames(1);  // released
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(scene.backs, 1);
+}
+
+TEST_F(AppRoot, WhereNoFramesAreDrawnTheRootWaitsAndReadsTheKeysFromTheFirstDrawnFrame) {
+    AppData::Initialize();
+    engine::Screen::SetFramesDrawn(false);
+    Frames(1);  // it leaves the walk here
+    Seconds(1.0);
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(scene.backs, 0);
+    engine::LogCapture log;
+    engine::Input::SetKey(engine::KeyCode::F2, true);
+    Frames(2);
+    EXPECT_EQ(log.Count("Table initialize"), 0);
+    engine::Screen::SetFramesDrawn(true);
+    Frames(1);
+    EXPECT_EQ(log.Count("[TBL] Table initialize success! : CountryTBL(1)"), 1);
+    engine::Input::SetKey(engine::KeyCode::F2, false);
     engine::Input::TapKey(engine::KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(scene.backs, 1);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/EnumName.h"
@@ -25,9 +26,10 @@ class PanelRegistryTest : public UiFixture {
         auto hits = engine::EventSystem::RaycastAll(point);
         return hits.empty() ? std::string() : hits.front().gameObject->name();
     }
-    // The back key as the app root reads it: at most once every half second.
+    // The back key as the app root reads it: at most once every half second, from a window.
     static void Back() {
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Screen::SetFramesDrawn(true);
         AppMaster::appMgr();
         Seconds(0.6);
         engine::Input::TapKey(engine::KeyCode::Escape);

@@ -94,11 +94,13 @@ void ActorObject::SetPosition(engine::Vector3 pos, bool) {
         positionErrorLogged = true;
         return;
     }
-    if (gameObject) gameObject->transform()->SetPosition({pos.x, std::max(kMinHeight, pos.y), pos.z});
+    if (engine::GameObject* go = gameObject.get())
+        go->transform()->SetPosition({pos.x, std::max(kMinHeight, pos.y), pos.z});
 }
 
 engine::Vector3 ActorObject::GetPosition() const {
-    return gameObject ? gameObject->transform()->position() : engine::Vector3{};
+    const engine::GameObject* go = gameObject.get();
+    return go ? go->transform()->position() : engine::Vector3{};
 }
 
 engine::Vector3 ActorObject::GetPlayerPos_YZero() const {
@@ -108,7 +110,8 @@ engine::Vector3 ActorObject::GetPlayerPos_YZero() const {
 }
 
 engine::Vector3 ActorObject::GetFootStepPos() const {
-    return footStep_byPelvis ? footStep_byPelvis->transform()->position() : engine::Vector3{};
+    const engine::GameObject* pelvis = footStep_byPelvis.get();
+    return pelvis ? pelvis->transform()->position() : engine::Vector3{};
 }
 
 engine::Transform* ActorObject::FootStepTransform() const {
@@ -123,30 +126,34 @@ engine::Vector3 ActorObject::GetFootStepPos_YZero() const {
 }
 
 void ActorObject::SetRotation(engine::Quaternion rotation) {
-    if (gameObject) gameObject->transform()->SetRotation(rotation);
+    if (engine::GameObject* go = gameObject.get()) go->transform()->SetRotation(rotation);
 }
 
 void ActorObject::SetRotation(engine::Vector3 eulerAngles) {
-    if (gameObject) gameObject->transform()->SetEulerAngles(eulerAngles);
+    if (engine::GameObject* go = gameObject.get()) go->transform()->SetEulerAngles(eulerAngles);
 }
 
 void ActorObject::LookAt(engine::Vector3 point) {
-    if (!gameObject) return;
-    engine::Transform* t = gameObject->transform();
+    engine::GameObject* go = gameObject.get();
+    if (!go) return;
+    engine::Transform* t = go->transform();
     t->LookAt({point.x, t->position().y, point.z});
 }
 
+// Each resolves its child once: moving the body destroys no object.
 void ActorObject::RepositionFootStep() {
-    if (!footStep_byPelvis) return;
-    const engine::Vector3 p = footStep_byPelvis->transform()->position();
+    engine::Transform* pelvis = FootStepTransform();
+    if (!pelvis) return;
+    const engine::Vector3 p = pelvis->position();
     SetPosition({p.x, 0.0f, p.z}, false);
-    footStep_byPelvis->transform()->SetLocalPosition({});
+    pelvis->SetLocalPosition({});
 }
 
 void ActorObject::RepositionRootDummy() {
-    if (!rootDummy) return;
-    SetPosition(rootDummy->transform()->position(), false);
-    rootDummy->transform()->SetLocalPosition({});
+    engine::GameObject* root = rootDummy.get();
+    if (!root) return;
+    SetPosition(root->transform()->position(), false);
+    root->transform()->SetLocalPosition({});
 }
 
 }  // namespace Zelt::Mechanism

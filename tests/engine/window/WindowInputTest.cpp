@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -208,6 +209,7 @@ class WindowAppTest : public uitest::UiFixture {
 
 TEST_F(WindowAppTest, TheBackKeyClosesTheTopPopupFirst) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
+    engine::Screen::SetFramesDrawn(true);  // the window's frames
     AppMaster::appMgr();
     ASSERT_NE(MenuBoxUI::Open(), nullptr);
     ASSERT_NE(OptionBoxUI::Open(), nullptr);
