@@ -647,18 +647,16 @@ inline void Animator::KeepListeners() {
 }
 
 Animator::Idleness Animator::IdlenessOfStates(uint8_t& hooks, bool& rootMoves) const {
-    constexpr unsigned kUpdateAndMove = kUpdateBit | kMoveBit;
-    constexpr unsigned kIK = 1u << static_cast<int>(Callback::IK);
+    constexpr unsigned kHooked = kUpdateBit | kMoveBit | kIKBit;
     hooks = 0;
     rootMoves = false;
     auto plain = [&](const Slot& slot) {
         const StateClip& c = stateClips_[slot.state];
-        hooks |= c.hooks & kUpdateAndMove;
+        hooks |= c.hooks & kHooked;
         rootMoves = rootMoves || (c.rootMotion && !RootStill(slot));
         // A callback may change what a later layer's update does, and StepHooked plays one layer:
         // only a lone layer may have one, or a root that moves.
-        return !(c.hooks & kIK) && !(c.clip && !c.clip->events().empty()) &&
-               !((hooks || rootMoves) && layers_.size() > 1);
+        return !(c.clip && !c.clip->events().empty()) && !((hooks || rootMoves) && layers_.size() > 1);
     };
     bool timed = false;
     for (const LayerRun& run : layers_) {
@@ -882,7 +880,7 @@ void Animator::StepHooked(double deltaSeconds) {
                                       (!run.inTransition || Call(Callback::Move, 0, run.next, generation)));
         if (live) ApplyRootMotion();
         if (live && ikPass_) {
-            if (startTreeVersion_ != World::hierarchyVersion()) {
+            if (startTreeVersion_ != World::hierarchyVersion() || (hooked_ & kIKBit)) {
                 IKPass(generation);
             } else {
                 ResetIK();

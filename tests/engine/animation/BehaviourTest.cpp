@@ -474,11 +474,20 @@ class Tally : public engine::StateMachineBehaviour {
     }
 };
 
-// An animator whose only work is a moving root, in a state or across a transition, with update
-// callbacks or without, with root motion off for a while, moves its object to the same floats as
-// one that takes each update in full; the root comes to rest, and the animator with it.
+// Lowers the body in each IK pass alone.
+class Crouch : public engine::StateMachineBehaviour {
+  public:
+    void OnStateIK(Animator& a, const engine::AnimatorStateInfo&, int) override {
+        a.SetBodyPosition(a.bodyPosition() - engine::Vector3{0, 0.125f, 0});
+    }
+};
+
+// An animator whose only work is a moving root, in a state or across a transition, with update or
+// IK callbacks or without, with root motion off for a while, moves its object to the same floats
+// as one that takes each update in full; the root comes to rest, and the animator with it.
 TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
     engine::StateBehaviourTypes::Register<Tally>("Tally");
+    engine::StateBehaviourTypes::Register<Crouch>("Crouch");
     Animator* light = MakeFromText(R"({
       "clips": [
         {"name": "arc", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
@@ -489,7 +498,8 @@ TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
         {"name": "stop", "length": 1, "root": [{"time": 0, "position": [0, 0, 0]},
                                                {"time": 0.4, "position": [0.5, 0, 2]}, {"time": 1, "position": [0.5, 0, 2]}]}],
       "layers": [{"name": "Base", "ikPass": true, "states": [
-        {"name": "Arc", "clip": "arc", "transitions": [{"to": "Jog", "exitTime": 0.7, "duration": 0.3}]},
+        {"name": "Arc", "clip": "arc", "behaviours": [{"type": "Crouch"}],
+         "transitions": [{"to": "Jog", "exitTime": 0.7, "duration": 0.3}]},
         {"name": "Jog", "clip": "jog", "behaviours": [{"type": "Tally"}],
          "transitions": [{"to": "Stop", "exitTime": 3.5, "duration": 0.2}]},
         {"name": "Stop", "clip": "stop"}]}]})",
