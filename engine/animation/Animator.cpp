@@ -627,7 +627,7 @@ inline void Animator::KeepListeners() {
     if (idleness_ == Idleness::Timed && !ShortOfExitPoints(std::max(0.0, deltaSeconds * speed_)))
         return false;
     KeepListeners();
-    return listeners_.empty();
+    return listeners_.empty() || layers_.size() == 1;
 }
 
 // As StepLayer tells whether the step reaches a transition's end (in one piece of time) or an
@@ -817,7 +817,7 @@ void Animator::StepAfresh(double deltaSeconds) {
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
-        if (hooked_ || rootMoves_) {
+        if (hooked_ || rootMoves_ || !listeners_.empty()) {
             idleAgain_ = false;
             StepHooked(deltaSeconds);
             return;
@@ -868,8 +868,8 @@ void Animator::StepHooked(double deltaSeconds) {
     }
     live = live && Call(Callback::Update, 0, run.current, generation) &&
            (!run.inTransition || Call(Callback::Update, 0, run.next, generation));
-    if (live && startTreeVersion_ != World::hierarchyVersion()) {
-        // A callback changed the hierarchy: a listener may have come.
+    if (live && (startTreeVersion_ != World::hierarchyVersion() || !listeners_.empty())) {
+        // A listener takes part, or may have come with a callback's change of the hierarchy.
         live = RootMotionStep(generation);
         if (live && ikPass_) IKPass(generation);
     } else if (live) {

@@ -291,10 +291,10 @@ class Animator : public Component, public Authored {
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
     // Whether an update by deltaSeconds would only move the layers' clocks, and call the update and
-    // move callbacks and move the root of a lone layer's states, and its IK callbacks: every layer
-    // either settled in a state short of its next exit point, or in a transition nothing may
-    // interrupt short of its end, its states without clip events, and nothing on the object
-    // listening.
+    // move callbacks and move the root of a lone layer's states, its IK callbacks and its listeners:
+    // every layer either settled in a state short of its next exit point, or in a transition
+    // nothing may interrupt short of its end, its states without clip events, and nothing on the
+    // object listening unless the layer is alone.
     bool Idle(double deltaSeconds);
     // Hooks: of the update, move and IK callbacks, those the states have; rootMoves: a state's root
     // still moves.
@@ -302,11 +302,11 @@ class Animator : public Component, public Authored {
     // Whether the slot's root adds nothing from its time on, as AccumulateRootMotion walks it.
     bool RootStill(const Slot& slot) const;
     void StepIdle(double deltaSeconds);
-    // An idle update of a state with update, move or IK callbacks, or with a root that moves: the
-    // clocks move on as StepIdle moves them (as StepLayer's one piece of time advances them, root
-    // and all, when a root moves) and the update callbacks are called as StepLayer calls them; the
-    // root-motion step and the IK pass run as they are for move and IK callbacks and a moved root,
-    // or when a callback changed the hierarchy, and would do nothing otherwise.
+    // An idle update of a state with update, move or IK callbacks, a root that moves or listeners:
+    // the clocks move on as StepIdle moves them (as StepLayer's one piece of time advances them,
+    // root and all, when a root moves) and the update callbacks are called as StepLayer calls them;
+    // the root-motion step and the IK pass run as they are for move and IK callbacks, a moved root
+    // and listeners, or when a callback changed the hierarchy, and would do nothing otherwise.
     void StepHooked(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
     // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit

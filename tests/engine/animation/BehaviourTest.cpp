@@ -463,9 +463,6 @@ TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
 }
 
-// Takes no part in either pass, yet puts every update of its animator on the full path.
-class Bystander : public engine::Component, public engine::AnimatorListener {};
-
 // Calls back on each update alone.
 class Tally : public engine::StateMachineBehaviour {
   public:
@@ -483,12 +480,13 @@ class Crouch : public engine::StateMachineBehaviour {
 };
 
 // An animator whose only work is a moving root, in a state or across a transition, with update or
-// IK callbacks or without, with root motion off for a while, moves its object to the same floats
-// as one that takes each update in full; the root comes to rest, and the animator with it.
+// IK callbacks or without, with a listener or without, with root motion off for a while, moves its
+// object to the same floats as one that takes each update in full (a second layer beside it keeps
+// it there); the root comes to rest, and the animator with it.
 TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
     engine::StateBehaviourTypes::Register<Tally>("Tally");
     engine::StateBehaviourTypes::Register<Crouch>("Crouch");
-    Animator* light = MakeFromText(R"({
+    const std::string controller = R"({
       "clips": [
         {"name": "arc", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
                                               {"time": 0.5, "position": [0, 0, 1], "turn": 10},
@@ -502,30 +500,39 @@ TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
          "transitions": [{"to": "Jog", "exitTime": 0.7, "duration": 0.3}]},
         {"name": "Jog", "clip": "jog", "behaviours": [{"type": "Tally"}],
          "transitions": [{"to": "Stop", "exitTime": 3.5, "duration": 0.2}]},
-        {"name": "Stop", "clip": "stop"}]}]})",
-                                   "Test/Root");
-    Animator* full = Make("Test/Root", "Twin");
-    full->gameObject()->AddComponent<Bystander>();
-    for (Animator* a : {light, full}) a->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
-    const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0};
-    for (int frame = 0; frame < 150; ++frame) {
-        if (frame == 60 || frame == 70)
-            for (Animator* a : {light, full}) a->SetApplyRootMotion(frame == 70);
-        Frames(1, steps[frame % 3]);
-        ASSERT_EQ(light->transform()->position(), full->transform()->position()) << frame;
-        ASSERT_EQ(light->transform()->rotation(), full->transform()->rotation()) << frame;
-        ASSERT_EQ(light->bodyPosition(), full->bodyPosition()) << frame;
-    }
-    EXPECT_EQ(StateName(light), "Base.Stop");
-    EXPECT_EQ(light->deltaPosition(), engine::Vector3::zero());
+        {"name": "Stop", "clip": "stop"}]})";
+    engine::Resources::AddText("Test/Root", controller + "]}");
+    engine::Resources::AddText("Test/RootBeside",
+                               controller + R"(, {"name": "Beside", "states": [{"name": "Wait"}]}]})");
     const auto tallied = [](const std::string& name) {
         std::vector<std::string> calls;
         for (const std::string& c : Calls())
             if (c.starts_with(name + ":")) calls.push_back(c.substr(name.size()));
         return calls;
     };
-    EXPECT_FALSE(tallied("Actor").empty());
-    EXPECT_EQ(tallied("Actor"), tallied("Twin"));
+    for (const bool heard : {false, true}) {
+        const std::string lightName = heard ? "HeardActor" : "Actor";
+        const std::string fullName = heard ? "HeardTwin" : "Twin";
+        Animator* light = Make("Test/Root", lightName);
+        Animator* full = Make("Test/RootBeside", fullName);
+        for (Animator* a : {light, full}) {
+            a->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
+            if (heard) a->gameObject()->AddComponent<Leaner>();
+        }
+        const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0};
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 60 || frame == 70)
+                for (Animator* a : {light, full}) a->SetApplyRootMotion(frame == 70);
+            Frames(1, steps[frame % 3]);
+            ASSERT_EQ(light->transform()->position(), full->transform()->position()) << lightName << frame;
+            ASSERT_EQ(light->transform()->rotation(), full->transform()->rotation()) << lightName << frame;
+            ASSERT_EQ(light->bodyPosition(), full->bodyPosition()) << lightName << frame;
+        }
+        EXPECT_EQ(StateName(light), "Base.Stop") << lightName;
+        EXPECT_EQ(light->deltaPosition(), engine::Vector3::zero()) << lightName;
+        EXPECT_FALSE(tallied(lightName).empty());
+        EXPECT_EQ(tallied(lightName), tallied(fullName));
+    }
 }
 
 TEST_F(Behaviours, ListenersThatComeAndGoBetweenFramesAreFollowed) {
