@@ -4,6 +4,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo PlayerAbilityTBL::info{"PlayerAbilityTBL", "KQ", "PlayerAbility", true};
+
 PlayerAbilityTBL::Row PlayerAbilityTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);

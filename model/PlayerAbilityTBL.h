@@ -8,7 +8,7 @@
 // line naming the row. Reports success without its file.
 class PlayerAbilityTBL : public TableBase<PlayerAbilityTBL> {
   public:
-    static constexpr TableInfo info{"PlayerAbilityTBL", "KQ", "PlayerAbility", true};
+    static const TableInfo info;
     // Only the lineup and player screens show abilities.
     static constexpr bool loadsOnFirstUse = true;
 

@@ -2,6 +2,8 @@
 
 #include "tables/PlayerLevelRowLoading.h"
 
+constexpr TableInfo PlayerBatterStatTBL::info{"PlayerBatterStatTBL", "KQ", "PlayerBatterStat"};
+
 namespace {
 
 using D = PlayerDetailStat;

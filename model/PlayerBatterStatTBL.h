@@ -8,7 +8,7 @@
 // A row replaces the level row's detail stats (the two command stats stay 0).
 class PlayerBatterStatTBL : public PlayerLevelRowTable<PlayerBatterStatTBL> {
   public:
-    static constexpr TableInfo info{"PlayerBatterStatTBL", "KQ", "PlayerBatterStat"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 

@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<AIDefenseConstTBL>;
+constexpr TableInfo AIDefenseConstTBL::info{"AIDefenseConstTBL", "TBL", "AIDefenseConst"};
+
 template class EnumArrayTable<AIDefenseConstTBL, AIDefenseConstantsType, float, ArrayFill::ByCell>;

@@ -280,7 +280,7 @@ struct EnumNames<AIDefenseConstantsType> {
 class AIDefenseConstTBL
     : public EnumArrayTable<AIDefenseConstTBL, AIDefenseConstantsType, float, ArrayFill::ByCell> {
   public:
-    static constexpr TableInfo info{"AIDefenseConstTBL", "TBL", "AIDefenseConst"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     using EnumArrayTable::GetData;

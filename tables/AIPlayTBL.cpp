@@ -5,6 +5,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo AIPlayTBL::info{"AIPlayTBL", "KQ", "AIPlay"};
+
 AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {
     Row values{};
     if (row.count() != kLevels)

@@ -59,7 +59,7 @@ struct EnumNames<AIPlayType> {
 // the five levels. One static level (Normal at start) selects the column every lookup reads.
 class AIPlayTBL : public TableBase<AIPlayTBL> {
   public:
-    static constexpr TableInfo info{"AIPlayTBL", "KQ", "AIPlay"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr int kLevels = static_cast<int>(GameLevel::Max);
     using Row = std::array<float, kLevels>;

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo AISituationTBL::info{"AISituationTBL", "TBL", "AISituation"};
+
 namespace {
 
 template <typename E>
@@ -40,4 +42,4 @@ const AISituationData* AISituationTBL::GetData(int baseState, int outCount, int 
     });
 }
 
-template class TableBase<AISituationTBL>;
+template class ListTable<AISituationTBL, AISituationData>;

@@ -61,7 +61,7 @@ struct AISituationData {
 // The game situations, in file order.
 class AISituationTBL : public ListTable<AISituationTBL, AISituationData> {
   public:
-    static constexpr TableInfo info{"AISituationTBL", "TBL", "AISituation"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static AISituationData ParseRow(TableRow& row);

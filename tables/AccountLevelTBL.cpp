@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo AccountLevelTBL::info{"AccountLevelTBL", "KQ", "AccountLevel", true};
+
 AccountLevelData AccountLevelTBL::ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }
 
 namespace {
@@ -38,4 +40,4 @@ int AccountLevelTBL::GetMaxLevel() {
     return rows.empty() ? 0 : rows.back().accountLevel;
 }
 
-template class TableBase<AccountLevelTBL>;
+template class ListTable<AccountLevelTBL, AccountLevelData>;

@@ -12,7 +12,7 @@ struct AccountLevelData {
 // The account level curve, in ascending level order. Reports success without its file.
 class AccountLevelTBL : public ListTable<AccountLevelTBL, AccountLevelData> {
   public:
-    static constexpr TableInfo info{"AccountLevelTBL", "KQ", "AccountLevel", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static AccountLevelData ParseRow(TableRow& row);

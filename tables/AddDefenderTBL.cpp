@@ -2,5 +2,7 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<AddDefenderTBL>;
+constexpr TableInfo AddDefenderTBL::info{"AddDefenderTBL", "TBL", "AddDefender"};
+
+template class ListTable<AddDefenderTBL, float>;
 template class DefenderListTable<AddDefenderTBL, AddDefenderData>;

@@ -114,7 +114,7 @@ struct EnumNames<AddDefenderData> {
 // What a fielder's rating adds to the base attribute values: exactly 46 rows.
 class AddDefenderTBL : public DefenderListTable<AddDefenderTBL, AddDefenderData> {
   public:
-    static constexpr TableInfo info{"AddDefenderTBL", "TBL", "AddDefender"};
+    static const TableInfo info;
     // Additions to chances in percent, speeds, distances and delays: none reaches a hundred.
     static constexpr std::pair<float, float> range{-100.0f, 100.0f};
 };

@@ -2,6 +2,8 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<AddRunnerConstTBL>;
+constexpr TableInfo AddRunnerConstTBL::info{"AddRunner", "TBL", "AddRunner"};
+
+template class ListTable<AddRunnerConstTBL, float>;
 template class DefenderListTable<AddRunnerConstTBL, AddRunnerConstType, float,
                                  static_cast<std::size_t>(AddRunnerConstType::total)>;

@@ -89,6 +89,6 @@ struct EnumNames<AddRunnerConstType> {
 class AddRunnerConstTBL : public DefenderListTable<AddRunnerConstTBL, AddRunnerConstType, float,
                                                    static_cast<std::size_t>(AddRunnerConstType::total)> {
   public:
-    static constexpr TableInfo info{"AddRunner", "TBL", "AddRunner"};
+    static const TableInfo info;
     static constexpr std::string_view lookupWord = "type";
 };

@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo AutoDefenseFormationTBL::info{"AutoDefenseFormationTBL", "TBL", "AutoDefenseFormation"};
+
 AutoFormationData AutoDefenseFormationTBL::ParseRow(TableRow& row) {
     AutoFormationData d;
     int col = 0;
@@ -58,4 +60,4 @@ bool AutoDefenseFormationTBL::TryGetData(int tid, const AutoFormationData*& data
     return data != nullptr;
 }
 
-template class TableBase<AutoDefenseFormationTBL>;
+template class ListTable<AutoDefenseFormationTBL, AutoFormationData>;

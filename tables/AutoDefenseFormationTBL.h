@@ -27,7 +27,7 @@ struct AutoFormationData {
 // The automatic shift rules, in file order; 32 integer cells per row.
 class AutoDefenseFormationTBL : public ListTable<AutoDefenseFormationTBL, AutoFormationData> {
   public:
-    static constexpr TableInfo info{"AutoDefenseFormationTBL", "TBL", "AutoDefenseFormation"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static AutoFormationData ParseRow(TableRow& row);

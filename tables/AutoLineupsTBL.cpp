@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo AutoLineupsTBL::info{"AutoLineupsTBL", "KQ", "AutoLineUps", true};
+
 AutoLineupsData AutoLineupsTBL::ParseRow(TableRow& row) {
     AutoLineupsData data{
         row.Int(0), row.Int(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Enum<PlayerStat>(4), {}};
@@ -16,4 +18,4 @@ std::vector<const AutoLineupsData*> AutoLineupsTBL::GetData(int step) {
     return rows;
 }
 
-template class TableBase<AutoLineupsTBL>;
+template class ListTable<AutoLineupsTBL, AutoLineupsData>;

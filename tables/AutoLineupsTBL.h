@@ -19,7 +19,7 @@ struct AutoLineupsData {
 // The wizard's steps in file order. Reports success without its file.
 class AutoLineupsTBL : public ListTable<AutoLineupsTBL, AutoLineupsData> {
   public:
-    static constexpr TableInfo info{"AutoLineupsTBL", "KQ", "AutoLineUps", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static AutoLineupsData ParseRow(TableRow& row);

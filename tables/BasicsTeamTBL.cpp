@@ -6,6 +6,8 @@
 #include "tables/KeyedTableLoading.h"
 #include "tables/PlayerDefinePositionTBL.h"
 
+constexpr TableInfo BasicsTeamTBL::info{"BasicsTeamTBL", "KQ", "BasicsTeam"};
+
 BasicsTeamData BasicsTeamTBL::ParseRow(TableRow& row) {
     BasicsTeamData data{row.Int(0), row.Text(1), row.Int(2), row.Enum<PlayerPosition>(3), 0};
     int lineup = row.Int(4);
@@ -35,5 +37,4 @@ const std::vector<BasicsTeamData>* BasicsTeamTBL::GetData(int tid) {
     return team;
 }
 
-template class TableBase<BasicsTeamTBL>;
 template class GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID>;

@@ -19,7 +19,7 @@ struct BasicsTeamData {
 // "[BasicsTeamTBL] position exists : {0}, {1}" (with the position's first holder) and kept.
 class BasicsTeamTBL : public GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID> {
   public:
-    static constexpr TableInfo info{"BasicsTeamTBL", "KQ", "BasicsTeam"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     // A lineup number below 1 fails the row.

@@ -12,7 +12,7 @@ struct CountryData {
 // The countries offered at team creation, in file order. Reports success without its file.
 class CountryTBL : public ListTable<CountryTBL, CountryData> {
   public:
-    static constexpr TableInfo info{"CountryTBL", "KQ", "Country", true};
+    static const TableInfo info;
 
     static CountryData ParseRow(TableRow& row);
 

@@ -6,7 +6,7 @@
 class DHitCatchMotionInfoTBL : public DictionaryTable<DHitCatchMotionInfoTBL, DHitCatchMotionInfo,
                                                       &DHitCatchMotionInfo::ParameterValue> {
   public:
-    static constexpr TableInfo info{"DHitCatchMotionInfoTBL", "TBL", "DHitCatchMotionInfo"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DHitCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message (the fielding AI falls back by itself).

@@ -3,10 +3,13 @@
 #include "tables/ConditionPairs.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo DTagCastMotionConditionTBL::info{"DTagCastMotionConditionTBL", "TBL",
+                                                     "DTagCastMotionCondition"};
+
 DTagCastMotionCondition DTagCastMotionConditionTBL::ParseRow(TableRow& row) {
     DTagCastMotionCondition data{row.Int(0), row.Int(1), row.Int(2), {}, {}};
     ReadConditionPairs(row, 2, 3, data.ConditionType, data.ConditionParam);
     return data;
 }
 
-template class TableBase<DTagCastMotionConditionTBL>;
+template class ListTable<DTagCastMotionConditionTBL, DTagCastMotionCondition>;

@@ -44,7 +44,7 @@ struct DTagCastMotionCondition {
 // The tag rules in file order.
 class DTagCastMotionConditionTBL : public ListTable<DTagCastMotionConditionTBL, DTagCastMotionCondition> {
   public:
-    static constexpr TableInfo info{"DTagCastMotionConditionTBL", "TBL", "DTagCastMotionCondition"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DTagCastMotionCondition ParseRow(TableRow& row);
     static const std::vector<DTagCastMotionCondition>& GetData() { return Inst().lstData; }

@@ -15,7 +15,7 @@ struct DTagCastMotionInfo {
 class DTagCastMotionInfoTBL
     : public DictionaryTable<DTagCastMotionInfoTBL, DTagCastMotionInfo, &DTagCastMotionInfo::ParameterValue> {
   public:
-    static constexpr TableInfo info{"DTagCastMotionInfoTBL", "TBL", "DTagCastMotionInfo"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DTagCastMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.

@@ -82,7 +82,7 @@ struct DThrowCatchMotionCondition {
 class DThrowCatchMotionConditionTBL
     : public ListTable<DThrowCatchMotionConditionTBL, DThrowCatchMotionCondition> {
   public:
-    static constexpr TableInfo info{"DThrowCatchMotionConditionTBL", "TBL", "DThrowCatchMotionCondition"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DThrowCatchMotionCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCatchMotionCondition>& GetData() { return Inst().lstData; }

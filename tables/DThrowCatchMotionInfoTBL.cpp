@@ -5,6 +5,9 @@
 #include "foundation/NumberText.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo DThrowCatchMotionInfoTBL::info{"DThrowCatchMotionInfoTBL", "TBL",
+                                                   "DThrowCatchMotionInfo"};
+
 namespace {
 
 // A flag cell reads true only as 1; any other text reads false.
@@ -23,6 +26,5 @@ const DThrowCatchMotionInfo* DThrowCatchMotionInfoTBL::GetDataByIdx(int idx) {
     return &std::next(rows.begin(), idx)->second;
 }
 
-template class TableBase<DThrowCatchMotionInfoTBL>;
 template class DictionaryTable<DThrowCatchMotionInfoTBL, DThrowCatchMotionInfo,
                                &DThrowCatchMotionInfo::ParameterValue>;

@@ -23,7 +23,7 @@ struct DThrowCatchMotionInfo {
 class DThrowCatchMotionInfoTBL : public DictionaryTable<DThrowCatchMotionInfoTBL, DThrowCatchMotionInfo,
                                                         &DThrowCatchMotionInfo::ParameterValue> {
   public:
-    static constexpr TableInfo info{"DThrowCatchMotionInfoTBL", "TBL", "DThrowCatchMotionInfo"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DThrowCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.

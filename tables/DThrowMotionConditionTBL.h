@@ -83,7 +83,7 @@ struct DThrowCondition {
 // The throw rules in file order.
 class DThrowMotionConditionTBL : public ListTable<DThrowMotionConditionTBL, DThrowCondition> {
   public:
-    static constexpr TableInfo info{"DThrowMotionCondition", "TBL", "DThrowMotionCondition"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DThrowCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCondition>& GetData() { return Inst().lstData; }

@@ -19,7 +19,7 @@ struct DThrowMotionInfo {
 class DThrowMotionInfoTBL
     : public DictionaryTable<DThrowMotionInfoTBL, DThrowMotionInfo, &DThrowMotionInfo::ParameterValue> {
   public:
-    static constexpr TableInfo info{"DThrowMotionInfoTBL", "TBL", "DThrowMotionInfo"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static DThrowMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.

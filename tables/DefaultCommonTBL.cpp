@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo DefaultCommonTBL::info{"DefaultCommonTBL", "TBL", "DefaultCommon"};
+
 float DefaultCommonTBL::ParseRow(TableRow& row) { return row.Float(0); }
 
 bool DefaultCommonTBL::LoadData(std::string_view path, std::string_view file) {

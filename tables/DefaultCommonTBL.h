@@ -70,7 +70,7 @@ struct EnumNames<DefaultCommonData> {
 // A file with any other number of rows is refused whole, and every lookup then gives 0.
 class DefaultCommonTBL : public TableBase<DefaultCommonTBL> {
   public:
-    static constexpr TableInfo info{"DefaultCommonTBL", "TBL", "DefaultCommon"};
+    static const TableInfo info;
 
     std::vector<float> data;
 

@@ -2,5 +2,7 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<DefaultDefenderTBL>;
+constexpr TableInfo DefaultDefenderTBL::info{"DefaultDefenderTBL", "TBL", "DefaultDefender"};
+
+template class ListTable<DefaultDefenderTBL, float>;
 template class DefenderListTable<DefaultDefenderTBL, DefaultDefenderData>;

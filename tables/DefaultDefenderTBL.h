@@ -80,7 +80,7 @@ struct EnumNames<DefaultDefenderData> {
 // The fielders' base attribute values and fielding-position penalties: exactly 28 rows.
 class DefaultDefenderTBL : public DefenderListTable<DefaultDefenderTBL, DefaultDefenderData> {
   public:
-    static constexpr TableInfo info{"DefaultDefenderTBL", "TBL", "DefaultDefender"};
+    static const TableInfo info;
     // Chances in percent, speeds, distances, delays and rates, none negative.
     static constexpr std::pair<float, float> range{0.0f, 1000.0f};
 };

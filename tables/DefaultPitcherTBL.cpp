@@ -2,5 +2,7 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<DefaultPitcherTBL>;
+constexpr TableInfo DefaultPitcherTBL::info{"DefaultPitcherTBL", "TBL", "DefaultPitcher"};
+
+template class ListTable<DefaultPitcherTBL, float>;
 template class DefenderListTable<DefaultPitcherTBL, DefaultPitcherData>;

@@ -33,5 +33,5 @@ struct EnumNames<DefaultPitcherData> {
 // The wild-pitch ranges: exactly 6 rows, one value each.
 class DefaultPitcherTBL : public DefenderListTable<DefaultPitcherTBL, DefaultPitcherData> {
   public:
-    static constexpr TableInfo info{"DefaultPitcherTBL", "TBL", "DefaultPitcher"};
+    static const TableInfo info;
 };

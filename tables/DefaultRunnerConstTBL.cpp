@@ -2,6 +2,8 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<DefaultRunnerConstTBL>;
+constexpr TableInfo DefaultRunnerConstTBL::info{"DefaultRunner", "TBL", "DefaultRunner"};
+
+template class ListTable<DefaultRunnerConstTBL, float>;
 template class DefenderListTable<DefaultRunnerConstTBL, DefaultRunnerConstType, float,
                                  static_cast<std::size_t>(DefaultRunnerConstType::total)>;

@@ -69,6 +69,6 @@ class DefaultRunnerConstTBL
     : public DefenderListTable<DefaultRunnerConstTBL, DefaultRunnerConstType, float,
                                static_cast<std::size_t>(DefaultRunnerConstType::total)> {
   public:
-    static constexpr TableInfo info{"DefaultRunner", "TBL", "DefaultRunner"};
+    static const TableInfo info;
     static constexpr std::string_view lookupWord = "type";
 };

@@ -10,7 +10,8 @@
 template <typename Derived, typename E, typename Value, std::size_t N>
 bool DefenderListTable<Derived, E, Value, N>::Initialize() {
     static_assert(NamedEnum<E>, "a defender list's misses name its rules");
-    if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
+    Derived& table = static_cast<Derived&>(*this);
+    if (!TableLoader<Derived>::LoadData(table, Derived::info.category, Derived::info.file)) return false;
     if (this->lstData.size() == kCount) return true;
     engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied", Derived::info.name,
                        this->lstData.size(), kCount);

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo DefenseFormationTBL::info{"DefenseFormationTBL", "KQ", "DefenseFormation"};
+
 namespace {
 
 engine::Vector3 GroundSpot(TableRow& row, int col) {

@@ -28,7 +28,7 @@ struct FormationData {
 // file order. 30 cells per row.
 class DefenseFormationTBL : public TableBase<DefenseFormationTBL> {
   public:
-    static constexpr TableInfo info{"DefenseFormationTBL", "KQ", "DefenseFormation"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     std::deque<FormationData> lstData;

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo EmblemTBL::info{"EmblemTBL", "KQ", "Emblem"};
+
 EmblemData EmblemTBL::ParseRow(TableRow& row) {
     return {.id = row.Int(0),
             .type = row.Enum<EmblemType>(1),
@@ -13,5 +15,4 @@ EmblemData EmblemTBL::ParseRow(TableRow& row) {
             .wideFile = row.Text(7)};
 }
 
-template class TableBase<EmblemTBL>;
 template class DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id>;

@@ -8,7 +8,7 @@
 // The emblem parts by id, enumerated in file order.
 class EmblemTBL : public DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id> {
   public:
-    static constexpr TableInfo info{"EmblemTBL", "KQ", "Emblem"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static EmblemData ParseRow(TableRow& row);

@@ -11,7 +11,7 @@ struct EmblemTypeData {
 // The emblem part kinds, in file order. Reports success without its file.
 class EmblemTypeTBL : public ListTable<EmblemTypeTBL, EmblemTypeData> {
   public:
-    static constexpr TableInfo info{"EmblemTypeTBL", "KQ", "EmblemType", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static EmblemTypeData ParseRow(TableRow& row);

@@ -1,11 +1,17 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include "tables/TableBase.h"
+class TableReader;
+class TableRow;
+struct TableInfo;
+template <typename Derived>
+class TableLoader;
 
 // How a fixed array is laid out in its file.
 enum class ArrayFill {
@@ -24,9 +30,20 @@ enum class ArrayFill {
 // header needs none.
 template <typename Derived, typename E, typename Value, ArrayFill Fill,
           std::size_t N = static_cast<std::size_t>(E::Max)>
-class EnumArrayTable : public TableBase<Derived> {
+class EnumArrayTable {
   public:
     static constexpr std::string_view lookupWord = "type";
+
+    // The process's one table (see Singleton), loaded first when it is still waiting for its
+    // first use.
+    static Derived& Inst();
+
+    // The steps ITable names, which TableAdapter calls (see TableBase).
+    std::string ToString() const;
+    std::string assetName() const;
+    bool Initialize();
+    bool Defer(bool due);
+    void LoadDeferred();
 
     std::array<Value, N> data{};
 
@@ -47,7 +64,7 @@ class EnumArrayTable : public TableBase<Derived> {
         return Value{};
     }
 
-    // As TableBase's, and every member read.
+    // As TableLoader's, and every member read.
     bool Usable(const TableReader& reader) const;
     void ReadRows(TableReader& reader);
 
@@ -59,4 +76,9 @@ class EnumArrayTable : public TableBase<Derived> {
     void ReadCell(TableRow& row, int index);
 
     std::size_t filled_ = 0;
+
+    // What TableLoader keeps of a load left for the first use.
+    friend class TableLoader<Derived>;
+    std::atomic<bool> due_ = false;
+    bool loading_ = false;  // by the thread holding the lock, whose own lookups see the rows so far
 };

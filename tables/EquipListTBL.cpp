@@ -4,6 +4,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo EquipListTBL::info{"EquipListTBL", "TBL", "EquipListTBL"};
+
 namespace {
 
 constexpr int FirstBonusColumn = 10;
@@ -66,5 +68,4 @@ const std::vector<int>* EquipListTBL::GetData_SetItemList(int setItemTID) {
     return nullptr;
 }
 
-template class TableBase<EquipListTBL>;
 template class DictionaryTable<EquipListTBL, PlayerEquipData, &PlayerEquipData::TID>;

@@ -13,7 +13,7 @@
 // no detail stat (0 to 18) is a data error and skips the row.
 class EquipListTBL : public DictionaryTable<EquipListTBL, PlayerEquipData, &PlayerEquipData::TID> {
   public:
-    static constexpr TableInfo info{"EquipListTBL", "TBL", "EquipListTBL"};
+    static const TableInfo info;
 
     static PlayerEquipData ParseRow(TableRow& row);
     // Indexes the piece's set, then stores the piece (a repeated id is skipped and not indexed).

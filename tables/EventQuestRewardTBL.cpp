@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo EventQuestRewardTBL::info{"EventQuestRewardTBL", "KQ", "EventQuestReward"};
+
 EventQuestRewardTBL::EventQuestRewardData EventQuestRewardTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
 }

@@ -19,7 +19,7 @@ class EventQuestRewardTBL : public TableBase<EventQuestRewardTBL> {
         std::vector<EventQuestRewardData> lstData;
     };
 
-    static constexpr TableInfo info{"EventQuestRewardTBL", "KQ", "EventQuestReward"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, EventQuestRewardList> dicData;

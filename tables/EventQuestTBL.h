@@ -19,7 +19,7 @@ class EventQuestTBL : public DictionaryTable<EventQuestTBL, EventQuestTBLRows::E
   public:
     using EventQuestData = EventQuestTBLRows::EventQuestData;
 
-    static constexpr TableInfo info{"EventQuestTBL", "KQ", "EventQuest", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static EventQuestData ParseRow(TableRow& row);

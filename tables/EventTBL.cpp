@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo EventTBL::info{"EventTBL", "KQ", "Event"};
+
 EventTBL::EventData EventTBL::ParseRow(TableRow& row) {
     EventData data{.eventTID = row.Int(0),
                    .type = row.Enum<EventType>(1),
@@ -21,5 +23,4 @@ EventTBL::EventData EventTBL::ParseRow(TableRow& row) {
     return data;
 }
 
-template class TableBase<EventTBL>;
 template class DictionaryTable<EventTBL, EventTBLRows::EventData, &EventTBLRows::EventData::eventTID>;

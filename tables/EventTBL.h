@@ -9,7 +9,7 @@ class EventTBL
     using EventType = EventTBLRows::EventType;
     using EventData = EventTBLRows::EventData;
 
-    static constexpr TableInfo info{"EventTBL", "KQ", "Event"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static EventData ParseRow(TableRow& row);

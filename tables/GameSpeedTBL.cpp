@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<GameSpeedTBL>;
+constexpr TableInfo GameSpeedTBL::info{"GameSpeedTBL", "TBL", "GameSpeed"};
+
 template class EnumArrayTable<GameSpeedTBL, GameSpeedType, float, ArrayFill::ByCell>;

@@ -42,6 +42,6 @@ struct EnumNames<GameSpeedType> {
 // "[TBL] {0} : data({1}) add failed!". Misses log "[TBL] {0} : type({1}) find failed!" and give 0.
 class GameSpeedTBL : public EnumArrayTable<GameSpeedTBL, GameSpeedType, float, ArrayFill::ByCell> {
   public:
-    static constexpr TableInfo info{"GameSpeedTBL", "TBL", "GameSpeed"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 };

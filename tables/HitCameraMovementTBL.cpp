@@ -2,6 +2,7 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<HitCameraMovementTBL>;
+constexpr TableInfo HitCameraMovementTBL::info{"HitCameraMovementTBL ", "KQ", "HitCameraMovement"};
+
 template class EnumArrayTable<HitCameraMovementTBL, HitCameraMovementDataType, float,
                               ArrayFill::ByRowUpToMax>;

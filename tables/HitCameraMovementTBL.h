@@ -52,7 +52,7 @@ struct EnumNames<HitCameraMovementDataType> {
 class HitCameraMovementTBL
     : public EnumArrayTable<HitCameraMovementTBL, HitCameraMovementDataType, float, ArrayFill::ByRowUpToMax> {
   public:
-    static constexpr TableInfo info{"HitCameraMovementTBL ", "KQ", "HitCameraMovement"};
+    static const TableInfo info;
 
     using EnumArrayTable::GetData;
     // The member's value; 0 with "[TBL] {0} : type({1}) find failed!" past the array.

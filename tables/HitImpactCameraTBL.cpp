@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<HitImpactCameraTBL>;
+constexpr TableInfo HitImpactCameraTBL::info{"HitImpactCameraTBL ", "KQ", "HitImpactCamera"};
+
 template class EnumArrayTable<HitImpactCameraTBL, HitImpactCameraDataType, float, ArrayFill::ByRowUpToMax>;

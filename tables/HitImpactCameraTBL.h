@@ -39,7 +39,7 @@ struct EnumNames<HitImpactCameraDataType> {
 class HitImpactCameraTBL
     : public EnumArrayTable<HitImpactCameraTBL, HitImpactCameraDataType, float, ArrayFill::ByRowUpToMax> {
   public:
-    static constexpr TableInfo info{"HitImpactCameraTBL ", "KQ", "HitImpactCamera"};
+    static const TableInfo info;
 
     using EnumArrayTable::GetData;
     // The member's value; 0 with "[TBL] {0} : type({1}) find failed!" past the array.

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo InGameRolePartsActiveTBL::info{"InGameRolePartsActiveTBL", "KQ", "InGameRolePartsActive"};
+
 InGameRolePartsActiveTBL::AddPartsData InGameRolePartsActiveTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1)};
 }

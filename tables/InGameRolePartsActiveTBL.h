@@ -21,7 +21,7 @@ struct InGameRolePartsActiveData {
 // The shown part slots per field role; a role without rows shows none.
 class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
   public:
-    static constexpr TableInfo info{"InGameRolePartsActiveTBL", "KQ", "InGameRolePartsActive"};
+    static const TableInfo info;
 
     struct AddPartsData {
         int tID = 0;  // the role

@@ -2,5 +2,7 @@
 
 #include "tables/DefenderListLoading.h"
 
-template class TableBase<IngameCommonTBL>;
+constexpr TableInfo IngameCommonTBL::info{"IngameCommonTBL", "TBL", "IngameCommon"};
+
+template class ListTable<IngameCommonTBL, int>;
 template class DefenderListTable<IngameCommonTBL, IngameCommonData, int>;

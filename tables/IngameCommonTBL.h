@@ -41,5 +41,5 @@ struct EnumNames<IngameCommonData> {
 // load fails and the list is emptied.
 class IngameCommonTBL : public DefenderListTable<IngameCommonTBL, IngameCommonData, int> {
   public:
-    static constexpr TableInfo info{"IngameCommonTBL", "TBL", "IngameCommon"};
+    static const TableInfo info;
 };

@@ -3,6 +3,9 @@
 #include "foundation/ParseEnum.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo IngameDirectionConditionTBL::info{"IngameDirectionConditionTBL", "TBL",
+                                                      "IngameDirectionCondition"};
+
 IngameDirectionConditionData IngameDirectionConditionTBL::ParseRow(TableRow& row) {
     IngameDirectionConditionData data;
     data.type = row.Text(0);

@@ -12,7 +12,7 @@
 // member is a data error.
 class IngameDirectionConditionTBL : public TableBase<IngameDirectionConditionTBL> {
   public:
-    static constexpr TableInfo info{"IngameDirectionConditionTBL", "TBL", "IngameDirectionCondition"};
+    static const TableInfo info;
     using Sequences = KeyedRows<int, std::vector<IngameDirectionConditionData>>;
 
     KeyedRows<std::string, Sequences> htData;

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo IngameDirectionInfoTBL::info{"IngameDirectionInfoTBL", "TBL", "IngameDirectionInfo"};
+
 IngameDirectionInfoData IngameDirectionInfoTBL::ParseRow(TableRow& row) {
     IngameDirectionInfoData data;
     data.TID = row.Int(0);
@@ -17,6 +19,8 @@ const IngameDirectionInfoData* IngameDirectionInfoTBL::GetData(int tid) {
     return data;
 }
 
+std::string IngameDirectionInfoTBL::ToString() const { return std::string(info.name); }
+
 float IngameDirectionInfoTBL::GetPlayTime(int infoType) {
     const IngameDirectionInfoData* data = GetData(infoType);
     return data ? static_cast<float>(data->playTime) : 0.0f;
@@ -27,6 +31,5 @@ float IngameDirectionInfoTBL::GetSkipDelayTime(int infoType) {
     return data ? static_cast<float>(data->skipDelayTime) : 0.0f;
 }
 
-template class TableBase<IngameDirectionInfoTBL>;
 template class DictionaryTable<IngameDirectionInfoTBL, IngameDirectionInfoData,
                                &IngameDirectionInfoData::TID>;

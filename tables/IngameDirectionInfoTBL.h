@@ -64,11 +64,11 @@ struct IngameDirectionInfoData {
 class IngameDirectionInfoTBL
     : public DictionaryTable<IngameDirectionInfoTBL, IngameDirectionInfoData, &IngameDirectionInfoData::TID> {
   public:
-    static constexpr TableInfo info{"IngameDirectionInfoTBL", "TBL", "IngameDirectionInfo"};
+    static const TableInfo info;
 
     static IngameDirectionInfoData ParseRow(TableRow& row);
     // The class name alone.
-    std::string ToString() const { return std::string(info.name); }
+    std::string ToString() const;
 
     // The row, or null with "[TBL] {0} : IngameDirectionInfo({1}) is not exists!".
     static const IngameDirectionInfoData* GetData(int tid);

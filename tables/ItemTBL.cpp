@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo ItemTBL::info{"ItemTBL", "KQ", "Item"};
+
 ItemData ItemTBL::ParseRow(TableRow& row) {
     ItemData data;
     data.TID = row.Int(0);
@@ -20,5 +22,4 @@ int ItemTBL::GetItemTID(ItemEffectType effectType) {
     return 0;
 }
 
-template class TableBase<ItemTBL>;
 template class DictionaryTable<ItemTBL, ItemData, &ItemData::TID>;

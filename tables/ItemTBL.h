@@ -5,7 +5,7 @@
 // The item definitions by id ("Item", no header line); a repeated id is skipped.
 class ItemTBL : public DictionaryTable<ItemTBL, ItemData, &ItemData::TID> {
   public:
-    static constexpr TableInfo info{"ItemTBL", "KQ", "Item"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static ItemData ParseRow(TableRow& row);

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo LanguageTBL::info{"LanguageTBL", "KQ", "Language"};
+
 LanguageData LanguageTBL::ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
 
-template class TableBase<LanguageTBL>;
+template class ListTable<LanguageTBL, LanguageData>;

@@ -9,7 +9,7 @@ struct LanguageData {
 // The languages offered at team creation, in file order.
 class LanguageTBL : public ListTable<LanguageTBL, LanguageData> {
   public:
-    static constexpr TableInfo info{"LanguageTBL", "KQ", "Language"};
+    static const TableInfo info;
 
     static LanguageData ParseRow(TableRow& row);
 

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo LeagueConfigTBL::info{"LeagueConfigTBL", "KQ", "LeagueConfig"};
+
 void LeagueConfigTBL::ReadRows(TableReader& reader) {
     std::vector<std::string_view> cells;
     for (int index = 0; index < count() && reader.ReadLine(cells); ++index) {
@@ -12,7 +14,6 @@ void LeagueConfigTBL::ReadRows(TableReader& reader) {
     }
 }
 
-template class TableBase<LeagueConfigTBL>;
 template class EnumArrayTable<LeagueConfigTBL, LeagueConfigTBLRows::LeagueConfigType, int, ArrayFill::ByRow,
                               static_cast<std::size_t>(
                                   LeagueConfigTBLRows::LeagueConfigType::LeagueConfig_Max)>;

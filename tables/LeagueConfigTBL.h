@@ -49,7 +49,7 @@ class LeagueConfigTBL
   public:
     using LeagueConfigType = LeagueConfigTBLRows::LeagueConfigType;
 
-    static constexpr TableInfo info{"LeagueConfigTBL", "KQ", "LeagueConfig"};
+    static const TableInfo info;
     static constexpr std::string_view lookupWord = "rule";
 
     void ReadRows(TableReader& reader);

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo LeagueTBL::info{"LeagueTBL", "KQ", "League", true};
+
 LeagueData LeagueTBL::ParseRow(TableRow& row) { return LeagueData::FromRow(row); }
 
-template class TableBase<LeagueTBL>;
+template class ListTable<LeagueTBL, LeagueData>;

@@ -5,7 +5,7 @@
 // The leagues, one row per division of play, in file order. Reports success without its file.
 class LeagueTBL : public ListTable<LeagueTBL, LeagueData> {
   public:
-    static constexpr TableInfo info{"LeagueTBL", "KQ", "League", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static LeagueData ParseRow(TableRow& row);

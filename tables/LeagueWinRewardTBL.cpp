@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo LeagueWinRewardTBL::info{"LeagueWinRewardTBL", "KQ", "LeagueWinReward", true};
+
 LeagueWinRewardData LeagueWinRewardTBL::ParseRow(TableRow& row) { return LeagueWinRewardData::FromRow(row); }
 
-template class TableBase<LeagueWinRewardTBL>;
+template class ListTable<LeagueWinRewardTBL, LeagueWinRewardData>;

@@ -7,7 +7,7 @@
 // The win-step rewards by group and step, in file order. Reports success without its file.
 class LeagueWinRewardTBL : public ListTable<LeagueWinRewardTBL, LeagueWinRewardData> {
   public:
-    static constexpr TableInfo info{"LeagueWinRewardTBL", "KQ", "LeagueWinReward", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static LeagueWinRewardData ParseRow(TableRow& row);

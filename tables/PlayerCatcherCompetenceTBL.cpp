@@ -2,6 +2,9 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PlayerCatcherCompetenceTBL::info{"PlayerCatcherCompetenceTBL", "KQ",
+                                                     "PlayerCatcherCompetence"};
+
 PlayerCatcherCompetenceData PlayerCatcherCompetenceTBL::ParseRow(TableRow& row) {
     PlayerCatcherCompetenceData data;
     data.competence = row.Int(0);
@@ -12,6 +15,5 @@ PlayerCatcherCompetenceData PlayerCatcherCompetenceTBL::ParseRow(TableRow& row) 
     return data;
 }
 
-template class TableBase<PlayerCatcherCompetenceTBL>;
 template class DictionaryTable<PlayerCatcherCompetenceTBL, PlayerCatcherCompetenceData,
                                &PlayerCatcherCompetenceData::competence>;

@@ -23,7 +23,7 @@ class PlayerCatcherCompetenceTBL
     : public DictionaryTable<PlayerCatcherCompetenceTBL, PlayerCatcherCompetenceData,
                              &PlayerCatcherCompetenceData::competence> {
   public:
-    static constexpr TableInfo info{"PlayerCatcherCompetenceTBL", "KQ", "PlayerCatcherCompetence"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerCatcherCompetenceData ParseRow(TableRow& row);

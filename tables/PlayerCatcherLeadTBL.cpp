@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PlayerCatcherLeadTBL::info{"PlayerCatcherLeadTBL", "KQ", "PlayerCatcherLead"};
+
 PitchStatType LeadSlotData::ChoosePitchStat(int roll) const {
     int below = 0;
     for (int i = 0; i < static_cast<int>(pitchStatProb.size()); ++i) {
@@ -25,5 +27,4 @@ PlayerCatcherLeadData PlayerCatcherLeadTBL::ParseRow(TableRow& row) {
     return data;
 }
 
-template class TableBase<PlayerCatcherLeadTBL>;
 template class DictionaryTable<PlayerCatcherLeadTBL, PlayerCatcherLeadData, &PlayerCatcherLeadData::lead>;

@@ -36,7 +36,7 @@ struct PlayerCatcherLeadData {
 class PlayerCatcherLeadTBL
     : public DictionaryTable<PlayerCatcherLeadTBL, PlayerCatcherLeadData, &PlayerCatcherLeadData::lead> {
   public:
-    static constexpr TableInfo info{"PlayerCatcherLeadTBL", "KQ", "PlayerCatcherLead"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerCatcherLeadData ParseRow(TableRow& row);

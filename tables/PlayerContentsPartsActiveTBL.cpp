@@ -3,6 +3,9 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo PlayerContentsPartsActiveTBL::info{"PlayerContentsPartsActiveTBL", "KQ",
+                                                       "PlayerContentsPartsActive"};
+
 AddPartsActiveData PlayerContentsPartsActiveTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2)};
 }

@@ -6,7 +6,7 @@
 // The part slots shown for each player on each lobby screen.
 class PlayerContentsPartsActiveTBL : public TableBase<PlayerContentsPartsActiveTBL> {
   public:
-    static constexpr TableInfo info{"PlayerContentsPartsActiveTBL", "KQ", "PlayerContentsPartsActive"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, ContentsPartsActiveList> dicDatas;

@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo PlayerCostumePartsItemTBL::info{"PlayerCostumePartsItemTBL", "KQ",
+                                                    "PlayerCostumePartsItem"};
+
 PlayerCostumePartsItemData PlayerCostumePartsItemTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5), row.Text(6)};
 }

@@ -50,7 +50,7 @@ struct PlayerCostumePartsItemList {
 // The equipment models of every player's costumes, grouped by player id.
 class PlayerCostumePartsItemTBL : public TableBase<PlayerCostumePartsItemTBL> {
   public:
-    static constexpr TableInfo info{"PlayerCostumePartsItemTBL", "KQ", "PlayerCostumePartsItem"};
+    static const TableInfo info;
 
     KeyedRows<int, PlayerCostumePartsItemList> dicDatas;
 

@@ -6,6 +6,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo PlayerCostumeTBL::info{"PlayerCostumeTBL", "KQ", "PlayerCostume"};
+
 const PlayerCostumeData* PlayerCostumeList::Find(int costumeNo) const {
     for (const PlayerCostumeData& data : lstData)
         if (data.costumeNo == costumeNo) return &data;

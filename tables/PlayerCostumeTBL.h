@@ -18,7 +18,7 @@ struct PlayerCostumeList {
 // Every player's costumes, grouped by player id.
 class PlayerCostumeTBL : public TableBase<PlayerCostumeTBL> {
   public:
-    static constexpr TableInfo info{"PlayerCostumeTBL", "KQ", "PlayerCostume"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     KeyedRows<int, PlayerCostumeList> dicDatas;

@@ -4,6 +4,8 @@
 #include "foundation/EnumNames.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PlayerDefinePitchTBL::info{"PlayerDefinePitchTBL", "KQ", "PlayerDefinePitch"};
+
 PlayerDefinePitch PlayerDefinePitchTBL::ParseRow(TableRow& row) {
     PlayerDefinePitch data;
     data.TID = row.Int(0);
@@ -48,5 +50,4 @@ std::vector<const PlayerDefinePitch*> PlayerDefinePitchTBL::GetDataByPitch(const
     return rows;
 }
 
-template class TableBase<PlayerDefinePitchTBL>;
 template class DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID>;

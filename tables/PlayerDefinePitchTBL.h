@@ -8,7 +8,7 @@
 class PlayerDefinePitchTBL
     : public DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID> {
   public:
-    static constexpr TableInfo info{"PlayerDefinePitchTBL", "KQ", "PlayerDefinePitch"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerDefinePitch ParseRow(TableRow& row);

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PlayerDefinePositionTBL::info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
+
 PlayerDefinePositionData PlayerDefinePositionTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(2), row.Int(3)};
 }
@@ -28,6 +30,5 @@ PlayerPosition PlayerDefinePositionTBL::ParsePosition(std::string_view position)
     return PlayerPosition::Max;
 }
 
-template class TableBase<PlayerDefinePositionTBL>;
 template class DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData,
                                &PlayerDefinePositionData::tID>;

@@ -15,7 +15,7 @@ struct PlayerDefinePositionData {
 class PlayerDefinePositionTBL : public DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData,
                                                        &PlayerDefinePositionData::tID> {
   public:
-    static constexpr TableInfo info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerDefinePositionData ParseRow(TableRow& row);

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PlayerKindTBL::info{"PlayerKindTBL", "KQ", "PlayerKind"};
+
 PlayerKindData PlayerKindTBL::ParseRow(TableRow& row) {
     PlayerKindData data;
     data.ID = row.Int(0);
@@ -25,5 +27,4 @@ const PlayerKindData* PlayerKindTBL::GetData(int playerKindTID) {
     return data;
 }
 
-template class TableBase<PlayerKindTBL>;
 template class DictionaryTable<PlayerKindTBL, PlayerKindData, &PlayerKindData::ID>;

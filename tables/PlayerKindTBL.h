@@ -5,7 +5,7 @@
 // The card kinds by id; a repeated id is skipped.
 class PlayerKindTBL : public DictionaryTable<PlayerKindTBL, PlayerKindData, &PlayerKindData::ID> {
   public:
-    static constexpr TableInfo info{"PlayerKindTBL", "KQ", "PlayerKind"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerKindData ParseRow(TableRow& row);

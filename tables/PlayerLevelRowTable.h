@@ -7,7 +7,7 @@
 #include "tables/TableBase.h"
 
 // The shape of the tables that fill columns of the definition store's level rows, one file row
-// per (player, level). Derived declares, besides TableBase's info and ParseRow (whose record has
+// per (player, level). Derived declares, besides its info and ParseRow (whose record has
 // `playerTID` and `level`):
 //
 //     static constexpr bool uniqueLevelRows = true;    // a (player, level) pair may appear once

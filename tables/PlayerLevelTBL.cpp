@@ -2,6 +2,8 @@
 
 #include "tables/PlayerLevelRowLoading.h"
 
+constexpr TableInfo PlayerLevelTBL::info{"PlayerLevelTBL", "KQ", "PlayerLevel"};
+
 PlayerLevelTBL::Row PlayerLevelTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);

@@ -10,7 +10,7 @@
 // in ascending level order.
 class PlayerLevelTBL : public PlayerLevelRowTable<PlayerLevelTBL> {
   public:
-    static constexpr TableInfo info{"PlayerLevelTBL", "KQ", "PlayerLevel"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 

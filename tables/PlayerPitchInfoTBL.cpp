@@ -2,6 +2,8 @@
 
 #include "tables/PlayerLevelRowLoading.h"
 
+constexpr TableInfo PlayerPitchInfoTBL::info{"PlayerPitchInfoTBL", "KQ", "PlayerPitchInfo"};
+
 PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);

@@ -8,7 +8,7 @@
 // for the same player and level, or an id below 1, is skipped.
 class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
   public:
-    static constexpr TableInfo info{"PlayerPitchInfoTBL", "KQ", "PlayerPitchInfo"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = false;
 

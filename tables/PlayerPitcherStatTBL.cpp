@@ -2,6 +2,8 @@
 
 #include "tables/PlayerLevelRowLoading.h"
 
+constexpr TableInfo PlayerPitcherStatTBL::info{"PlayerPitcherStatTBL", "KQ", "PlayerPitcherStat"};
+
 namespace {
 
 using D = PlayerDetailStat;

@@ -9,7 +9,7 @@
 // existing record, leaving the swing stamina as the batter table left it.
 class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
   public:
-    static constexpr TableInfo info{"PlayerPitcherStatTBL", "KQ", "PlayerPitcherStat"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 

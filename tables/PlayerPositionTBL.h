@@ -5,7 +5,7 @@
 // Gives each named (player, level) its position array of 12 zeroes; no other column is read.
 class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
   public:
-    static constexpr TableInfo info{"PlayerPositionTBL", "KQ", "PlayerPosition"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 

@@ -6,7 +6,7 @@
 // The ten skill slots of each (player, level); column 1 is not read.
 class PlayerSkillGroupTBL : public PlayerLevelRowTable<PlayerSkillGroupTBL> {
   public:
-    static constexpr TableInfo info{"PlayerSkillGroupTBL", "KQ", "PlayerSkillGroup"};
+    static const TableInfo info;
     static constexpr bool uniqueLevelRows = true;
     static constexpr int levelColumn = 2;
 

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo PlayerTBL::info{"PlayerTBL", "KQ", "Player"};
+
 PlayerData PlayerTBL::ParseRow(TableRow& row) {
     PlayerData data;
     data.TID = row.Int(0);

@@ -8,7 +8,7 @@
 // same definition again, the later row winning).
 class PlayerTBL : public TableBase<PlayerTBL> {
   public:
-    static constexpr TableInfo info{"PlayerTBL", "KQ", "Player"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PlayerData ParseRow(TableRow& row);

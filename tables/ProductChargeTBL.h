@@ -33,7 +33,7 @@ struct EnumNames<ProductChargeData::ItemType> {
 class ProductChargeTBL
     : public DictionaryTable<ProductChargeTBL, ProductChargeData, &ProductChargeData::tID> {
   public:
-    static constexpr TableInfo info{"ProductChargeTBL", "KQ", "ProductCharge"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static ProductChargeData ParseRow(TableRow& row);

@@ -8,7 +8,7 @@ class QuestTBL
   public:
     using QuestData = QuestTBLRows::QuestData;
 
-    static constexpr TableInfo info{"QuestTBL", "KQ", "Quest", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static QuestData ParseRow(TableRow& row);

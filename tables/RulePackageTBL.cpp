@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo RulePackageTBL::info{"RulePackageTBL", "KQ", "RulePackage", true};
+
 RulePackageData RulePackageTBL::ParseRow(TableRow& row) {
     RulePackageData data{row.Int(0), row.Text(1), {}};
     for (int slot = 0; slot < slotCount; ++slot) {
@@ -18,5 +20,4 @@ const RulePackageData* RulePackageTBL::GetData(int tID) {
     return data;
 }
 
-template class TableBase<RulePackageTBL>;
 template class DictionaryTable<RulePackageTBL, RulePackageData, &RulePackageData::tID>;

@@ -6,7 +6,7 @@
 // whose item id is 0 or less is empty and not kept. Reports success without its file.
 class RulePackageTBL : public DictionaryTable<RulePackageTBL, RulePackageData, &RulePackageData::tID> {
   public:
-    static constexpr TableInfo info{"RulePackageTBL", "KQ", "RulePackage", true};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
     static constexpr int slotCount = 5;
 

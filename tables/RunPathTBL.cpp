@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo RunPathTBL::info{"RunPathTBL", "TBL", "RunPathTBL"};
+
 namespace {
 
 engine::Vector3 ReadVector(TableRow& row, int col) {

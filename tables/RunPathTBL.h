@@ -12,7 +12,7 @@ class RunPathTBL : public TableBase<RunPathTBL> {
     using BaseSections = KeyedRows<int, std::vector<RunPathData>>;
     using HashData = KeyedRows<runPathType, BaseSections>;
 
-    static constexpr TableInfo info{"RunPathTBL", "TBL", "RunPathTBL"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static RunPathData ParseRow(TableRow& row);

@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<RunnerMotionConstTBL>;
+constexpr TableInfo RunnerMotionConstTBL::info{"RunnerMotionConstTBL", "TBL", "RunnerMotionConstTBL"};
+
 template class EnumArrayTable<RunnerMotionConstTBL, RunnerMotionConstType, float, ArrayFill::ByCell>;

@@ -154,7 +154,7 @@ struct EnumNames<RunnerMotionConstType> {
 class RunnerMotionConstTBL
     : public EnumArrayTable<RunnerMotionConstTBL, RunnerMotionConstType, float, ArrayFill::ByCell> {
   public:
-    static constexpr TableInfo info{"RunnerMotionConstTBL", "TBL", "RunnerMotionConstTBL"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     using EnumArrayTable::GetData;

@@ -5,6 +5,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo SeasonalAnimationTBL::info{"SeasonalAnimationTBL", "KQ", "SeasonalAnimation"};
+
 SeasonalAnimationData SeasonalAnimationTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
 }

@@ -30,7 +30,7 @@ class SeasonalAnimationListData {
 
 class SeasonalAnimationTBL : public TableBase<SeasonalAnimationTBL> {
   public:
-    static constexpr TableInfo info{"SeasonalAnimationTBL", "KQ", "SeasonalAnimation"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalAnimationListData> dicData;

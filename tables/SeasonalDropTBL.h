@@ -26,7 +26,7 @@ class SeasonalDropListData {
 
 class SeasonalDropTBL : public TableBase<SeasonalDropTBL> {
   public:
-    static constexpr TableInfo info{"SeasonalDropTBL", "KQ", "SeasonalDrop"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalDropListData> dicData;

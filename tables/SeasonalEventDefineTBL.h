@@ -17,7 +17,7 @@ struct SeasonalEventDefineData {
 class SeasonalEventDefineTBL
     : public DictionaryTable<SeasonalEventDefineTBL, SeasonalEventDefineData, &SeasonalEventDefineData::tID> {
   public:
-    static constexpr TableInfo info{"SeasonalEventDefineTBL", "KQ", "SeasonalEventDefine"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static SeasonalEventDefineData ParseRow(TableRow& row);

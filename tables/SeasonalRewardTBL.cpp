@@ -5,6 +5,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo SeasonalRewardTBL::info{"SeasonalRewardTBL", "KQ", "SeasonalReward"};
+
 namespace {
 
 using SeasonalEvent::RewardInfo;

@@ -98,7 +98,7 @@ class SeasonalRewardListData {
 // The seasonal events' step rewards, by event table id.
 class SeasonalRewardTBL : public TableBase<SeasonalRewardTBL> {
   public:
-    static constexpr TableInfo info{"SeasonalRewardTBL", "KQ", "SeasonalReward"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalRewardListData> dicData;

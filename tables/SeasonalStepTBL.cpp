@@ -5,6 +5,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo SeasonalStepTBL::info{"SeasonalStepTBL", "KQ", "SeasonalStep"};
+
 const SeasonalStepData* SeasonalStepListData::Item(int index) const {
     return index >= 0 && index < Count() ? &lstData[static_cast<size_t>(index)] : nullptr;
 }

@@ -36,7 +36,7 @@ class SeasonalStepListData {
 // The seasonal events' steps (point thresholds and point chances), by event table id.
 class SeasonalStepTBL : public TableBase<SeasonalStepTBL> {
   public:
-    static constexpr TableInfo info{"SeasonalStepTBL", "KQ", "SeasonalStep"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SeasonalStepListData> dicData;

@@ -3,6 +3,8 @@
 #include "tables/KeyedTableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo ServerAlertStringTBL::info{"ServerAlertStringTBL", "TBL", "ServerAlertString"};
+
 ServerAlertStringData ServerAlertStringTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Text(1), row.Int(2)};
 }
@@ -16,5 +18,4 @@ std::string ServerAlertStringTBL::GetString(int errCode) {
     return data->value;
 }
 
-template class TableBase<ServerAlertStringTBL>;
 template class DictionaryTable<ServerAlertStringTBL, ServerAlertStringData, &ServerAlertStringData::TID>;

@@ -13,7 +13,7 @@ struct ServerAlertStringData {
 class ServerAlertStringTBL
     : public DictionaryTable<ServerAlertStringTBL, ServerAlertStringData, &ServerAlertStringData::TID> {
   public:
-    static constexpr TableInfo info{"ServerAlertStringTBL", "TBL", "ServerAlertString"};
+    static const TableInfo info;
 
     static ServerAlertStringData ParseRow(TableRow& row);
 

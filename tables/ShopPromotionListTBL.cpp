@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo ShopPromotionListTBL::info{"ShopPromotionList", "KQ", "ShopPromotionList"};
+
 ShopPromotionListData ShopPromotionListTBL::ParseRow(TableRow& row) {
     return {.tID = row.Int(0),
             .memo = row.Text(1),
@@ -10,5 +12,4 @@ ShopPromotionListData ShopPromotionListTBL::ParseRow(TableRow& row) {
             .descID = row.Int(4)};
 }
 
-template class TableBase<ShopPromotionListTBL>;
 template class DictionaryTable<ShopPromotionListTBL, ShopPromotionListData, &ShopPromotionListData::tID>;

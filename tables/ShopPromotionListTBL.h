@@ -17,7 +17,7 @@ struct ShopPromotionListData {
 class ShopPromotionListTBL
     : public DictionaryTable<ShopPromotionListTBL, ShopPromotionListData, &ShopPromotionListData::tID> {
   public:
-    static constexpr TableInfo info{"ShopPromotionList", "KQ", "ShopPromotionList"};
+    static const TableInfo info;
 
     static ShopPromotionListData ParseRow(TableRow& row);
 };

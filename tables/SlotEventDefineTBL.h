@@ -17,7 +17,7 @@ struct SlotEventDefineData {
 class SlotEventDefineTBL
     : public DictionaryTable<SlotEventDefineTBL, SlotEventDefineData, &SlotEventDefineData::uID> {
   public:
-    static constexpr TableInfo info{"SlotEventDefineTBL", "KQ", "SlotEventDefine"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static SlotEventDefineData ParseRow(TableRow& row);

@@ -13,7 +13,7 @@ class SlotListTBL : public TableBase<SlotListTBL> {
         std::vector<SlotListData> lstData;
     };
 
-    static constexpr TableInfo info{"SlotListTBL", "KQ", "SlotList"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SlotList> dicData;

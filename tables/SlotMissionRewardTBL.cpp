@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo SlotMissionRewardTBL::info{"SlotMissionRewardTBL", "KQ", "SlotMissionReward"};
+
 SlotMissionRewardData SlotMissionRewardTBL::ParseRow(TableRow& row) {
     return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
 }

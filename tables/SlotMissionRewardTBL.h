@@ -21,7 +21,7 @@ class SlotMissionRewardTBL : public TableBase<SlotMissionRewardTBL> {
         std::vector<SlotMissionRewardData> lstData;
     };
 
-    static constexpr TableInfo info{"SlotMissionRewardTBL", "KQ", "SlotMissionReward"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, SlotMissionRewardList> dicData;

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo StadiumTBL::info{"StadiumTBL", "KQ", "Stadium"};
+
 StadiumData StadiumTBL::ParseRow(TableRow& row) {
     StadiumData data;
     data.TID = row.Int(0);
@@ -54,5 +56,4 @@ std::vector<int> StadiumTBL::GetUsableStadiumTIDs() {
     return tids;
 }
 
-template class TableBase<StadiumTBL>;
 template class DictionaryTable<StadiumTBL, StadiumData, &StadiumData::TID>;

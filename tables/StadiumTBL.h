@@ -7,7 +7,7 @@
 // The parks a match can be played in, by id and in file order.
 class StadiumTBL : public DictionaryTable<StadiumTBL, StadiumData, &StadiumData::TID> {
   public:
-    static constexpr TableInfo info{"StadiumTBL", "KQ", "Stadium"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     // The rows of dicData in file order.

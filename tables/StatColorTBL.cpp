@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo StatColorTBL::info{"StatColorTBL", "KQ", "StatColor"};
+
 StatColorData StatColorTBL::ParseRow(TableRow& row) {
     return {row.Int(0),
             row.Int(1),
@@ -12,4 +14,4 @@ StatColorData StatColorTBL::ParseRow(TableRow& row) {
             row.Text(6)};
 }
 
-template class TableBase<StatColorTBL>;
+template class ListTable<StatColorTBL, StatColorData>;

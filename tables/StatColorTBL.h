@@ -17,7 +17,7 @@ struct StatColorData {
 // The stat colour ranges, in file order.
 class StatColorTBL : public ListTable<StatColorTBL, StatColorData> {
   public:
-    static constexpr TableInfo info{"StatColorTBL", "KQ", "StatColor"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static StatColorData ParseRow(TableRow& row);

@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<SystemConfigTBL>;
+constexpr TableInfo SystemConfigTBL::info{"SystemConfigTBL", "KQ", "SystemConfig"};
+
 template class EnumArrayTable<SystemConfigTBL, SystemConfigType, int, ArrayFill::ByRow>;

@@ -53,6 +53,6 @@ struct EnumNames<SystemConfigType> {
 // Misses log "[TBL] {0} : rule({1}) find failed!" and give 0.
 class SystemConfigTBL : public EnumArrayTable<SystemConfigTBL, SystemConfigType, int, ArrayFill::ByRow> {
   public:
-    static constexpr TableInfo info{"SystemConfigTBL", "KQ", "SystemConfig"};
+    static const TableInfo info;
     static constexpr std::string_view lookupWord = "rule";
 };

@@ -4,10 +4,9 @@
 
 #include "foundation/Singleton.h"
 #include "tables/ITable.h"
-#include "tables/TableBase.h"
 
-// What TableManager (or anything that holds tables side by side) sees of a TableBase table, which
-// is no ITable itself, so that code which only looks rows up never reads ITable: one adapter per
+// What TableManager (or anything that holds tables side by side) sees of a table, which is no
+// ITable itself, so that code which only looks rows up never reads ITable: one adapter per
 // table class, forwarding to the process's one table. It reaches the table without Inst(), so a
 // table waiting for its first use is not loaded by being listed, named or left again.
 template <typename Derived>

@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo TutorialStepTBL::info{"TutorialStepTBL", "KQ", "TutorialStep"};
+
 TutorialStepData TutorialStepTBL::ParseRow(TableRow& row) {
     return {.tID = row.Int(0),
             .stepNo = row.Int(1),

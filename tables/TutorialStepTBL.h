@@ -6,7 +6,7 @@
 // The scripted tutorials' steps, gathered by tutorial in file order.
 class TutorialStepTBL : public TableBase<TutorialStepTBL> {
   public:
-    static constexpr TableInfo info{"TutorialStepTBL", "KQ", "TutorialStep"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, TutorialStepListData> dicDatas;

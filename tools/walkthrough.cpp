@@ -1021,6 +1021,8 @@ T* MatchPanel(GamePlaySceneUI::Slot slot) {
 // batting control and pitching with the finger on the stick, so the match brings what a played
 // one does (runs, skills, careless pitches). The event match is left to the panels alone, which
 // keeps it short.
+constexpr uint32_t kPanelPitcherSeed = 1;
+
 void SeatComputerPlayers() {
     MatchBatterUI* batter = MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter);
     MatchPitcherUI* pitcher = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
@@ -1028,7 +1030,8 @@ void SeatComputerPlayers() {
     if (!pitcher) return;
     auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
     thrower->SetPanel(pitcher);
-    thrower->Seed(static_cast<uint32_t>(::getpid()));
+    // A fixed stream, so that the computer pitcher draws alike on every walk.
+    thrower->Seed(kPanelPitcherSeed);
 }
 
 // New clubs start their league this many points below the second league, so that a first win

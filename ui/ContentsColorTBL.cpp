@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo ContentsColorTBL::info{"ContentsColorTBL", "TBL", "ContentsColor"};
+
 ContentsColorData ContentsColorTBL::ParseRow(TableRow& row) {
     ContentsColorData data{
         row.Int(0), row.Int(1), row.Text(2), {row.Float(3), row.Float(4), row.Float(5), 1.0f}, {}};

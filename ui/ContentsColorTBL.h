@@ -23,7 +23,7 @@ class ContentsColorTBL : public TableBase<ContentsColorTBL> {
   public:
     using ColorGroup = KeyedRows<int, ContentsColorData>;
 
-    static constexpr TableInfo info{"ContentsColorTBL", "TBL", "ContentsColor"};
+    static const TableInfo info;
 
     KeyedRows<int, std::shared_ptr<ColorGroup>> dicData;
     // Group 0 and the current group; both outlive Destroy until the next load or SetCurrent.

@@ -287,6 +287,13 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
                 if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) byState.calls.push_back(b);
             byState.start.push_back(static_cast<uint32_t>(byState.calls.size()));
         }
+        // Every animator's behaviours are copies of these, and a behaviour's answer stands as long
+        // as it does, so theirs is the same.
+        uint8_t hooks = 0;
+        for (int b : state.behaviours)
+            if (made.list[b])
+                hooks |= made.list[b]->overrides_ & made.list[b]->CallbacksIn(state.fullPathHash);
+        byState.hooks.push_back(hooks);
     }
     calls = &byState;
     return made.list;
@@ -297,19 +304,27 @@ void Animator::ResolveClips() {
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
+    // Clips resolved again for the same behaviours (a rebind) keep the hooks worked out when they
+    // were bound; a new binding works them out once its behaviours are made.
+    std::vector<uint8_t> hooks;
+    hooks.reserve(stateClips_.size());
+    for (const StateClip& kept : stateClips_) hooks.push_back(kept.hooks);
     stateClips_.clear();
+    stateClips_.reserve(graph_->states().size());
     auto timed = [](const auto& transitions) {
         return std::any_of(transitions.begin(), transitions.end(),
                            [](const auto& t) { return t.hasExitTime; });
     };
+    std::vector<bool> anyTimed;
+    anyTimed.reserve(graph_->layers().size());
+    for (const AnimatorController::Layer& layer : graph_->layers())
+        anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
     for (const AnimatorController::State& s : graph_->states()) {
         const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
-        const AnimatorController::Layer& layer = graph_->layers()[s.layer];
-        stateClips_.push_back({clip, clip ? clip->length() : s.duration,
-                               s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
-                               timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
-                               s.rootMotion && clip && clip->hasRootMotion(),
-                               behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
+        stateClips_.push_back(
+            {clip, clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
+             timed(s.transitions) || anyTimed[s.layer], s.rootMotion && clip && clip->hasRootMotion(),
+             stateClips_.size() < hooks.size() ? hooks[stateClips_.size()] : uint8_t{0}});
     }
     for (LayerRun& run : layers_) {
         run.settledAt = kUnsettled;
@@ -320,15 +335,7 @@ void Animator::ResolveClips() {
     ++runVersion_;
 }
 
-uint8_t Animator::HooksOf(size_t state) const {
-    uint8_t hooks = 0;
-    const AnimatorController::State& s = graph_->states()[state];
-    for (int b : s.behaviours) {
-        if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b])
-            hooks |= behaviourOf_[b]->overrides_ & behaviourOf_[b]->CallbacksIn(s.fullPathHash);
-    }
-    return hooks;
-}
+uint8_t Animator::HooksOf(size_t state) const { return calls_->hooks[state]; }
 
 void Animator::Rebind() {
     if (!graph_) return;

@@ -48,6 +48,9 @@ struct BehaviourCalls {
     std::vector<int> calls;
     std::vector<uint32_t>
         start;  // those of callback c in state s: from start[s * kCallbacks + c] to the next
+    // By state, a bit per callback (as StateMachineBehaviour::CallbacksIn) that any of its
+    // behaviours may act on there.
+    std::vector<uint8_t> hooks;
     std::span<const int> Of(int state, int callback) const {
         const size_t at = static_cast<size_t>(state) * kCallbacks + static_cast<size_t>(callback);
         return std::span<const int>(calls).subspan(start[at], start[at + 1] - start[at]);

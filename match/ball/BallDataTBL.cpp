@@ -6,6 +6,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo BallDataTBL::info{"BallDataTBL", "TBL", "BallData_zero"};
+
 namespace {
 
 // Reads the file's values one line at a time; the first failure is logged and stops every read.

@@ -27,7 +27,7 @@ struct BallData {
 // three control points, or one that repeats a point at once, is skipped with a line naming it.
 class BallDataTBL : public TableBase<BallDataTBL> {
   public:
-    static constexpr TableInfo info{"BallDataTBL", "TBL", "BallData_zero"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     std::vector<BallData> ballList;

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo BallPhysicsConstantsTBL::info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};
+
 std::pair<float, float> BallPhysicsConstantsTBL::Range(BallPhysicsConstantsType member) {
     using T = BallPhysicsConstantsType;
     switch (member) {
@@ -26,6 +28,5 @@ std::pair<float, float> BallPhysicsConstantsTBL::Range(BallPhysicsConstantsType 
     return {0.0f, 0.0f};
 }
 
-template class TableBase<BallPhysicsConstantsTBL>;
 template class EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float,
                               ArrayFill::ByRowUpToMax>;

@@ -39,7 +39,7 @@ class BallPhysicsConstantsTBL : public EnumArrayTable<BallPhysicsConstantsTBL, B
                                                       float, ArrayFill::ByRowUpToMax> {
   public:
     // ToString reads "BallPhysicsConstants (7)".
-    static constexpr TableInfo info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     // Where the path model still gives a ball that slows down and comes to rest.

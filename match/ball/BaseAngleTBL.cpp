@@ -4,6 +4,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo BaseAngleTBL::info{"BaseAngleTBL", "KQ", "BaseAngle"};
+
 BaseAngleData BaseAngleTBL::ParseRow(TableRow& row) {
     BaseAngleData data;
     data.guess_location = row.Int(0);
@@ -25,4 +27,4 @@ const BaseAngleData* BaseAngleTBL::GetData(PitchDirectionType guess, PitchDirect
     return data;
 }
 
-template class TableBase<BaseAngleTBL>;
+template class ListTable<BaseAngleTBL, BaseAngleData>;

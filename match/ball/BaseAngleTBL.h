@@ -18,7 +18,7 @@ struct BaseAngleData {
 // The area pairs, in file order.
 class BaseAngleTBL : public ListTable<BaseAngleTBL, BaseAngleData> {
   public:
-    static constexpr TableInfo info{"BaseAngleTBL", "KQ", "BaseAngle"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
 

@@ -4,6 +4,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo BatterLeadTBL::info{"BatterLeadTBL", "KQ", "BatterLead"};
+
 BatterLeadData BatterLeadTBL::ParseRow(TableRow& row) {
     BatterLeadData data;
     data.stat = row.Int(0);
@@ -19,4 +21,4 @@ const BatterLeadData* BatterLeadTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<BatterLeadTBL>;
+template class ListTable<BatterLeadTBL, BatterLeadData>;

@@ -11,7 +11,7 @@ struct BatterLeadData {
 // The lead rows, in file order.
 class BatterLeadTBL : public ListTable<BatterLeadTBL, BatterLeadData> {
   public:
-    static constexpr TableInfo info{"BatterLeadTBL", "KQ", "BatterLead"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static BatterLeadData ParseRow(TableRow& row);

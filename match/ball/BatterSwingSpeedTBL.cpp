@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo BatterSwingSpeedTBL::info{"BatterSwingSpeedTBL", "KQ", "BatterSwingSpeed"};
+
 SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
     SwingData data;
     data.swingSpeed = row.Enum<PlayerData::SwingSpeed>(0);
@@ -11,5 +13,4 @@ SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
     return data;
 }
 
-template class TableBase<BatterSwingSpeedTBL>;
 template class DictionaryTable<BatterSwingSpeedTBL, SwingData, &SwingData::swingSpeed>;

@@ -14,7 +14,7 @@ struct SwingData {
 // A miss logs "[TBL] {0} : data({1}) is not exists!" with the member name.
 class BatterSwingSpeedTBL : public DictionaryTable<BatterSwingSpeedTBL, SwingData, &SwingData::swingSpeed> {
   public:
-    static constexpr TableInfo info{"BatterSwingSpeedTBL", "KQ", "BatterSwingSpeed"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static SwingData ParseRow(TableRow& row);

@@ -3,6 +3,8 @@
 #include "match/situation/BattingStat.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo BattingContactTBL::info{"BattingContactTBL", "KQ", "BattingContact"};
+
 BattingContactData BattingContactTBL::ParseRow(TableRow& row) {
     BattingContactData data;
     data.stat = row.Int(0);
@@ -20,5 +22,4 @@ const BattingContactData* BattingContactTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<BattingContactTBL>;
 template class DictionaryTable<BattingContactTBL, BattingContactData, &BattingContactData::stat>;

@@ -23,7 +23,7 @@ struct BattingContactData {
 class BattingContactTBL
     : public DictionaryTable<BattingContactTBL, BattingContactData, &BattingContactData::stat> {
   public:
-    static constexpr TableInfo info{"BattingContactTBL", "KQ", "BattingContact"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
 

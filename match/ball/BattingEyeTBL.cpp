@@ -3,6 +3,8 @@
 #include "match/situation/BattingStat.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo BattingEyeTBL::info{"BattingEyeTBL", "KQ", "BattingEye"};
+
 BattingEyeData BattingEyeTBL::ParseRow(TableRow& row) {
     BattingEyeData data;
     data.stat = row.Int(0);
@@ -20,5 +22,4 @@ const BattingEyeData* BattingEyeTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<BattingEyeTBL>;
 template class DictionaryTable<BattingEyeTBL, BattingEyeData, &BattingEyeData::stat>;

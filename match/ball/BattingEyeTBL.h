@@ -14,7 +14,7 @@ struct BattingEyeData {
 // The batting-eye rows by value; a repeated value is skipped.
 class BattingEyeTBL : public DictionaryTable<BattingEyeTBL, BattingEyeData, &BattingEyeData::stat> {
   public:
-    static constexpr TableInfo info{"BattingEyeTBL", "KQ", "BattingEye"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static BattingEyeData ParseRow(TableRow& row);

@@ -3,6 +3,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo BattingReleaseTBL::info{"BattingReleaseTBL", "KQ", "BattingRelease"};
+
 BattingReleaseData BattingReleaseTBL::ParseRow(TableRow& row) {
     BattingReleaseData data;
     data.guessPitchType = row.Enum<GuessPitchType>(0);
@@ -24,4 +26,4 @@ const BattingReleaseData* BattingReleaseTBL::GetData(BattingRelease release, Gue
     return data;
 }
 
-template class TableBase<BattingReleaseTBL>;
+template class ListTable<BattingReleaseTBL, BattingReleaseData>;

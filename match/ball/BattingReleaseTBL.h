@@ -15,7 +15,7 @@ struct BattingReleaseData {
 // The grade and guess pairs, in file order.
 class BattingReleaseTBL : public ListTable<BattingReleaseTBL, BattingReleaseData> {
   public:
-    static constexpr TableInfo info{"BattingReleaseTBL", "KQ", "BattingRelease"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static BattingReleaseData ParseRow(TableRow& row);

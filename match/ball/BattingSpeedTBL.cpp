@@ -5,6 +5,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo BattingSpeedTBL::info{"BattingSpeedTBL", "KQ", "BattingSpeed"};
+
 float BattingSpeedData::GetBattingSpeed() const {
     const int draw = engine::Random::Range(0, 10000);
     return GetBattingSpeed(draw, engine::Random::value());
@@ -37,4 +39,4 @@ const BattingSpeedData* BattingSpeedTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<BattingSpeedTBL>;
+template class ListTable<BattingSpeedTBL, BattingSpeedData>;

@@ -27,7 +27,7 @@ struct BattingSpeedData {
 // The power-difference rows, in file order; ranges may overlap and the first row wins.
 class BattingSpeedTBL : public ListTable<BattingSpeedTBL, BattingSpeedData> {
   public:
-    static constexpr TableInfo info{"BattingSpeedTBL", "KQ", "BattingSpeed"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
     static constexpr float kNoRangeSpeed = 100.0f;

@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<SliceBattedBallTBL>;
+constexpr TableInfo SliceBattedBallTBL::info{"SliceBattedBallTBL", "TBL", "SliceBattedBall"};
+
 template class EnumArrayTable<SliceBattedBallTBL, SliceBattedBallData, float, ArrayFill::ByCell>;

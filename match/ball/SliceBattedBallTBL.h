@@ -81,6 +81,6 @@ struct EnumNames<SliceBattedBallData> {
 class SliceBattedBallTBL
     : public EnumArrayTable<SliceBattedBallTBL, SliceBattedBallData, float, ArrayFill::ByCell> {
   public:
-    static constexpr TableInfo info{"SliceBattedBallTBL", "TBL", "SliceBattedBall"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 };

@@ -3,6 +3,8 @@
 #include "foundation/EnumNames.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo ZoneDefineTBL::info{"ZoneDefineTBL", "KQ", "ZoneDefine"};
+
 ZoneDefineData ZoneDefineTBL::ParseRow(TableRow& row) {
     ZoneDefineData data;
     data.location = row.Int(0);
@@ -19,5 +21,4 @@ const ZoneDefineData* ZoneDefineTBL::GetData(PitchDirectionType location) {
     return data;
 }
 
-template class TableBase<ZoneDefineTBL>;
 template class DictionaryTable<ZoneDefineTBL, ZoneDefineData, &ZoneDefineData::location>;

@@ -15,7 +15,7 @@ struct ZoneDefineData {
 // The pitch areas' extents by area number; a repeated number is skipped.
 class ZoneDefineTBL : public DictionaryTable<ZoneDefineTBL, ZoneDefineData, &ZoneDefineData::location> {
   public:
-    static constexpr TableInfo info{"ZoneDefineTBL", "KQ", "ZoneDefine"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static ZoneDefineData ParseRow(TableRow& row);

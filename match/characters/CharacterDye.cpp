@@ -32,7 +32,14 @@ void Tint(engine::Transform* node, engine::Color uniform, engine::Color trim) {
 }  // namespace
 
 void CharacterDye::Apply(engine::GameObject* character, bool homeSide, int costumeNo) {
-    engine::GameObject* figure = character ? GameObjectUtil::FindChildByName(character, "Figure") : nullptr;
+    ApplyToFigure(Figure(character), homeSide, costumeNo);
+}
+
+engine::GameObject* CharacterDye::Figure(engine::GameObject* character) {
+    return character ? GameObjectUtil::FindChildByName(character, "Figure") : nullptr;
+}
+
+void CharacterDye::ApplyToFigure(engine::GameObject* figure, bool homeSide, int costumeNo) {
     if (!figure) return;
     const int costumes = static_cast<int>(std::size(kCostumeTrim));
     // Every limb is a piece of its own, with its own materials.

@@ -10,4 +10,8 @@ class GameObject;
 class CharacterDye {
   public:
     static void Apply(engine::GameObject* character, bool homeSide, int costumeNo);
+    // The part of the character that wears them: none where no frames are drawn.
+    static engine::GameObject* Figure(engine::GameObject* character);
+    // As Apply, on the character's figure (none: nothing).
+    static void ApplyToFigure(engine::GameObject* figure, bool homeSide, int costumeNo);
 };

@@ -3,6 +3,8 @@
 #include "match/characters/Graphics.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo PartsMaterialTBL::info{"PartsMaterialTBL", "TBL", "PartsMaterial"};
+
 bool PartsMaterialTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     const Zelt::Models::Graphics::IShaderConvert* convert =

@@ -26,7 +26,7 @@ struct PartsMaterialData {
 // they are read. A file of an unknown version loads nothing.
 class PartsMaterialTBL : public TableBase<PartsMaterialTBL> {
   public:
-    static constexpr TableInfo info{"PartsMaterialTBL", "TBL", "PartsMaterial"};
+    static const TableInfo info;
 
     std::map<int, std::vector<PartsMaterialData>> dicData;
 

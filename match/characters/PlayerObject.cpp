@@ -74,7 +74,10 @@ void PlayerObject::Setting(Match::Player* player, bool bTool) {
     else
         model.parts->Initialize(player, character, model.biped.get());
     if (!character) return;
-    CharacterDye::Apply(character, player->isHomeTeam, player->costumeNo());
+    // The figure is built with the model and never moves out of it: the one found last time is the
+    // one a search would find.
+    if (dye.character.get() != character) dye = {character, CharacterDye::Figure(character)};
+    CharacterDye::ApplyToFigure(dye.figure.get(), player->isHomeTeam, player->costumeNo());
     if (!shadow.looked) {
         shadow.shadow = FindBelow(character, Shadow::strShadow);
         shadow.shadowPJ = FindBelow(character, Shadow::strShadowPJ);
@@ -113,6 +116,7 @@ void PlayerObject::Remove() {
     model.parts = std::make_unique<PlayerParts>();
     model.biped = std::make_unique<PlayerBiped>();
     shadow = Shadow{};
+    dye = Dye{};
     for (Effect& effect : effects.list) {
         if (effect.obj) engine::GameObject::Destroy(effect.obj.get());
         effect.obj.Reset();

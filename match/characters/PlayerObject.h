@@ -42,6 +42,11 @@ class PlayerObject : public Zelt::Mechanism::ActorGraphic {
         // The plane for every role but the pitcher, the projector only for him.
         void Apply(E_PLAYER_POSITION role);
     };
+    // The figure the costume colours go on, found once for the character it belongs to.
+    struct Dye {
+        engine::Handle<engine::GameObject> character;
+        engine::Handle<engine::GameObject> figure;
+    };
     struct Effect {
         engine::Handle<engine::GameObject> obj;
         // Without attach the effect stays where it is; shown effects are first put back to rest.
@@ -96,6 +101,7 @@ class PlayerObject : public Zelt::Mechanism::ActorGraphic {
     Zelt::Mechanism::ActorObject* aObj = nullptr;
     Model model;
     Shadow shadow;
+    Dye dye;
     Effects effects;
     NameMark nameMark;
     ErrorMark errorMark;

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo PlayerSpecialMotionTBL::info{"PlayerSpecialMotionTBL", "KQ", "PlayerSpecialMotion"};
+
 PlayerSpecialMotionData PlayerSpecialMotionTBL::ParseRow(TableRow& row) {
     PlayerSpecialMotionData data;
     data.playerTID = row.Int(0);

@@ -50,7 +50,7 @@ struct PlayerSpecialMotionList {
 // Every player's clip replacements, grouped by player id.
 class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
   public:
-    static constexpr TableInfo info{"PlayerSpecialMotionTBL", "KQ", "PlayerSpecialMotion"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     KeyedRows<int, PlayerSpecialMotionList> dicDatas;

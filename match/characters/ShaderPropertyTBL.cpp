@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo ShaderPropertyTBL::info{"ShaderPropertyTBL", "TBL", "ShaderProperty"};
+
 namespace {
 
 template <size_t N>

@@ -17,7 +17,7 @@ struct ShaderProperty : Zelt::Models::Graphics::ShaderProperty {
 // nothing. A flag of 1 is set; any other number is not. No start-up list loads it.
 class ShaderPropertyTBL : public TableBase<ShaderPropertyTBL> {
   public:
-    static constexpr TableInfo info{"ShaderPropertyTBL", "TBL", "ShaderProperty"};
+    static const TableInfo info;
 
     std::map<std::string, ShaderProperty, std::less<>> dicData;
 

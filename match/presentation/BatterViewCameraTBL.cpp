@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<BatterViewCameraTBL>;
+constexpr TableInfo BatterViewCameraTBL::info{"BatterViewCameraTBL ", "KQ", "BatterViewCamera"};
+
 template class EnumArrayTable<BatterViewCameraTBL, ViewCameraDataType, float, ArrayFill::ByRowUpToMax>;

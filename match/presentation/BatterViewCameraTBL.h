@@ -6,5 +6,5 @@ using BatterViewCameraDataType = ViewCameraDataType;
 // The camera behind the batter while the pitch is chosen.
 class BatterViewCameraTBL : public ViewCameraTBL<BatterViewCameraTBL> {
   public:
-    static constexpr TableInfo info{"BatterViewCameraTBL ", "KQ", "BatterViewCamera"};
+    static const TableInfo info;
 };

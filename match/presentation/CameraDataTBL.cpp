@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo CameraDataTBL::info{"CameraDataTBL", "TBL", "CameraData"};
+
 namespace {
 
 // Reads the version line when there is one; warns when it is not the expected one.

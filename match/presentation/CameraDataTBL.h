@@ -13,7 +13,7 @@
 // skipped.
 class CameraDataTBL : public TableBase<CameraDataTBL> {
   public:
-    static constexpr TableInfo info{"CameraDataTBL", "TBL", "CameraData"};
+    static const TableInfo info;
     static constexpr std::string_view dofFile = "CameraData_DOF";
     static constexpr int camDataVersion = 20191206;
     static constexpr int dofDataVersion = 20191206;

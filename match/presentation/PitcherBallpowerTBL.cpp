@@ -3,6 +3,8 @@
 #include "match/situation/BattingStat.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PitcherBallpowerTBL::info{"PitcherBallpowerTBL", "KQ", "PitcherBallpower"};
+
 PitcherBallpowerData PitcherBallpowerTBL::ParseRow(TableRow& row) {
     PitcherBallpowerData data;
     data.stat = row.Int(0);
@@ -17,5 +19,4 @@ const PitcherBallpowerData* PitcherBallpowerTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<PitcherBallpowerTBL>;
 template class DictionaryTable<PitcherBallpowerTBL, PitcherBallpowerData, &PitcherBallpowerData::stat>;

@@ -13,7 +13,7 @@ struct PitcherBallpowerData {
 class PitcherBallpowerTBL
     : public DictionaryTable<PitcherBallpowerTBL, PitcherBallpowerData, &PitcherBallpowerData::stat> {
   public:
-    static constexpr TableInfo info{"PitcherBallpowerTBL", "KQ", "PitcherBallpower"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PitcherBallpowerData ParseRow(TableRow& row);

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PitcherReleaseTBL::info{"PitcherReleaseTBL", "KQ", "PitcherRelease"};
+
 PitcherReleaseData PitcherReleaseTBL::ParseRow(TableRow& row) {
     PitcherReleaseData data;
     data.type = row.Int(0);
@@ -19,5 +21,4 @@ const PitcherReleaseData* PitcherReleaseTBL::GetData(PitchRelease type) {
     return data;
 }
 
-template class TableBase<PitcherReleaseTBL>;
 template class DictionaryTable<PitcherReleaseTBL, PitcherReleaseData, &PitcherReleaseData::type>;

@@ -15,7 +15,7 @@ struct PitcherReleaseData {
 class PitcherReleaseTBL
     : public DictionaryTable<PitcherReleaseTBL, PitcherReleaseData, &PitcherReleaseData::type> {
   public:
-    static constexpr TableInfo info{"PitcherReleaseTBL", "KQ", "PitcherRelease"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PitcherReleaseData ParseRow(TableRow& row);

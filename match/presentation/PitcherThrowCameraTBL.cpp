@@ -2,6 +2,7 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<PitcherThrowCameraTBL>;
+constexpr TableInfo PitcherThrowCameraTBL::info{"PitcherThrowCameraTBL ", "KQ", "PitcherThrowCamera"};
+
 template class EnumArrayTable<PitcherThrowCameraTBL, PitcherThrowCameraDataType, float,
                               ArrayFill::ByRowUpToMax>;

@@ -25,7 +25,7 @@ struct EnumNames<PitcherThrowCameraDataType> {
 class PitcherThrowCameraTBL : public EnumArrayTable<PitcherThrowCameraTBL, PitcherThrowCameraDataType, float,
                                                     ArrayFill::ByRowUpToMax> {
   public:
-    static constexpr TableInfo info{"PitcherThrowCameraTBL ", "KQ", "PitcherThrowCamera"};
+    static const TableInfo info;
 
     using EnumArrayTable::GetData;
     // The member's value; 0 with "[TBL] {0} : type({1}) find failed!" past the array.

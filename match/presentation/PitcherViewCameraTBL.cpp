@@ -2,5 +2,6 @@
 
 #include "tables/TableLoading.h"
 
-template class TableBase<PitcherViewCameraTBL>;
+constexpr TableInfo PitcherViewCameraTBL::info{"PitcherViewCameraTBL ", "KQ", "PitcherViewCamera"};
+
 template class EnumArrayTable<PitcherViewCameraTBL, ViewCameraDataType, float, ArrayFill::ByRowUpToMax>;

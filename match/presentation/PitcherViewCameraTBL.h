@@ -6,5 +6,5 @@ using PitcherViewCameraDataType = ViewCameraDataType;
 // The camera over the pitcher's shoulder while the pitch is chosen.
 class PitcherViewCameraTBL : public ViewCameraTBL<PitcherViewCameraTBL> {
   public:
-    static constexpr TableInfo info{"PitcherViewCameraTBL ", "KQ", "PitcherViewCamera"};
+    static const TableInfo info;
 };

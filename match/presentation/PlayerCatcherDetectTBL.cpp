@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "tables/TableLoading.h"
 
+constexpr TableInfo PlayerCatcherDetectTBL::info{"PlayerCatcherDetectTBL", "KQ", "PlayerCatcherDetect"};
+
 int PlayerCatcherDetectData::GetSpeech() const {
     if (lstStringIDs.empty()) return 0;
     return lstStringIDs[engine::Random::Range(0, static_cast<int>(lstStringIDs.size()))];

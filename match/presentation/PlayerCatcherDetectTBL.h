@@ -34,7 +34,7 @@ struct PlayerCatcherDetectList {
 // recommend, a count n, then n string ids.
 class PlayerCatcherDetectTBL : public TableBase<PlayerCatcherDetectTBL> {
   public:
-    static constexpr TableInfo info{"PlayerCatcherDetectTBL", "KQ", "PlayerCatcherDetect"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
 
     static PlayerCatcherDetectData ParseRow(TableRow& row);

@@ -4,6 +4,8 @@
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
+constexpr TableInfo SoundGroupTBL::info{"SoundGroupTBL", "TBL", "SoundGroup"};
+
 SoundGroupTBL::Row SoundGroupTBL::ParseRow(TableRow& row) {
     return {static_cast<SoundGroupType>(row.Int(0)), row.Int(1)};
 }

@@ -13,7 +13,7 @@ class SoundGroupTBL : public TableBase<SoundGroupTBL> {
         SoundGroupType group;
         int value;
     };
-    static constexpr TableInfo info{"SoundGroupTBL", "TBL", "SoundGroup"};
+    static const TableInfo info;
 
     static Row ParseRow(TableRow& row);
     // A group already present is refused with "[TBL] {0} : data({1}) add failed!"; the first stays.

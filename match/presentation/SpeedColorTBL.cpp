@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo SpeedColorTBL::info{"SpeedColorTBL", "KQ", "SpeedColor"};
+
 SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
     SpeedColorData data;
     data.TID = row.Int(0);
@@ -11,5 +13,4 @@ SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
     return data;
 }
 
-template class TableBase<SpeedColorTBL>;
 template class DictionaryTable<SpeedColorTBL, SpeedColorData, &SpeedColorData::TID>;

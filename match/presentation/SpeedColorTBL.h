@@ -13,7 +13,7 @@ struct SpeedColorData {
 // match's tables; no screen reads it yet.
 class SpeedColorTBL : public DictionaryTable<SpeedColorTBL, SpeedColorData, &SpeedColorData::TID> {
   public:
-    static constexpr TableInfo info{"SpeedColorTBL", "KQ", "SpeedColor"};
+    static const TableInfo info;
 
     static SpeedColorData ParseRow(TableRow& row);
 };

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo BatterGaugeTBL::info{"BatterGaugeTBL", "KQ", "BatterGauge"};
+
 BatterGaugeData BatterGaugeTBL::ParseRow(TableRow& row) {
     BatterGaugeData data;
     data.contact = row.Int(0);
@@ -16,5 +18,4 @@ const std::array<int, 4>* BatterGaugeTBL::GetData(int contact) {
     return data ? &data->area : nullptr;
 }
 
-template class TableBase<BatterGaugeTBL>;
 template class DictionaryTable<BatterGaugeTBL, BatterGaugeData, &BatterGaugeData::contact>;

@@ -13,7 +13,7 @@ struct BatterGaugeData {
 // The gauge areas by contact value. A row holds exactly five cells; a repeated value is skipped.
 class BatterGaugeTBL : public DictionaryTable<BatterGaugeTBL, BatterGaugeData, &BatterGaugeData::contact> {
   public:
-    static constexpr TableInfo info{"BatterGaugeTBL", "KQ", "BatterGauge"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
     static constexpr int areaCount = 4;
 

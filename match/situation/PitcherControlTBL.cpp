@@ -4,6 +4,8 @@
 #include "match/situation/BattingStat.h"
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PitcherControlTBL::info{"PitcherControlTBL", "KQ", "PitcherControl"};
+
 bool PitcherControlData::GetCarelssPitchByProb() const {
     return engine::Random::Range(0, 10000) < careless_pitch;
 }
@@ -22,5 +24,4 @@ const PitcherControlData* PitcherControlTBL::GetData(float stat) {
     return data;
 }
 
-template class TableBase<PitcherControlTBL>;
 template class DictionaryTable<PitcherControlTBL, PitcherControlData, &PitcherControlData::stats>;

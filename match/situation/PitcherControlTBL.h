@@ -7,7 +7,7 @@
 class PitcherControlTBL
     : public DictionaryTable<PitcherControlTBL, PitcherControlData, &PitcherControlData::stats> {
   public:
-    static constexpr TableInfo info{"PitcherControlTBL", "KQ", "PitcherControl"};
+    static const TableInfo info;
     static constexpr bool matchNeeds = true;
 
     static PitcherControlData ParseRow(TableRow& row);

@@ -2,6 +2,8 @@
 
 #include "tables/KeyedTableLoading.h"
 
+constexpr TableInfo PitcherGaugeTBL::info{"PitcherGaugeTBL", "KQ", "PitcherGauge"};
+
 PitcherGaugeData PitcherGaugeTBL::ParseRow(TableRow& row) {
     PitcherGaugeData data;
     data.control = row.Int(0);
@@ -19,5 +21,4 @@ const std::vector<int>* PitcherGaugeTBL::GetData(int control) {
     return data ? &data->area : nullptr;
 }
 
-template class TableBase<PitcherGaugeTBL>;
 template class DictionaryTable<PitcherGaugeTBL, PitcherGaugeData, &PitcherGaugeData::control>;

@@ -16,7 +16,7 @@ struct PitcherGaugeData {
 class PitcherGaugeTBL
     : public DictionaryTable<PitcherGaugeTBL, PitcherGaugeData, &PitcherGaugeData::control> {
   public:
-    static constexpr TableInfo info{"PitcherGaugeTBL", "KQ", "PitcherGauge"};
+    static const TableInfo info;
     static constexpr bool loadsOnFirstUse = true;
     static constexpr int areaCount = 4;
 

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo SkillConditionTBL::info{"SkillCondition", "KQ", "SkillCondition"};
+
 SkillConditionData SkillConditionTBL::ParseRow(TableRow& row) {
     SkillConditionData data;
     data.TID = row.Int(0);

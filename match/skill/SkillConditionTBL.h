@@ -5,7 +5,7 @@
 // is not read.
 class SkillConditionTBL : public SkillRowTable<SkillConditionTBL> {
   public:
-    static constexpr TableInfo info{"SkillCondition", "KQ", "SkillCondition"};
+    static const TableInfo info;
 
     static SkillConditionData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillConditionData&& data) { skill.conditionDatas.push_back(data); }

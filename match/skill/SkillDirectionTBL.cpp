@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo SkillDirectionTBL::info{"SkillDirectionTBL", "KQ", "SkillDirection"};
+
 SkillDirectionData SkillDirectionTBL::ParseRow(TableRow& row) {
     SkillDirectionData data;
     data.TID = row.Int(0);

@@ -5,7 +5,7 @@
 // whether the title card shows with the step.
 class SkillDirectionTBL : public SkillRowTable<SkillDirectionTBL> {
   public:
-    static constexpr TableInfo info{"SkillDirectionTBL", "KQ", "SkillDirection"};
+    static const TableInfo info;
 
     static SkillDirectionData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillDirectionData&& data) {

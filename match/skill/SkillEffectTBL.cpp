@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo SkillEffectTBL::info{"SkkillEffect", "KQ", "SkillEffect"};
+
 SkillEffectData SkillEffectTBL::ParseRow(TableRow& row) {
     SkillEffectData data;
     data.TID = row.Int(0);

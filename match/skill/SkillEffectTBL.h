@@ -5,7 +5,7 @@
 // not read.
 class SkillEffectTBL : public SkillRowTable<SkillEffectTBL> {
   public:
-    static constexpr TableInfo info{"SkkillEffect", "KQ", "SkillEffect"};
+    static const TableInfo info;
 
     static SkillEffectData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillEffectData&& data) { skill.effectDatas.push_back(data); }

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo SkillFXTBL::info{"SkillFx", "KQ", "SkillFX"};
+
 SkillFXData SkillFXTBL::ParseRow(TableRow& row) {
     SkillFXData data;
     data.TID = row.Int(0);

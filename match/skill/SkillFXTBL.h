@@ -5,7 +5,7 @@
 // the other side, each with its cut-scene step and where it attaches.
 class SkillFXTBL : public SkillRowTable<SkillFXTBL> {
   public:
-    static constexpr TableInfo info{"SkillFx", "KQ", "SkillFX"};
+    static const TableInfo info;
 
     static SkillFXData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillFXData&& data) {

@@ -2,6 +2,8 @@
 
 #include "tables/TableLoading.h"
 
+constexpr TableInfo SkillListTBL::info{"SkillList", "KQ", "SkillList"};
+
 SkillListData SkillListTBL::ParseRow(TableRow& row) {
     SkillListData data;
     data.TID = row.Int(0);

@@ -5,7 +5,7 @@
 // icon, description and banner colour), written field by field over the skill's list row.
 class SkillListTBL : public SkillRowTable<SkillListTBL> {
   public:
-    static constexpr TableInfo info{"SkillList", "KQ", "SkillList"};
+    static const TableInfo info;
 
     static SkillListData ParseRow(TableRow& row);
     static void Into(SkillData& skill, SkillListData&& data) { skill.listData = std::move(data); }

@@ -6,7 +6,7 @@
 
 // The shape of the five skill tables: each parses its rows and puts them into the skill store's
 // record of the row's skill, so the order the five load in does not matter. Derived declares,
-// besides TableBase's info and ParseRow (whose record has `TID`):
+// besides its info and ParseRow (whose record has `TID`):
 //
 //     static void Into(SkillData& data, Row&& row);
 //     static void Clear(SkillData& data);   // empties what Into fills

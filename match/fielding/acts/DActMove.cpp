@@ -1,5 +1,6 @@
 #include "match/fielding/acts/DActMove.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/Mathf.h"
@@ -45,8 +46,8 @@ engine::Vector3 DActMove::PositionAt(float fTime) const {
     if (T <= 0 || s >= T) return m_EndPos;
     if (s <= 0) return m_StartPos;
     if (!m_Accel) return m_StartPos + (m_EndPos - m_StartPos) * (s / T);
-    engine::Vector3 path = m_EndPos - m_StartPos;
-    float D = path.magnitude();
+    const Path& p = PathNow();
+    const float D = p.length;
     float covered;
     if (T < 1.0f) {
         covered = s * 0.5f * engine::Mathf::Lerp(0.0f, 2.0f * D / T, s / T);
@@ -54,7 +55,17 @@ engine::Vector3 DActMove::PositionAt(float fTime) const {
         float v = D / (T - 0.5f);
         covered = s < 1.0f ? s * 0.5f * engine::Mathf::Lerp(0.0f, v, s) : v * (s - 0.5f);
     }
-    return m_StartPos + path.normalized() * covered;
+    return m_StartPos + p.direction * covered;
+}
+
+const DActMove::Path& DActMove::PathNow() const {
+    // Compared by bits, so a value that is not a number, or a signed zero, is worked out afresh.
+    if (!path.valid || std::memcmp(&path.start, &m_StartPos, sizeof m_StartPos) != 0 ||
+        std::memcmp(&path.end, &m_EndPos, sizeof m_EndPos) != 0) {
+        const engine::Vector3 v = m_EndPos - m_StartPos;
+        path = {true, m_StartPos, m_EndPos, v.magnitude(), v.normalized()};
+    }
+    return path;
 }
 
 void DActMove::SetEnd() {

@@ -37,6 +37,19 @@ class DActMove : public DAct {
     bool m_AtStartTimePos = false;  // take the start from the fielder when the move begins
     bool m_Accel = false;
     float m_FullSpeedReachDist = 0;
+
+  private:
+    // The accelerated run's length and direction, worked out again only when the start or the end
+    // is no longer the one they were worked out from: a run asks them every frame.
+    struct Path {
+        bool valid = false;
+        engine::Vector3 start{};
+        engine::Vector3 end{};
+        float length = 0;
+        engine::Vector3 direction{};
+    };
+    mutable Path path;
+    const Path& PathNow() const;
 };
 
 }  // namespace Zelt::Mechanism

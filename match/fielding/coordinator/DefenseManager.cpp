@@ -311,8 +311,7 @@ void DefenseManager::DUpdate() {
     }
     // The match's ball object lives as long as the match: one lookup serves every fielder.
     BallPhysics* ball = Ball();
-    for (DPlayer* fielder : DefensePlayer)
-        if (fielder) fielder->Update(curTime, ball);
+    DPlayer::UpdateAll(DefensePlayer, curTime, ball);
     if (catchIdleManager->SetupDone && catchIdleManager->Update()) {
         BaseDefense(MBaseType::None, MBaseType::None);
         if (!IsPlayDone()) catchIdleManager->Reset();

@@ -373,8 +373,31 @@ inline void DPlayer::UpdateMound() {
     }
 }
 
-void DPlayer::Update(float fTime, BallPhysics* ball) {
+// Inline in the walk over the fielders, which runs it for each of them every frame.
+[[gnu::always_inline]] inline void DPlayer::Frame(float fTime, BallPhysics* ball) {
     if (!actor) return;
+    // Most fielders most frames have no refresh, no catch state, no outside check and no mound to
+    // follow: those steps would do nothing, so they are passed by here, and only the mound check
+    // and the acts are left, out of line.
+    if (actor->actorAttrib.IsDefenseRefresh() || IsThrowCatchState || IsHitCatchState || CheckOutSide ||
+        ActivateMoundCheck) {
+        UpdateFully(fTime, ball);
+        return;
+    }
+    CurTime = fTime;
+    if (!MoundCheckException && !StaysOffMound()) FindMound();
+    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
+}
+
+void DPlayer::Update(float fTime, BallPhysics* ball) { Frame(fTime, ball); }
+
+void DPlayer::UpdateAll(std::span<DPlayer* const> fielders, float fTime, BallPhysics* ball) {
+    for (DPlayer* fielder : fielders)
+        if (fielder) fielder->Frame(fTime, ball);
+}
+
+// Out of line, as are the acts and the mound check: the frame's own path stays a few compares.
+[[gnu::noinline]] void DPlayer::UpdateFully(float fTime, BallPhysics* ball) {
     CheckStatRefresh();
     CurTime = fTime;
     if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
@@ -449,7 +472,7 @@ inline bool DPlayer::Spent(const DAct& act) {
     return false;
 }
 
-void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+[[gnu::noinline]] void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
     bool animationFired = false;
     const uint64_t cuts = actListCuts;
     const uint64_t poses = engine::Transform::poseVersion();
@@ -547,7 +570,9 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
     return actListCuts == cuts;  // a reaction that took acts out may have taken the asking act
 }
 
-void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired) {
+// Inline in the frame walk, which runs it for every live act of every fielder on the move.
+[[gnu::always_inline]] inline void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball,
+                                                   bool& animationFired) {
     switch (act->type) {
         case D_ACT_TYPE::Animation: {
             if (animationFired) break;
@@ -958,7 +983,7 @@ void DPlayer::SetMoundCheckException(bool value) {
     return true;
 }
 
-bool DPlayer::StaysOffMoundByBound() {
+[[gnu::always_inline]] inline bool DPlayer::StaysOffMoundByBound() {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
     // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
     // are still his and still there; after such a change, they are while his model still holds them.
@@ -986,7 +1011,7 @@ bool DPlayer::StaysOffMoundByBound() {
     return true;
 }
 
-void DPlayer::FindMound() {
+[[gnu::noinline]] void DPlayer::FindMound() {
     if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;

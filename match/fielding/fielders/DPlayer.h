@@ -120,6 +120,8 @@ class DPlayer final : public IFielder {
 
     // One frame on the defence clock; ball may be null.
     void Update(float fTime, BallPhysics* ball);
+    // That frame for each fielder in turn, passing by the empty places.
+    static void UpdateAll(std::span<DPlayer* const> fielders, float fTime, BallPhysics* ball);
     // Keeps pending acts in place when the clock restarts from CurTime.
     void ReCalcCurTime(float CurTime);
     // Back to the idle fielder; with bMoundCheckReset also off the mound.
@@ -275,6 +277,10 @@ class DPlayer final : public IFielder {
     // The mound check past that finding.
     void FindMound();
     void UpdateCheckOutSide();
+    // The frame Update and UpdateAll run.
+    void Frame(float fTime, BallPhysics* ball);
+    // The frame with every check, for a fielder that has more to do than the mound check and his acts.
+    void UpdateFully(float fTime, BallPhysics* ball);
     void UpdateActs(float fTime, BallPhysics* ball);
     void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
     // The ball's or catcher's position for an act to look at; false when asking took acts out of

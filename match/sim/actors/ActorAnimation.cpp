@@ -40,18 +40,6 @@ struct ResetParameterName {
     Kind kind;
 };
 
-// A move left untaken (a stop and a turn given in one step are taken one at a time) would be taken
-// after the wait and lead the pitcher off the rubber, where no call to pitch reaches him. The
-// situation triggers keep their own reset, which goes by role.
-void DropUntakenMoves(engine::Animator& target) {
-    for (int i = 0; i < target.parameterCount(); ++i) {
-        const engine::AnimatorControllerParameter& p = target.GetParameter(i);
-        if (p.type == Kind::Trigger && p.name != kEnumName<D::tSituationP> &&
-            p.name != kEnumName<D::tSituationC>)
-            target.SetBoolAt(i, false);
-    }
-}
-
 // The animator's player behaviours, as GetBehaviours<PlayerStateMachineBase> lists them. Whether a
 // behaviour is one depends on its type alone, and an animator bound again makes copies of the same
 // few types: the answer is kept by type. A type known by two type_info objects is only asked twice.
@@ -238,8 +226,26 @@ engine::Animator* ActorAnimation::ResetTarget() {
         static_assert(std::size(kResetParameters) == static_cast<std::size_t>(ResetParameter::Count));
         resetGraph_ = graph;
         resetIndexes_.assign(std::size(kResetParameters), kUnknown);
+        untakenMoves_.reset();
     }
     return a;
+}
+
+// A move left untaken (a stop and a turn given in one step are taken one at a time) would be taken
+// after the wait and lead the pitcher off the rubber, where no call to pitch reaches him. The
+// situation triggers keep their own reset, which goes by role. Which parameters those are depends
+// on the graph alone, so they are picked out once for it.
+void ActorAnimation::DropUntakenMoves(engine::Animator& target) {
+    if (!untakenMoves_) {
+        untakenMoves_.emplace();
+        for (int i = 0; i < target.parameterCount(); ++i) {
+            const engine::AnimatorControllerParameter& p = target.GetParameter(i);
+            if (p.type == Kind::Trigger && p.name != kEnumName<D::tSituationP> &&
+                p.name != kEnumName<D::tSituationC>)
+                untakenMoves_->push_back(i);
+        }
+    }
+    for (int i : *untakenMoves_) target.SetBoolAt(i, false);
 }
 
 int ActorAnimation::ResetIndex(const engine::Animator& target, ResetParameter parameter) {

@@ -78,6 +78,8 @@ class ActorAnimation {
     void ResetWrite(engine::Animator* target, ResetParameter parameter, int value);
     void ResetWrite(engine::Animator* target, ResetParameter parameter, float value);
     void ResetWrite(engine::Animator* target, ResetParameter parameter, bool value);
+    // Clears the target's triggers but the situation ones; the target is ResetTarget's.
+    void DropUntakenMoves(engine::Animator& target);
 
     Actor* actor;
     engine::Handle<engine::GameObject> actorObject;
@@ -97,6 +99,7 @@ class ActorAnimation {
     // played now, by ResetParameter, kept until the actor plays another graph.
     const engine::AnimatorController* resetGraph_ = nullptr;
     std::vector<int> resetIndexes_;
+    std::optional<std::vector<int>> untakenMoves_;  // the triggers DropUntakenMoves clears
 };
 
 }  // namespace Zelt::Mechanism

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Transform.h"
@@ -676,6 +678,45 @@ TEST_F(Behaviours, ABehaviourIsCalledOnlyInTheStatesItActsIn) {
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
 }
 
+// Updates only in the state its authored field names.
+class PickyByField : public engine::StateMachineBehaviour {
+  public:
+    void Fields(engine::FieldVisitor& visitor) override { visitor.Field("actsIn", actsIn); }
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Calls().push_back(a.name() + (info.IsName("Base.Walk") ? ":Walk" : ":Stand"));
+    }
+    uint8_t CallbacksIn(int stateFullPathHash) const override {
+        return stateFullPathHash == Animator::StringToHash(actsIn) ? 0xFF : 0;
+    }
+    std::string actsIn;
+};
+
+// Which states call a behaviour back is the answer of the behaviour as authored there, fields and
+// all, for every animator bound to the controller and again after one comes back to it.
+TEST_F(Behaviours, TheStatesABehaviourActsInFollowItsAuthoredFields) {
+    engine::StateBehaviourTypes::Register<PickyByField>("PickyByField");
+    engine::Resources::AddText("Test/PickyByField", R"({"layers": [{"name": "Base", "states": [
+        {"name": "Stand", "duration": 1, "loop": true,
+         "behaviours": [{"type": "PickyByField", "actsIn": "Base.Walk"}],
+         "transitions": [{"to": "Walk", "exitTime": 0.5}]},
+        {"name": "Walk", "duration": 1, "loop": true,
+         "behaviours": [{"type": "PickyByField", "actsIn": "Base.Walk"}]}]}]})");
+    Animator* first = Make("Test/PickyByField", "first");
+    Animator* second = Make("Test/PickyByField", "second");
+    const auto own = second->runtimeAnimatorController();
+    engine::Resources::AddText("Test/Plain", R"({"layers": [{"name": "Base", "states": [{"name": "S"}]}]})");
+    second->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Plain"));
+    second->SetRuntimeAnimatorController(own);
+    Frames(60);
+    ASSERT_EQ(StateName(first), "Base.Walk");
+    ASSERT_EQ(StateName(second), "Base.Walk");
+    for (const char* name : {"first", "second"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(std::count(Calls().begin(), Calls().end(), std::string(name) + ":Walk"), 9);
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), std::string(name) + ":Stand"), 0);
+    }
+}
+
 // Records each update by its animator's object name, and runs once what a test gives that object.
 class Stepper : public engine::StateMachineBehaviour {
   public:
@@ -689,6 +730,17 @@ class Stepper : public engine::StateMachineBehaviour {
         }
     }
 };
+
+// Its clips resolved again, an animator calls its behaviours back in the same states.
+TEST_F(Behaviours, ARebindKeepsTheStatesItsBehavioursActIn) {
+    engine::StateBehaviourTypes::Register<Picky>("Picky");
+    Animator* a = MakeFromText(kPicky);
+    a->Rebind();
+    Frames(40);
+    EXPECT_EQ(StateName(a), "Base.Walk");
+    EXPECT_GE(std::count(Calls().begin(), Calls().end(), "Update:Walk"), 9);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
+}
 
 // Three animators made in the order a, b, c, and what happens to them before or during a frame.
 struct WalkCase {

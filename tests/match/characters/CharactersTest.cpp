@@ -6,6 +6,8 @@
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -56,6 +58,7 @@ class CharactersTest : public testsupport::WorldTest {
     // Each test has a fresh world and fresh singletons, so the tables load per test.
     void SetUp() override {
         WorldTest::SetUp();
+        engine::Screen::SetFramesDrawn(drawn);
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
         {
@@ -90,9 +93,18 @@ class CharactersTest : public testsupport::WorldTest {
         return parts ? GameObjectUtil::FindChildByName(parts, name) : nullptr;
     }
 
+    bool drawn = false;  // the characters are built with what only shapes the picture
     engine::GameObject* home = nullptr;
     engine::GameObject* away = nullptr;
     GameManager* gm = nullptr;
+};
+
+class DrawnCharactersTest : public CharactersTest {
+  protected:
+    void SetUp() override {
+        drawn = true;
+        CharactersTest::SetUp();
+    }
 };
 
 TEST_F(CharactersTest, EveryCardOfBothSidesIsPreparedOnceAndHidden) {
@@ -216,6 +228,23 @@ TEST_F(CharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
                   ->gameObject()
                   ->name(),
               "Bip001 Prop2");
+}
+
+// Dressed again for another role, a character's figure takes its colours again, whatever was
+// done to them in between.
+TEST_F(DrawnCharactersTest, EachDressingColoursTheFigureAgain) {
+    players().CreateBatter();
+    engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
+    engine::GameObject* figure = GameObjectUtil::FindChildByName(batter, "Figure");
+    ASSERT_NE(figure, nullptr);
+    auto* uniform = GameObjectUtil::FindChildByName(figure, "Uniform")->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(uniform && uniform->material());
+    const engine::Color dressed = uniform->material()->GetColor("_MainCol");
+    ASSERT_NE(dressed, engine::Color::clear());
+    uniform->material()->SetColor("_MainCol", engine::Color::clear());
+    players().SetRunner(P::ePP_RUNNER_1B, 0);
+    ASSERT_EQ(players().GetPlayer(P::ePP_RUNNER_1B)->actor->model->gameObject.get(), batter);
+    EXPECT_EQ(uniform->material()->GetColor("_MainCol"), dressed);
 }
 
 TEST_F(CharactersTest, TheNextBatterTakesThePreviousOnesPlace) {

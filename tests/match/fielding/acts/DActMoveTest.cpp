@@ -7,6 +7,12 @@ using Zelt::Mechanism::DActMove;
 
 namespace {
 
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
 class DActMoveTest : public ::testing::Test {
   protected:
     void Setup(float start, float end, Vector3 from, Vector3 to, bool accel, bool atStartTimePos = false) {
@@ -69,6 +75,20 @@ TEST_F(DActMoveTest, AcceleratedShortMoveAcceleratesUniformlyToTheEnd) {
     EXPECT_NEAR(move.PositionAt(0.5f).x, 2.0f, 1e-5f);
     float speed = (move.PositionAt(0.5f).x - move.PositionAt(0.49f).x) / 0.01f;
     EXPECT_NEAR(speed, 8.0f, 0.1f);
+}
+
+TEST_F(DActMoveTest, AcceleratedRunFollowsAPathChangedAfterItWasAsked) {
+    // 25 m in 3 s puts him 15 m along at 2 s, on whatever path the act holds then.
+    position = {5, 0, 0};
+    Setup(0, 3, {0, 0, 0}, {5, 0, 25}, true, true);
+    ExpectNear(move.PositionAt(2.0f), {3, 0, 15});
+    move.Update(0.1f);
+    move.Update(2.0f);
+    ExpectNear(position, {5, 0, 15});
+    move.m_EndPos = {30, 0, 0};
+    ExpectNear(move.PositionAt(2.0f), {20, 0, 0});
+    Setup(0, 3, {0, 0, 0}, {0, 0, -25}, true);
+    ExpectNear(move.PositionAt(2.0f), {0, 0, -15});
 }
 
 TEST_F(DActMoveTest, MoveWithoutDurationPlacesAtTheEndOnTheFrameAfterItStarts) {

@@ -202,6 +202,22 @@ TEST_F(DPlayerTest, MoveActCarriesTheFielderOnTheDefenceClock) {
     EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 55));
 }
 
+TEST_F(DPlayerTest, FrameForEveryFielderPassesByTheEmptyPlacesAndRunsEachOnce) {
+    Actor secondActor;
+    secondActor.playerRole = E_PLAYER_POSITION::ePP_2B;
+    DPlayer second;
+    second.SetPlayer(&secondActor);
+    player.AddActMove(0, 2, {0, 0, 30}, {0, 0, 40}, false);
+    second.AddActMove(0, 2, {10, 0, 30}, {10, 0, 50}, false);
+    DPlayer* const fielders[] = {nullptr, &player, nullptr, &second, nullptr};
+    DPlayer::UpdateAll(fielders, 0.5f, nullptr);  // each move marks its start
+    DPlayer::UpdateAll(fielders, 1.0f, nullptr);
+    EXPECT_NEAR(player.GetFootStepPos().z, 35.0f, 1e-4f);
+    EXPECT_NEAR(second.GetFootStepPos().z, 40.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(player.CurTime, 1.0f);
+    EXPECT_FLOAT_EQ(second.CurTime, 1.0f);
+}
+
 TEST_F(DPlayerTest, OnlyOneAnimationActFiresAFrame) {
     player.AddActAnimation(0.5f, "HitCatch", "HitCatchType", 105);
     player.AddActAnimation(0.5f, "CatchEnd");

@@ -303,6 +303,38 @@ TEST_F(ActorAnimationTest, TheResetWritesTheParametersOfTheControllerPlayedNow) 
     EXPECT_EQ(AniParamFunc::GetFloat(pitcher, "fSpeed"), 0.0f);
 }
 
+// The moves a pitcher's reset drops are the triggers of the controller played now, wherever it
+// declares them, and nothing else of it.
+TEST_F(ActorAnimationTest, ThePitchersResetDropsTheMovesOfTheControllerPlayedNow) {
+    Actor* pitcher = Make(P::ePP_P, Character());
+    AniParamFunc::SetTrigger(pitcher, "tThrow");
+    pitcher->Reset();
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "tThrow"));
+    engine::Resources::AddText("Controller/Moves", R"({
+      "parameters": [{"name": "tStop", "type": "Trigger"}, {"name": "nPitcherThrowType", "type": "Int"},
+                     {"name": "PitcherWait", "type": "Trigger"}, {"name": "bKeep", "type": "Bool"},
+                     {"name": "tSituationP", "type": "Trigger"}, {"name": "fKeep", "type": "Float"},
+                     {"name": "bKept", "type": "Bool"}, {"name": "tTurn", "type": "Trigger"},
+                     {"name": "tSituationC", "type": "Trigger"}, {"name": "bHit", "type": "Bool"},
+                     {"name": "SituationType", "type": "Int"}, {"name": "SituationDetailType", "type": "Int"},
+                     {"name": "CatcherCatchType", "type": "Int"}, {"name": "CatcherCatchDetailType", "type": "Int"},
+                     {"name": "bPitcherThrow", "type": "Bool"}, {"name": "bCatcherCatch", "type": "Bool"},
+                     {"name": "bCatcherCatchEnd", "type": "Bool"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    pitcher->animator()->SetRuntimeAnimatorController(engine::AnimatorController::Load("Controller/Moves"));
+    for (const char* move : {"tStop", "tTurn"}) AniParamFunc::SetTrigger(pitcher, move);
+    AniParamFunc::SetBool(pitcher, "bKeep", true);
+    AniParamFunc::SetBool(pitcher, "bKept", true);
+    engine::LogCapture log;
+    pitcher->Reset();
+    EXPECT_FALSE(log.Contains("[Animator]"));
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "tStop"));
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "tTurn"));
+    EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "bKeep"));
+    EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "bKept"));
+    EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "PitcherWait"));
+}
+
 TEST_F(ActorAnimationTest, PauseStopsPlayback) {
     Actor* actor = Make(P::ePP_CF, Character());
     Instance::Pause();
