@@ -91,8 +91,10 @@ double AnimationSystem::SecondsToNextChange(double enough) {
     // True once the answer is soon enough.
     auto consider = [&](const Entry& e) {
         // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
-        // the animator is stepped or not; the host asks before each long frame.
-        if (e.awake && e.animator && !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
+        // the animator is stepped or not; the host asks before each long frame. A sleeper's is
+        // "never" too.
+        if (e.awake && e.animator && !e.animator->asleep_ && !e.animator->KnownNever() &&
+            e.animator->isActiveAndEnabled())
             best = std::min(best, e.animator->SecondsToNextChange(enough));
         return best <= enough;
     };

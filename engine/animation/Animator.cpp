@@ -630,13 +630,13 @@ inline void Animator::KeepListeners() {
 [[gnu::always_inline]] inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
         idleAt_ = now;
-        idleness_ = IdlenessOfStates(hooked_);
+        idleness_ = IdlenessOfStates(hooked_, rootMoves_);
     }
     if (idleness_ == Idleness::None) return false;
     if (idleness_ == Idleness::Timed && !ShortOfExitPoints(std::max(0.0, deltaSeconds * speed_)))
         return false;
     KeepListeners();
-    return listeners_.empty();
+    return listeners_.empty() || layers_.size() == 1;
 }
 
 // As StepLayer tells whether the step reaches a transition's end (in one piece of time) or an
@@ -655,16 +655,17 @@ inline void Animator::KeepListeners() {
     return true;
 }
 
-Animator::Idleness Animator::IdlenessOfStates(uint8_t& hooks) const {
-    constexpr unsigned kUpdateAndMove = kUpdateBit | kMoveBit;
-    constexpr unsigned kIK = 1u << static_cast<int>(Callback::IK);
+Animator::Idleness Animator::IdlenessOfStates(uint8_t& hooks, bool& rootMoves) const {
+    constexpr unsigned kHooked = kUpdateBit | kMoveBit | kIKBit;
     hooks = 0;
+    rootMoves = false;
     auto plain = [&](const Slot& slot) {
         const StateClip& c = stateClips_[slot.state];
-        hooks |= c.hooks & kUpdateAndMove;
-        // A callback may change what a later layer's update does: only one layer may have one.
-        return !(c.rootMotion && !RootStill(slot)) && !(c.hooks & kIK) &&
-               !(c.clip && !c.clip->events().empty()) && !(hooks && layers_.size() > 1);
+        hooks |= c.hooks & kHooked;
+        rootMoves = rootMoves || (c.rootMotion && !RootStill(slot));
+        // A callback may change what a later layer's update does, and StepHooked plays one layer:
+        // only a lone layer may have one, or a root that moves.
+        return !(c.clip && !c.clip->events().empty()) && !((hooks || rootMoves) && layers_.size() > 1);
     };
     bool timed = false;
     for (const LayerRun& run : layers_) {
@@ -825,7 +826,7 @@ void Animator::StepAfresh(double deltaSeconds) {
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
-        if (hooked_) {
+        if (hooked_ || rootMoves_ || !listeners_.empty()) {
             idleAgain_ = false;
             StepHooked(deltaSeconds);
             return;
@@ -860,25 +861,35 @@ void Animator::StepHooked(double deltaSeconds) {
     LayerRun& run = layers_[0];
     run.current.entered = false;
     run.next.entered = false;
-    StepIdleClock(run.current, seconds);
-    if (run.inTransition) {
-        StepIdleClock(run.next, seconds);
-        run.elapsed += seconds;
+    bool live = true;
+    if (rootMoves_) {
+        // Short of every exit point and transition end, StepLayer plays the step in one piece.
+        const float weight = run.inTransition ? static_cast<float>(run.elapsed / run.duration) : 0.0f;
+        live = Advance(0, run.current, seconds, 1.0f - weight, generation) &&
+               (!run.inTransition || Advance(0, run.next, seconds, weight, generation));
+        if (run.inTransition) run.elapsed += seconds;
+    } else {
+        StepIdleClock(run.current, seconds);
+        if (run.inTransition) {
+            StepIdleClock(run.next, seconds);
+            run.elapsed += seconds;
+        }
     }
-    bool live = Call(Callback::Update, 0, run.current, generation) &&
-                (!run.inTransition || Call(Callback::Update, 0, run.next, generation));
-    if (live && startTreeVersion_ != World::hierarchyVersion()) {
-        // A callback changed the hierarchy: a listener may have come.
+    live = live && Call(Callback::Update, 0, run.current, generation) &&
+           (!run.inTransition || Call(Callback::Update, 0, run.next, generation));
+    if (live && (startTreeVersion_ != World::hierarchyVersion() || !listeners_.empty())) {
+        // A listener takes part, or may have come with a callback's change of the hierarchy.
         live = RootMotionStep(generation);
         if (live && ikPass_) IKPass(generation);
     } else if (live) {
-        // With no listener and no root step, the move step is the move callbacks alone.
+        // With no listener, the move step is the move callbacks and the root's step.
         moveTaken_ = false;
         live =
             !(hooked_ & kMoveBit) || (Call(Callback::Move, 0, run.current, generation) &&
                                       (!run.inTransition || Call(Callback::Move, 0, run.next, generation)));
+        if (live) ApplyRootMotion();
         if (live && ikPass_) {
-            if (startTreeVersion_ != World::hierarchyVersion()) {
+            if (startTreeVersion_ != World::hierarchyVersion() || (hooked_ & kIKBit)) {
                 IKPass(generation);
             } else {
                 ResetIK();
@@ -1449,12 +1460,15 @@ bool Animator::RootMotionStep(uint32_t generation) {
         if (!Call(Callback::Move, layer, run.current, generation)) return false;
         if (run.inTransition && !Call(Callback::Move, layer, run.next, generation)) return false;
     }
-    if (!moveTaken_ && (deltaPosition_ != Vector3::zero() || deltaTurn_ != 0.0f)) {
-        Transform* t = transform();
-        t->SetPosition(t->position() + deltaPosition_);
-        if (deltaTurn_ != 0.0f) t->SetRotation(t->rotation() * deltaRotation());
-    }
+    ApplyRootMotion();
     return true;
+}
+
+void Animator::ApplyRootMotion() {
+    if (moveTaken_ || (deltaPosition_ == Vector3::zero() && deltaTurn_ == 0.0f)) return;
+    Transform* t = transform();
+    t->SetPosition(t->position() + deltaPosition_);
+    if (deltaTurn_ != 0.0f) t->SetRotation(t->rotation() * deltaRotation());
 }
 
 void Animator::ResetIK() {

@@ -291,19 +291,22 @@ class Animator : public Component, public Authored {
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
     // Whether an update by deltaSeconds would only move the layers' clocks, and call the update and
-    // move callbacks of a lone layer's states: every layer either settled in a state short of its
-    // next exit point, or in a transition nothing may interrupt short of its end, its states without
-    // IK callbacks, clip events or a root still to move, and nothing on the object listening.
+    // move callbacks and move the root of a lone layer's states, its IK callbacks and its listeners:
+    // every layer either settled in a state short of its next exit point, or in a transition
+    // nothing may interrupt short of its end, its states without clip events, and nothing on the
+    // object listening unless the layer is alone.
     bool Idle(double deltaSeconds);
-    // Hooks: of the update and move callbacks, those the states have.
-    Idleness IdlenessOfStates(uint8_t& hooks) const;
+    // Hooks: of the update, move and IK callbacks, those the states have; rootMoves: a state's root
+    // still moves.
+    Idleness IdlenessOfStates(uint8_t& hooks, bool& rootMoves) const;
     // Whether the slot's root adds nothing from its time on, as AccumulateRootMotion walks it.
     bool RootStill(const Slot& slot) const;
     void StepIdle(double deltaSeconds);
-    // An idle update of a state with update or move callbacks: the clocks move on as StepIdle moves
-    // them and the update callbacks are called as StepLayer calls them; the root-motion step and the
-    // IK pass run as they are for move callbacks, or when a callback changed the hierarchy, and
-    // would do nothing otherwise.
+    // An idle update of a state with update, move or IK callbacks, a root that moves or listeners:
+    // the clocks move on as StepIdle moves them (as StepLayer's one piece of time advances them,
+    // root and all, when a root moves) and the update callbacks are called as StepLayer calls them;
+    // the root-motion step and the IK pass run as they are for move and IK callbacks, a moved root
+    // and listeners, or when a callback changed the hierarchy, and would do nothing otherwise.
     void StepHooked(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
     // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit
@@ -330,6 +333,8 @@ class Animator : public Component, public Authored {
     const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
+    // Moves the object by the update's root motion, unless a move callback took it.
+    void ApplyRootMotion();
     // Only for a controller with an IK pass.
     bool IKPass(uint32_t generation);
     // The IK pass's start: no look-at, the body where the object stands.
@@ -342,6 +347,7 @@ class Animator : public Component, public Authored {
     enum class Callback { Enter, Update, Exit, Move, IK };
     static constexpr uint8_t kUpdateBit = 1u << static_cast<int>(Callback::Update);
     static constexpr uint8_t kMoveBit = 1u << static_cast<int>(Callback::Move);
+    static constexpr uint8_t kIKBit = 1u << static_cast<int>(Callback::IK);
     // Inline: most states' behaviours leave most callbacks alone, and every layer asks every frame.
     bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
         if (slot.state == AnimatorController::kNone ||
@@ -429,7 +435,8 @@ class Animator : public Component, public Authored {
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;
     Idleness idleness_ = Idleness::None;
-    uint8_t hooked_ = 0;  // idle but for these of the states' update and move callbacks (see StepHooked)
+    uint8_t hooked_ = 0;  // idle but for these of the states' update, move and IK callbacks (see StepHooked)
+    bool rootMoves_ = false;  // idle but for a root that moves (see StepHooked)
     // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
     // stamp poseStamp_.
     bool idleAgain_ = false;

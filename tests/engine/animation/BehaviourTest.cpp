@@ -479,6 +479,78 @@ TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
 }
 
+// Calls back on each update alone.
+class Tally : public engine::StateMachineBehaviour {
+  public:
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Calls().push_back(a.name() + ":" + std::to_string(info.normalizedTime));
+    }
+};
+
+// Lowers the body in each IK pass alone.
+class Crouch : public engine::StateMachineBehaviour {
+  public:
+    void OnStateIK(Animator& a, const engine::AnimatorStateInfo&, int) override {
+        a.SetBodyPosition(a.bodyPosition() - engine::Vector3{0, 0.125f, 0});
+    }
+};
+
+// An animator whose only work is a moving root, in a state or across a transition, with update or
+// IK callbacks or without, with a listener or without, with root motion off for a while, moves its
+// object to the same floats as one that takes each update in full (a second layer beside it keeps
+// it there); the root comes to rest, and the animator with it.
+TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
+    engine::StateBehaviourTypes::Register<Tally>("Tally");
+    engine::StateBehaviourTypes::Register<Crouch>("Crouch");
+    const std::string controller = R"({
+      "clips": [
+        {"name": "arc", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
+                                              {"time": 0.5, "position": [0, 0, 1], "turn": 10},
+                                              {"time": 1, "position": [1, 0, 1], "turn": 90}]},
+        {"name": "jog", "length": 0.5, "loop": true,
+         "root": [{"time": 0, "position": [0, 0, 0]}, {"time": 0.5, "position": [0.25, 0, 1]}]},
+        {"name": "stop", "length": 1, "root": [{"time": 0, "position": [0, 0, 0]},
+                                               {"time": 0.4, "position": [0.5, 0, 2]}, {"time": 1, "position": [0.5, 0, 2]}]}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "Arc", "clip": "arc", "behaviours": [{"type": "Crouch"}],
+         "transitions": [{"to": "Jog", "exitTime": 0.7, "duration": 0.3}]},
+        {"name": "Jog", "clip": "jog", "behaviours": [{"type": "Tally"}],
+         "transitions": [{"to": "Stop", "exitTime": 3.5, "duration": 0.2}]},
+        {"name": "Stop", "clip": "stop"}]})";
+    engine::Resources::AddText("Test/Root", controller + "]}");
+    engine::Resources::AddText("Test/RootBeside",
+                               controller + R"(, {"name": "Beside", "states": [{"name": "Wait"}]}]})");
+    const auto tallied = [](const std::string& name) {
+        std::vector<std::string> calls;
+        for (const std::string& c : Calls())
+            if (c.starts_with(name + ":")) calls.push_back(c.substr(name.size()));
+        return calls;
+    };
+    for (const bool heard : {false, true}) {
+        const std::string lightName = heard ? "HeardActor" : "Actor";
+        const std::string fullName = heard ? "HeardTwin" : "Twin";
+        Animator* light = Make("Test/Root", lightName);
+        Animator* full = Make("Test/RootBeside", fullName);
+        for (Animator* a : {light, full}) {
+            a->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
+            if (heard) a->gameObject()->AddComponent<Leaner>();
+        }
+        const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0};
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 60 || frame == 70)
+                for (Animator* a : {light, full}) a->SetApplyRootMotion(frame == 70);
+            Frames(1, steps[frame % 3]);
+            ASSERT_EQ(light->transform()->position(), full->transform()->position()) << lightName << frame;
+            ASSERT_EQ(light->transform()->rotation(), full->transform()->rotation()) << lightName << frame;
+            ASSERT_EQ(light->bodyPosition(), full->bodyPosition()) << lightName << frame;
+        }
+        EXPECT_EQ(StateName(light), "Base.Stop") << lightName;
+        EXPECT_EQ(light->deltaPosition(), engine::Vector3::zero()) << lightName;
+        EXPECT_FALSE(tallied(lightName).empty());
+        EXPECT_EQ(tallied(lightName), tallied(fullName));
+    }
+}
+
 TEST_F(Behaviours, ListenersThatComeAndGoBetweenFramesAreFollowed) {
     Animator* a = MakeFromText(kWalk);
     a->SetApplyRootMotion(false);

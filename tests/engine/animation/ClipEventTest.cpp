@@ -118,6 +118,19 @@ TEST_F(ClipEvents, TheWalkForTheNextChangeStopsAtTheFirstOneSoonEnough) {
     EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(toSecond / 2), toSecond);
 }
 
+// A sleeper waits for nothing until a value it is given opens a transition: then its answer is now.
+TEST_F(ClipEvents, ASleeperWokenByAValueAnswersAgain) {
+    Animator* a = MakeFromText(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "Wait", "duration": 1, "transitions": [{"to": "Done", "conditions": [{"parameter": "Go"}]}]},
+        {"name": "Done", "duration": 1}]}]})");
+    Frames(5);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), INFINITY);
+    a->SetTrigger("Go");
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), 0.0);
+}
+
 // An animator asked the same way takes its first layer's answer when that one is soon enough.
 TEST_F(ClipEvents, AnAnimatorStopsAtItsFirstLayerSoonEnough) {
     Animator* a = MakeFromText(R"({
