@@ -13,6 +13,7 @@
 #include "match/characters/Team.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/MPlaySetter.h"
 #include "match/fielding/PacketHandler.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
@@ -652,6 +653,7 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     }
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     turnEndRunners.reset();
+    batterReach.reset();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
     // The skills running in the at-bat this client joins, once the players stand in their places.
@@ -814,8 +816,26 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
                                                                    : EnumToString(message),
                        needsControl))
         return;
+    if (kind == T::RUNNER_BASE_REACH) return Recv_BaseReach(reader);
     Sim::PacketHandler::OnReceive(kind, &reader, false);
     PlayFeatures(features);
+}
+
+void MatchProtocol::Recv_BaseReach(PacketRead& reader) {
+    const std::optional<Sim::EventRunnerBaseReach> reach = Sim::PacketHandler::OnRunnerBaseReach(reader);
+    if (!reach) return;
+    if (reach->position == E_PLAYER_POSITION::ePP_BATTER) {
+        if (reach->currentBase > Sim::MBaseType::BaseH)
+            engine::Log::Warning(
+                "Recv - E_MATCH_ATTACKER_BASE_REACH: the batter-runner on base {0}: not kept",
+                static_cast<int>(reach->currentBase));
+        NoteBatterReach(reach->currentBase);
+    }
+    Sim::MPlaySetter::OnRunnerBaseReach(*reach);
+}
+
+void MatchProtocol::NoteBatterReach(Sim::MBaseType base) {
+    if (base >= Sim::MBaseType::Base1 && base <= Sim::MBaseType::BaseH) batterReach = base;
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
@@ -1020,6 +1040,7 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
         return;
     const Sim::RunnerAI* ai = Sim::Instance::GetRunner(runner);
     if (!ai || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    if (runner == E_PLAYER_POSITION::ePP_BATTER) NoteBatterReach(ai->currentBase);
     Sim::EventRunnerBaseReach reach;
     reach.attackerRole = RunnerRole(runner);
     reach.position = runner;
