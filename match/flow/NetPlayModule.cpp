@@ -318,7 +318,7 @@ void NetPlayModule::OnExitTurnEnd() {
     // The turn end moves each runner on to the base he ran for, where the server may have held him
     // (a steal refused, then a foul): the server's runners stand.
     if (MatchProtocol* protocol = gameMgr->matchProtocol.get()) {
-        protocol->batterReach.reset();
+        protocol->ForgetPlayReports();
         if (protocol->turnEndRunners) {
             const std::array<int, 3> runners = *protocol->turnEndRunners;
             protocol->turnEndRunners.reset();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -199,6 +200,77 @@ TEST_F(NetPlayModuleTest, TheBattersHitIsTheBaseTheFieldingSideReportedHimOn) {
         EXPECT_FALSE(gm->matchProtocol->batterReach) << "forgotten after the turn end";
     }
 }
+
+// The order in which the other client's play reaches this one.
+enum class RunOrder { HomeHereFirst, HomeThereFirstHereLate, HomeThereThenForcedThirdOut };
+
+struct RunCase {
+    const char* name;
+    RunOrder order;
+    bool scores;
+};
+
+class NetPlayRunsTest : public NetPlayModuleTest, public ::testing::WithParamInterface<RunCase> {};
+
+// On a ball in play the other client fields, the runs are those it reported home. Its runners'
+// moves and judgements come late here: a runner of this client may come home before a third out
+// that was made first there, or after one made later; and a forced third out scores nobody.
+TEST_P(NetPlayRunsTest, TheRunsOfABallInPlayAreThoseTheFieldingSideReportedHome) {
+    using B = Zelt::Mechanism::MBaseType;
+    using P = E_PLAYER_POSITION;
+    const RunCase& c = GetParam();
+    auto runner = [&](P role, int slot) {
+        Match::Player* player = gm->attackTeam()->batters[static_cast<size_t>(slot)];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr,
+            0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        return actor->aiRunner.get();
+    };
+    Zelt::Mechanism::RunnerAI* batter = runner(P::ePP_BATTER, 0);
+    Zelt::Mechanism::RunnerAI* fromFirst = runner(P::ePP_RUNNER_1B, 1);
+    Zelt::Mechanism::RunnerAI* fromThird = runner(P::ePP_RUNNER_3B, 3);
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    info().SetOutCount(2);
+    info().matchStatus = MatchStatus::TurnEnd;
+    gm->gameState->state = GS::Control;
+    batter->isForce = false;
+    fromFirst->isForce = c.order == RunOrder::HomeThereThenForcedThirdOut;
+    auto receive = [&](PROTOCOL_TYPE_AX type, std::vector<std::uint8_t> body) {
+        PacketRead reader(body);
+        gm->matchProtocol->OnRecvMessageAX(static_cast<std::uint16_t>(type), reader);
+    };
+    auto homeHere = [&] {
+        fromThird->SetCurrentBase(B::BaseH);
+        if (info().outCount < 3) fromThird->SetScore(true);
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B,
+                                       B::BaseH);
+    };
+    if (c.order == RunOrder::HomeHereFirst)
+        homeHere();
+    else
+        receive(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH,
+                {3, static_cast<std::uint8_t>(Zelt::Mechanism::runDirection::RunToH), 4});
+    // The third out: the batter-runner tagged, or the runner from first forced at second.
+    const std::uint8_t judged = c.order == RunOrder::HomeThereThenForcedThirdOut ? 1 : 0;
+    receive(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, {judged, 0, 1});
+    ASSERT_EQ(info().outCount, 3);
+    if (c.order == RunOrder::HomeThereFirstHereLate) homeHere();
+    const int score = info().awayScore();
+    receive(PROTOCOL_TYPE_AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::TurnEnd)});
+    EXPECT_EQ(fromThird->isScore, c.scores);
+    EXPECT_EQ(gm->gameState->state, c.scores ? GS::Score : GS::TurnEnd);
+    EXPECT_EQ(info().awayScore(), score + (c.scores ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, NetPlayRunsTest,
+    ::testing::Values(RunCase{"HomeHereBeforeTheThirdOutMadeFirstThere", RunOrder::HomeHereFirst, false},
+                      RunCase{"HomeThereBeforeTheThirdOutHereAfterIt", RunOrder::HomeThereFirstHereLate,
+                              true},
+                      RunCase{"HomeThereThenAForcedThirdOut", RunOrder::HomeThereThenForcedThirdOut, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetPlayModuleTest, StartingAnnouncesLoadAndPlay) {
     NetworkManager::Inst().ResetSendQ();
