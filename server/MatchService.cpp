@@ -73,7 +73,8 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
         case AX::N_MATCH_THROWEND:
             return ReadWhole<Msg::ThrowEnd>(r).has_value();
         case AX::N_MATCH_ATTACKER_BASE_REACH: {
-            // The receiver takes the role and the run state; the third byte is the runner's base.
+            // The receiver places the runner by the role and the run state, and credits the
+            // batter-runner's hit from the third byte, his base.
             const auto e = Sim::PacketHandler::OnRunnerBaseReach(r);
             return e && r.Remaining() == 0 && e->currentBase <= Sim::MBaseType::BaseH;
         }

@@ -124,7 +124,7 @@ std::optional<EventRunnerBaseReach> PacketHandler::OnRunnerBaseReach(PacketRead&
     e.attackerRole = raw->attackerRole;
     e.position = static_cast<P>(raw->attackerRole + 10);
     e.runState = static_cast<runDirection>(raw->runState);
-    // Unchecked: the receiver goes by the first two.
+    // Unchecked: the runner is placed by the first two; the match keeps it only when it is a base.
     e.currentBase = static_cast<MBaseType>(raw->currentBase);
     return e;
 }

@@ -13,6 +13,7 @@
 #include "match/characters/Team.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/MPlaySetter.h"
 #include "match/fielding/PacketHandler.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
@@ -455,6 +456,7 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
         case MatchStatus::PitcherAdmission:
             return SetState(GS::PitcherAdmission);
         case MatchStatus::TurnEnd:
+            TakeReportedRuns();
             return SetState(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score) > 0 ? GS::Score
                                                                                          : GS::TurnEnd);
         case MatchStatus::Wait:
@@ -652,6 +654,7 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     }
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     turnEndRunners.reset();
+    ForgetPlayReports();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
     // The skills running in the at-bat this client joins, once the players stand in their places.
@@ -814,8 +817,45 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
                                                                    : EnumToString(message),
                        needsControl))
         return;
+    if (kind == T::RUNNER_BASE_REACH) return Recv_BaseReach(reader);
     Sim::PacketHandler::OnReceive(kind, &reader, false);
     PlayFeatures(features);
+}
+
+void MatchProtocol::Recv_BaseReach(PacketRead& reader) {
+    const std::optional<Sim::EventRunnerBaseReach> reach = Sim::PacketHandler::OnRunnerBaseReach(reader);
+    if (!reach) return;
+    if (reach->position == E_PLAYER_POSITION::ePP_BATTER) {
+        if (reach->currentBase > Sim::MBaseType::BaseH)
+            engine::Log::Warning(
+                "Recv - E_MATCH_ATTACKER_BASE_REACH: the batter-runner on base {0}: not kept",
+                static_cast<int>(reach->currentBase));
+        NoteBatterReach(reach->currentBase);
+    }
+    if (reach->runState == Sim::runDirection::RunToH) homeReported[reach->attackerRole] = true;
+    Sim::MPlaySetter::OnRunnerBaseReach(*reach);
+}
+
+void MatchProtocol::ForgetPlayReports() {
+    batterReach.reset();
+    homeReported = {};
+}
+
+void MatchProtocol::TakeReportedRuns() {
+    if (!gameMgr->isNetworkGame() || isDefenseControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    const HitResult result = info.hitResult();
+    // The plays whose runners the fielding side judges; the others score alike on both clients.
+    const bool foulUncaught = info.isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
+    if (!info.isHit() || foulUncaught || result == HitResult::Homerun || result == HitResult::GroundDouble)
+        return;
+    for (std::size_t role = 0; role < homeReported.size(); ++role)
+        if (Sim::RunnerAI* runner = Sim::Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role + 10)))
+            runner->SetScore(homeReported[role]);
+}
+
+void MatchProtocol::NoteBatterReach(Sim::MBaseType base) {
+    if (base >= Sim::MBaseType::Base1 && base <= Sim::MBaseType::BaseH) batterReach = base;
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
@@ -829,7 +869,12 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
     if (!ReopenControl(baseReach ? "Recv_E_MATCH_DEFENDER_BASE_REACH" : "Recv_E_MATCH_DEFENDER_BASE_TAG",
                        true))
         return;
-    ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(role + 10), out);
+    const auto position = static_cast<E_PLAYER_POSITION>(role + 10);
+    const Sim::RunnerAI* judged = Sim::Instance::GetRunner(position);
+    const bool forcedThirdOut = out && judged && judged->isForce && gameMgr->gameInfo->outCount == 2;
+    ActState::OnJudgeRunnerOut(position, out);
+    // Nobody scores on a play whose third out is a force out, there as here.
+    if (forcedThirdOut) homeReported = {};
 }
 
 bool MatchProtocol::OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features) {
@@ -1020,6 +1065,7 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
         return;
     const Sim::RunnerAI* ai = Sim::Instance::GetRunner(runner);
     if (!ai || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    if (runner == E_PLAYER_POSITION::ePP_BATTER) NoteBatterReach(ai->currentBase);
     Sim::EventRunnerBaseReach reach;
     reach.attackerRole = RunnerRole(runner);
     reach.position = runner;

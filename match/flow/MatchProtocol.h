@@ -10,6 +10,7 @@
 
 #include "match/characters/Team.h"
 #include "match/sim/core/CallBackManager.h"
+#include "match/situation/MBaseType.h"
 #include "match/situation/MatchStatus.h"
 #include "net/MatchMessages.h"
 #include "net/NetworkCallBack.h"
@@ -102,6 +103,14 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The runners of the server's last E_MATCH_RUNNER_INFO, until a turn end lays them over the
     // runners it moved on.
     std::optional<std::array<int, 3>> turnEndRunners;
+    // The base the batter-runner stood on at the fielding side's last base reach of this pitch, sent
+    // from here or come from the other; cleared after the turn end. Both clients record his hit
+    // from it: this client's own runner, replaying the other's, may still arrive at a base he has
+    // since left, or come too late for a base the other has him on.
+    std::optional<Zelt::Mechanism::MBaseType> batterReach;
+    // Forgets what the fielding side reported of the play: after its turn end, and on a resent game
+    // state.
+    void ForgetPlayReports();
 
     // Reads a feature list, checked (warned when false), into `features` when given.
     static bool OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features = nullptr);
@@ -143,6 +152,14 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The six play notices the simulation replays, and the two judgements of a runner.
     void Recv_PlayEvent(std::uint16_t type, PacketRead& reader);
     void Recv_RunnerJudge(std::uint16_t type, PacketRead& reader);
+    // The other's runner reached a base: played here, and the batter-runner's base kept.
+    void Recv_BaseReach(PacketRead& reader);
+    // Keeps the batter-runner's base of a base reach; none, or a point past home, leaves the last.
+    void NoteBatterReach(Zelt::Mechanism::MBaseType base);
+    // On a ball in play fielded by the other, the runs are those it reported home: this client's
+    // runners only replay its play, and one may come home here before a third out that came first
+    // there, or after one that came later.
+    void TakeReportedRuns();
 
     // The state rule of the play events: ControlEnd reopens Control; false (warned) when the
     // event needs Control and the match is elsewhere.
@@ -156,6 +173,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
 
     GameManager* gameMgr;
     bool installed = false;
+    // By runner role (the batter-runner, then the runners from first to third): reported home by
+    // the fielding side on this play, and not undone by its forced third out since.
+    std::array<bool, 4> homeReported{};
 };
 
 }  // namespace Match

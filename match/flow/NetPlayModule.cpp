@@ -317,10 +317,13 @@ void NetPlayModule::OnExitTurnEnd() {
     BasePlayModule::OnExitTurnEnd();
     // The turn end moves each runner on to the base he ran for, where the server may have held him
     // (a steal refused, then a foul): the server's runners stand.
-    if (MatchProtocol* protocol = gameMgr->matchProtocol.get(); protocol && protocol->turnEndRunners) {
-        const std::array<int, 3> runners = *protocol->turnEndRunners;
-        protocol->turnEndRunners.reset();
-        gameAct()->change.SynchRunner(runners[0], runners[1], runners[2]);
+    if (MatchProtocol* protocol = gameMgr->matchProtocol.get()) {
+        protocol->ForgetPlayReports();
+        if (protocol->turnEndRunners) {
+            const std::array<int, 3> runners = *protocol->turnEndRunners;
+            protocol->turnEndRunners.reset();
+            gameAct()->change.SynchRunner(runners[0], runners[1], runners[2]);
+        }
     }
     // A player who came back takes his side over again from the next pitch.
     for (Team* team : {defenseTeam(), attackTeam()}) {

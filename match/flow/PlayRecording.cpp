@@ -6,6 +6,7 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
+#include "match/flow/MatchProtocol.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -105,8 +106,15 @@ void RecordHitByBase(Player* batter, MBaseType base, int runs) {
     }
 }
 
+// The batter-runner's base: in net play the one the fielding side last reported him on, which both
+// clients have; this client's own runner may stand elsewhere for a while, replaying the other's.
+MBaseType BatterBase(const GameManager& gm, const RunnerAI& runner) {
+    if (gm.matchProtocol && gm.matchProtocol->batterReach) return *gm.matchProtocol->batterReach;
+    return runner.currentBase;
+}
+
 // Both answer how many of the runners' outs the batter's entry names.
-int RecordBatterOut(Player* batter, Player* pitcher, const RunnerAI& runner, HitResult result,
+int RecordBatterOut(Player* batter, Player* pitcher, const RunnerAI& runner, MBaseType base, HitResult result,
                     const RunnerFacts& facts) {
     if (result == HitResult::StrikeOut || result == HitResult::BuntOut) {
         GameRecorder::OnStrikeOut(batter);
@@ -129,7 +137,7 @@ int RecordBatterOut(Player* batter, Player* pitcher, const RunnerAI& runner, Hit
         GameRecorder::OnSituation(ST::AO, batter, 0);
         return 0;
     }
-    if (runner.isForce || runner.currentBase < MBaseType::Base1 || runner.currentBase > MBaseType::Base3) {
+    if (runner.isForce || base < MBaseType::Base1 || base > MBaseType::Base3) {
         GameRecorder::OnHitOut(batter);
         // A double play is grounded into only with a runner forced out; its entry names every
         // runner's out.
@@ -141,13 +149,14 @@ int RecordBatterOut(Player* batter, Player* pitcher, const RunnerAI& runner, Hit
         return facts.runnersOut;
     }
     // Out on the bases after his hit.
-    RecordHitByBase(batter, runner.currentBase, facts.runs);
+    RecordHitByBase(batter, base, facts.runs);
     GameRecorder::OnRunnerOut(pitcher);
     GameRecorder::OnSituation(ST::OOB, batter, facts.runs);
     return 0;
 }
 
-int RecordBatterSafe(Player* batter, const RunnerAI& runner, HitResult result, const RunnerFacts& facts) {
+int RecordBatterSafe(Player* batter, const RunnerAI& runner, MBaseType base, HitResult result,
+                     const RunnerFacts& facts) {
     int covered = 0;
     if (result == HitResult::Homerun) {
         GameRecorder::OnHomeRun(batter);
@@ -162,14 +171,14 @@ int RecordBatterSafe(Player* batter, const RunnerAI& runner, HitResult result, c
     } else if (result == HitResult::GroundDouble) {
         GameRecorder::OnDoubleHit(batter);
         GameRecorder::OnSituation(ST::HIT_2B, batter, facts.runs);
-    } else if (runner.currentBase < MBaseType::Base1 || runner.currentBase > MBaseType::BaseH) {
+    } else if (base < MBaseType::Base1 || base > MBaseType::BaseH) {
         return 0;  // the plate appearance goes on
     } else if (facts.forcedOut) {
         GameRecorder::OnAtBat(batter);
         GameRecorder::OnSituation(ST::GO, batter, facts.runs);
         covered = 1;
     } else {
-        RecordHitByBase(batter, runner.currentBase, facts.runs);
+        RecordHitByBase(batter, base, facts.runs);
     }
     if (runner.isScore) GameRecorder::OnRunsSocred(batter);
     return covered;
@@ -189,8 +198,10 @@ void PlayRecording::OnRecording(GameManager& gm) {
     const RunnerFacts facts = RecordRunners(gm, pitcher);
     const RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(P::ePP_BATTER);
     if (!runner) return;
-    const int covered = runner->isOut ? RecordBatterOut(batter, pitcher, *runner, info.hitResult(), facts)
-                                      : RecordBatterSafe(batter, *runner, info.hitResult(), facts);
+    const MBaseType base = BatterBase(gm, *runner);
+    const int covered = runner->isOut
+                            ? RecordBatterOut(batter, pitcher, *runner, base, info.hitResult(), facts)
+                            : RecordBatterSafe(batter, *runner, base, info.hitResult(), facts);
     // Every other runner's out has an entry of its own, so that the log names every out.
     for (size_t i = static_cast<size_t>(covered); i < facts.outsToLog.size(); ++i)
         GameRecorder::OnSituation(ST::OOB, facts.outsToLog[i], 0);

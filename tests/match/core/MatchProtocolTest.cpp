@@ -34,6 +34,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/sim/core/runDirection.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/GameScoreboard.h"
@@ -453,6 +454,25 @@ TEST_F(MatchProtocolTest, AResentGameStateSetsThePitchCountsInsteadOfAddingThem)
     EXPECT_EQ(info().ballCount, 3);
     EXPECT_EQ(info().gameScore->awayScore(), 2);
     EXPECT_EQ(info().gameScore->homeScore(), 1);
+}
+
+// The batter-runner's base of the other's base reach is kept for the turn end; a point past home is
+// warned and not kept, and a resent game state forgets it.
+TEST_F(MatchProtocolTest, TheOthersBatterRunnersBaseIsKeptUntilTheGameStateIsResent) {
+    using B = Zelt::Mechanism::MBaseType;
+    const auto reach = [](B base) {
+        return Bytes{0, static_cast<std::uint8_t>(Zelt::Mechanism::runDirection::RunTo2B),
+                     static_cast<std::uint8_t>(base)};
+    };
+    Force(GS::Control);
+    Receive(AX::E_MATCH_ATTACKER_BASE_REACH, reach(B::Base2));
+    EXPECT_EQ(protocol().batterReach, B::Base2);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_ATTACKER_BASE_REACH, reach(B::Relay));
+    EXPECT_TRUE(log.Contains("Recv - E_MATCH_ATTACKER_BASE_REACH: the batter-runner on base 5: not kept"));
+    EXPECT_EQ(protocol().batterReach, B::Base2);
+    Receive(AX::E_MATCH_INFO, MatchInfoBody{}.Write());
+    EXPECT_FALSE(protocol().batterReach);
 }
 
 // A client that joins a match under way is told the skills running in its at-bat, of either side:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,6 +14,7 @@
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerRecorder.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameAct.h"
@@ -28,7 +32,10 @@
 #include "match/situation/MControlType.h"
 #include "match/situation/PitchInfo.h"
 #include "match/situation/PitchingPredictionData.h"
+#include "model/BatterRecord.h"
 #include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
 #include "tables/GameSpeedTBL.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
@@ -128,6 +135,142 @@ TEST_F(NetPlayModuleTest, ARunThatScoresIsBattedInByTheBatter) {
     EXPECT_EQ(gm->gameInfo->awayScore(), score + 1);
     EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::RBI), before + 1);
 }
+
+// The batter's hit is the base the fielding side reported him on, which both clients have: this
+// client's own runner, replaying the other's, may reach a base late or run on where the other's
+// did not. Without a report, his own base counts; the turn end forgets the report.
+TEST_F(NetPlayModuleTest, TheBattersHitIsTheBaseTheFieldingSideReportedHimOn) {
+    using B = Zelt::Mechanism::MBaseType;
+    using P = E_PLAYER_POSITION;
+    using R = Zelt::Mechanism::runDirection;
+    using Type = BatterRecord::Type;
+    Match::Player* batter = gm->attackTeam()->batters[0];
+    Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+        batter->isHomeTeam, batter->playerTID(), nullptr, P::ePP_BATTER, false, PlayerPitcherHand::R_Over,
+        nullptr, 0, 0, batter->playerTID());
+    Zelt::Mechanism::Instance::SetupAI(actor);
+    Zelt::Mechanism::RunnerAI& runner = *actor->aiRunner;
+    const struct {
+        const char* name;
+        bool fieldedHere;
+        R reached;  // the fielding side's report; none when None
+        B reportedBase;
+        B ownBase;  // where this client's runner stands at the turn end
+        Type hit;
+    } cases[] = {
+        {"a double there, the runner here late at first", false, R::RunTo2B, B::Base2, B::Base1, Type::Hit2},
+        {"a single there, the runner here on to second", false, R::RunTo1B, B::Base1, B::Base2, Type::Hit1},
+        {"sent from first here, on to second after the play", true, R::RunTo1B, B::Base1, B::Base2,
+         Type::Hit1},
+        {"no report", false, R::None, B::None, B::Base3, Type::Hit3},
+        // Last: home, he is the simulation's runner no more.
+        {"home there, the runner here still at third", false, R::RunToH, B::BaseH, B::Base3, Type::Homerun},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info().SetInningType(InningType::Top);
+        home().controlType = c.fieldedHere ? ControlType::AI : ControlType::Player;
+        info().mainClient = c.fieldedHere;
+        info().SetHitResult(HitResult::GroundBall);
+        info().SetHit(true);
+        runner.isOut = runner.isScore = runner.isForce = false;
+        if (c.reached != R::None) {
+            gm->gameState->state = GS::Control;
+            runner.SetCurrentBase(c.reportedBase);
+            runner.runState = c.reached;
+            if (c.fieldedHere) {
+                gm->matchProtocol->OnSend_N_MATCH_ATTACKER_BASE_REACH(P::ePP_BATTER);
+            } else {
+                const std::vector<std::uint8_t> body{0, static_cast<std::uint8_t>(c.reached),
+                                                     static_cast<std::uint8_t>(c.reportedBase)};
+                PacketRead reader(body);
+                gm->matchProtocol->OnRecvMessageAX(
+                    static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH), reader);
+            }
+        }
+        runner.SetCurrentBase(c.ownBase);
+        std::array<int, 4> before{};
+        const Type kinds[] = {Type::Hit1, Type::Hit2, Type::Hit3, Type::Homerun};
+        for (std::size_t i = 0; i < before.size(); ++i) before[i] = batter->recorder->GetRecord(kinds[i]);
+        module().OnEnter(GS::TurnEnd);
+        module().OnExit(GS::TurnEnd);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(batter->recorder->GetRecord(kinds[i]) - before[i], kinds[i] == c.hit ? 1 : 0)
+                << static_cast<int>(kinds[i]);
+        EXPECT_FALSE(gm->matchProtocol->batterReach) << "forgotten after the turn end";
+    }
+}
+
+// The order in which the other client's play reaches this one.
+enum class RunOrder { HomeHereFirst, HomeThereFirstHereLate, HomeThereThenForcedThirdOut };
+
+struct RunCase {
+    const char* name;
+    RunOrder order;
+    bool scores;
+};
+
+class NetPlayRunsTest : public NetPlayModuleTest, public ::testing::WithParamInterface<RunCase> {};
+
+// On a ball in play the other client fields, the runs are those it reported home. Its runners'
+// moves and judgements come late here: a runner of this client may come home before a third out
+// that was made first there, or after one made later; and a forced third out scores nobody.
+TEST_P(NetPlayRunsTest, TheRunsOfABallInPlayAreThoseTheFieldingSideReportedHome) {
+    using B = Zelt::Mechanism::MBaseType;
+    using P = E_PLAYER_POSITION;
+    const RunCase& c = GetParam();
+    auto runner = [&](P role, int slot) {
+        Match::Player* player = gm->attackTeam()->batters[static_cast<size_t>(slot)];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr,
+            0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        return actor->aiRunner.get();
+    };
+    Zelt::Mechanism::RunnerAI* batter = runner(P::ePP_BATTER, 0);
+    Zelt::Mechanism::RunnerAI* fromFirst = runner(P::ePP_RUNNER_1B, 1);
+    Zelt::Mechanism::RunnerAI* fromThird = runner(P::ePP_RUNNER_3B, 3);
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    info().SetOutCount(2);
+    info().matchStatus = MatchStatus::TurnEnd;
+    gm->gameState->state = GS::Control;
+    batter->isForce = false;
+    fromFirst->isForce = c.order == RunOrder::HomeThereThenForcedThirdOut;
+    auto receive = [&](PROTOCOL_TYPE_AX type, std::vector<std::uint8_t> body) {
+        PacketRead reader(body);
+        gm->matchProtocol->OnRecvMessageAX(static_cast<std::uint16_t>(type), reader);
+    };
+    auto homeHere = [&] {
+        fromThird->SetCurrentBase(B::BaseH);
+        if (info().outCount < 3) fromThird->SetScore(true);
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B,
+                                       B::BaseH);
+    };
+    if (c.order == RunOrder::HomeHereFirst)
+        homeHere();
+    else
+        receive(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH,
+                {3, static_cast<std::uint8_t>(Zelt::Mechanism::runDirection::RunToH), 4});
+    // The third out: the batter-runner tagged, or the runner from first forced at second.
+    const std::uint8_t judged = c.order == RunOrder::HomeThereThenForcedThirdOut ? 1 : 0;
+    receive(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, {judged, 0, 1});
+    ASSERT_EQ(info().outCount, 3);
+    if (c.order == RunOrder::HomeThereFirstHereLate) homeHere();
+    const int score = info().awayScore();
+    receive(PROTOCOL_TYPE_AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::TurnEnd)});
+    EXPECT_EQ(fromThird->isScore, c.scores);
+    EXPECT_EQ(gm->gameState->state, c.scores ? GS::Score : GS::TurnEnd);
+    EXPECT_EQ(info().awayScore(), score + (c.scores ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, NetPlayRunsTest,
+    ::testing::Values(RunCase{"HomeHereBeforeTheThirdOutMadeFirstThere", RunOrder::HomeHereFirst, false},
+                      RunCase{"HomeThereBeforeTheThirdOutHereAfterIt", RunOrder::HomeThereFirstHereLate,
+                              true},
+                      RunCase{"HomeThereThenAForcedThirdOut", RunOrder::HomeThereThenForcedThirdOut, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetPlayModuleTest, StartingAnnouncesLoadAndPlay) {
     NetworkManager::Inst().ResetSendQ();
