@@ -55,6 +55,9 @@ std::string RunsText(int runs) { return runs == 1 ? "1 run scores" : fmt::format
 // "1 hit", "2 hits".
 std::string Counted(int n, const char* one) { return fmt::format("{} {}{}", n, one, n == 1 ? "" : "s"); }
 
+// The catcher should have held a pitch over the plate; one in the dirt is the pitcher's.
+bool IsPassedBall(const Match::GameInfo& info) { return GameUtil::IsStrike(info.wildPitchInfo.pos); }
+
 const char* CallOf(TurnResult result, const Match::GameInfo& info) {
     switch (result) {
         case TurnResult::Strike:
@@ -72,8 +75,7 @@ const char* CallOf(TurnResult result, const Match::GameInfo& info) {
         case TurnResult::HitByPitch:
             return "Hit by pitch";
         case TurnResult::PassedBall:
-            // The catcher should have held a pitch over the plate; one in the dirt is the pitcher's.
-            return GameUtil::IsStrike(info.wildPitchInfo.pos) ? "Passed ball" : "Wild pitch";
+            return IsPassedBall(info) ? "Passed ball" : "Wild pitch";
         case TurnResult::Steal:
             return "Runner goes";
         default:
@@ -189,6 +191,7 @@ void PlayByPlay::DescribePlay() {
     std::string steals;
     std::vector<int> named;  // runners whose entry already tells what became of them
     bool caughtInTheAir = false;
+    bool walk = false;
     for (; situationsSeen < log.count(); ++situationsSeen) {
         const Match::GameSituationInfo& entry = *log.Item(situationsSeen);
         const bool batterEntry = entry.playerTID == batterTID && entry.situation != ST::SB &&
@@ -196,6 +199,7 @@ void PlayByPlay::DescribePlay() {
         const std::string phrase = batterEntry ? BatterPhrase(entry) : RunnerPhrase(entry);
         if (!batterEntry) named.push_back(entry.playerTID);
         if (batterEntry && (entry.situation == ST::AO || entry.situation == ST::SF)) caughtInTheAir = true;
+        if (batterEntry && entry.situation == ST::BB) walk = true;
         if (phrase.empty()) continue;
         std::string& to = entry.situation == ST::SB || entry.situation == ST::CS ? steals : play;
         to += to.empty() ? phrase : ", " + phrase;
@@ -213,8 +217,11 @@ void PlayByPlay::DescribePlay() {
     // The third out ends the half: a runner still going gets nowhere, and only a run that counted
     // is told.
     const bool halfOver = info.outCount >= 3;
+    const char* gotAway = !walk || !info.isWildPitch() ? nullptr
+                          : IsPassedBall(info)         ? "passed ball"
+                                                       : "wild pitch";
     const std::string moves =
-        halfOver && runs == 0 ? std::string() : RunnerMoves(named, caughtInTheAir, halfOver);
+        halfOver && runs == 0 ? std::string() : RunnerMoves(named, caughtInTheAir, halfOver, gotAway);
     if (!moves.empty()) play += play.empty() ? moves : ", " + moves;
     if (runs > 0) {
         play += fmt::format("{}{} ({} {}, {} {})", play.empty() ? "" : ", ", RunsText(runs),
@@ -282,10 +289,20 @@ std::string PlayByPlay::StealBase(int playerTID) const {
     return "a base";
 }
 
-std::string PlayByPlay::RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly) const {
+std::string PlayByPlay::RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly,
+                                    const char* gotAway) const {
     using Zelt::Mechanism::MBaseType;
+    const auto onBase = [this](P role) {
+        return Zelt::Mechanism::Instance::GetRunner(role) && gameMgr->playerMgr &&
+               gameMgr->playerMgr->GetRunner(role);
+    };
+    // Ball four forces on the runner on first and each one ahead of him with every base behind him
+    // taken, one base each.
+    int forced = 0;
+    while (forced < 3 && onBase(kRunnerRoles[forced])) ++forced;
     std::string moves;
-    for (P role : {P::ePP_RUNNER_3B, P::ePP_RUNNER_2B, P::ePP_RUNNER_1B}) {
+    for (int slot = 2; slot >= 0; --slot) {
+        const P role = kRunnerRoles[slot];
         const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
         const Match::Player* player = gameMgr->playerMgr ? gameMgr->playerMgr->GetRunner(role) : nullptr;
         if (!runner || !player || runner->isOut) continue;
@@ -299,6 +316,12 @@ std::string PlayByPlay::RunnerMoves(const std::vector<int>& named, bool tagUp, b
                  runner->targetBase < MBaseType::BaseH)
             move = fmt::format("{}{} {} {}", player->name(), tagged, tagUp ? "advances to" : "to",
                                BaseName(runner->targetBase));
+        // A base past the one ball four gave him was taken on the pitch that got away.
+        const int reached =
+            runner->isScore ? static_cast<int>(MBaseType::BaseH) : static_cast<int>(runner->targetBase);
+        if (gotAway && !move.empty() &&
+            reached > static_cast<int>(runner->startBase()) + (slot < forced ? 1 : 0))
+            move += fmt::format(" on the {}", gotAway);
         if (!move.empty()) moves += moves.empty() ? move : ", " + move;
     }
     return moves;

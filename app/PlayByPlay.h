@@ -34,8 +34,11 @@ class PlayByPlay {
     std::string RunnerPhrase(const Match::GameSituationInfo& entry) const;
     // Where the runners not named by an entry went: "A. Bell scores, C. Dorn to 3B"; after a catch
     // in the air "A. Bell tags up and scores, C. Dorn tags up and advances to 3B"; with scoresOnly
-    // only the runners who scored.
-    std::string RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly) const;
+    // only the runners who scored. After ball four that got away (gotAway "wild pitch" or "passed
+    // ball"), a runner who went past the base the walk forced him to is told so: "A. Bell scores on
+    // the wild pitch".
+    std::string RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly,
+                            const char* gotAway) const;
     // The fielders who handled the ball, in scoring numbers: "6-4-3", or "3U" for one alone.
     std::string Chain() const;
     std::string NameOf(int playerTID) const;

@@ -518,6 +518,68 @@ TEST(Baseball, AnOutOnTheBasesSaysWhereAndWhoMadeThePlay) {
         << run.output;
 }
 
+// The plate appearance that starts with `bats`, its pitches, the line of the play that ended it and
+// the next batter's bases: one string, or empty when the match has no such plate appearance.
+std::string PlateAppearance(const std::string& output, const std::string& bats) {
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line) && line != bats) {
+    }
+    if (line != bats) return std::string();
+    std::string told = line + "\n";
+    // The pitches ("  3-2 Sinker, 148 km/h: Ball four"), then the play.
+    while (std::getline(in, line)) {
+        told += line + "\n";
+        if (!line.starts_with("  ") || line.size() < 3 || !std::isdigit(static_cast<unsigned char>(line[2])))
+            break;
+    }
+    if (std::getline(in, line)) told += line.substr(0, line.find(':'));
+    return told;
+}
+
+// A walk moves on only the runners the batter forces, one base each, and the log names them and no
+// other: in seed 19 the runner on third stays put with first and third taken, and with the bases
+// loaded every runner goes one base and the one on third scores.
+TEST(Baseball, AWalkNamesOnlyTheRunnersItForces) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 19 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string firstAndThird =
+        PlateAppearance(run.output, "Bottom 4, 1 out, R. Kovac on 1B, T. Ferreira on 3B: N. Esposito bats");
+    EXPECT_TRUE(
+        firstAndThird.ends_with("Ball four\n  Walk, R. Kovac to 2B\n"
+                                "Bottom 4, 1 out, N. Esposito on 1B, R. Kovac on 2B, T. Ferreira on 3B"))
+        << firstAndThird;
+    const std::string loaded = PlateAppearance(
+        run.output, "Top 4, 2 out, K. Vance on 1B, I. Stroud on 2B, B. Stroud on 3B: H. Rusk bats");
+    EXPECT_TRUE(
+        loaded.ends_with("Ball four\n  Walk, B. Stroud scores, I. Stroud to 3B, K. Vance to 2B, 1 run "
+                         "scores (Harbor Gulls 2, Ridge Foxes 0)\n"
+                         "Top 4, 2 out, H. Rusk on 1B, K. Vance on 2B, I. Stroud on 3B"))
+        << loaded;
+}
+
+// Ball four that gets away moves the runners on as any wild pitch does; what the walk did not force
+// is told as the wild pitch's (seed 56, Ridge Foxes at Valley Comets).
+TEST(Baseball, ARunnerWhoScoresOnBallFourThatGetsAwayScoresOnTheWildPitch) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 56 --away 2 --home 3 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string walk =
+        PlateAppearance(run.output, "Top 5, 1 out, R. Balogun on 1B, I. Marlow on 3B: C. Halloran bats");
+    EXPECT_TRUE(
+        walk.ends_with("Ball four, Wild pitch\n  Walk, I. Marlow scores on the wild pitch, R. Balogun to "
+                       "2B, 1 run scores (Ridge Foxes 1, Valley Comets 3)\n"
+                       "Top 5, 1 out, C. Halloran on 1B, R. Balogun on 2B"))
+        << walk;
+}
+
 // The results go to stdout and every log line to stderr: a clean match logs nothing by default,
 // --quiet keeps it so, and --verbose adds the loading steps without changing the results.
 TEST(Baseball, ResultsGoToStdoutAndTheLogToStderr) {
