@@ -384,6 +384,7 @@ void ActorAnimation::Remove() {
     stateMachines_.clear();
     stateMachinesSet_.reset();
     keptStateMachines_.clear();
+    forcedStates_.clear();
     actor = nullptr;
     actorObject.Reset();
     setter_ = nullptr;
