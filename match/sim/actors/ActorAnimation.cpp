@@ -345,16 +345,17 @@ const int* ActorAnimation::PlayableHash(std::string_view stateName, int layer) {
                                [stateName](const ForcedState& state) { return state.name == stateName; });
     if (forced == forcedStates_.end()) {
         if (forcedStates_.size() >= kKept) return nullptr;
-        forced =
-            forcedStates_.insert(forced, {std::string(stateName), engine::Animator::StringToHash(stateName)});
+        forced = forcedStates_.insert(
+            forced, {std::string(stateName), engine::Animator::StringToHash(stateName), {}, 0});
     }
-    const engine::AnimatorController* graph = &animator_->runtimeAnimatorController()->graph();
-    if (forced->graph == graph && forced->layer == layer) return &forced->hash;
+    const std::shared_ptr<const engine::RuntimeAnimatorController>& played =
+        animator_->runtimeAnimatorController();
+    if (forced->controller == played && forced->layer == layer) return &forced->hash;
     // As the animator looks a state up: a layer past its last holds none.
     if (layer >= animator_->layerCount() ||
-        graph->FindState(forced->hash, layer) == engine::AnimatorController::kNone)
+        played->graph().FindState(forced->hash, layer) == engine::AnimatorController::kNone)
         return nullptr;
-    forced->graph = graph;
+    forced->controller = played;
     forced->layer = layer;
     return &forced->hash;
 }

@@ -15,6 +15,7 @@ class Animator;
 class AnimatorController;
 class AnimatorOverrideController;
 class GameObject;
+class RuntimeAnimatorController;
 }  // namespace engine
 
 namespace Zelt::Mechanism {
@@ -107,7 +108,8 @@ class ActorAnimation {
     struct ForcedState {
         std::string name;
         int hash = 0;
-        const engine::AnimatorController* graph = nullptr;  // the graph seen holding it on `layer`
+        // The controller seen holding it on `layer`, held so that its address cannot name another.
+        std::shared_ptr<const engine::RuntimeAnimatorController> controller;
         int layer = 0;
     };
     std::vector<ForcedState> forcedStates_;
