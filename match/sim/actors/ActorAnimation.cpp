@@ -329,7 +329,35 @@ void ActorAnimation::ResetOffense() {
 }
 
 void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {
-    if (animator_ && animator_->hasController()) animator_->Play(szStateName, layer, normalizedTime);
+    if (!animator_ || !animator_->hasController()) return;
+    // A state the graph lacks is played by name, so that the animator's warning names it.
+    if (const int* hash = PlayableHash(szStateName, layer)) {
+        animator_->Play(*hash, layer, normalizedTime);
+    } else {
+        animator_->Play(szStateName, layer, normalizedTime);
+    }
+}
+
+const int* ActorAnimation::PlayableHash(std::string_view stateName, int layer) {
+    // Bounded for names made at run time; the game's own are a handful.
+    constexpr std::size_t kKept = 16;
+    auto forced = std::find_if(forcedStates_.begin(), forcedStates_.end(),
+                               [stateName](const ForcedState& state) { return state.name == stateName; });
+    if (forced == forcedStates_.end()) {
+        if (forcedStates_.size() >= kKept) return nullptr;
+        forced = forcedStates_.insert(
+            forced, {std::string(stateName), engine::Animator::StringToHash(stateName), {}, 0});
+    }
+    const std::shared_ptr<const engine::RuntimeAnimatorController>& played =
+        animator_->runtimeAnimatorController();
+    if (forced->controller == played && forced->layer == layer) return &forced->hash;
+    // As the animator looks a state up: a layer past its last holds none.
+    if (layer >= animator_->layerCount() ||
+        played->graph().FindState(forced->hash, layer) == engine::AnimatorController::kNone)
+        return nullptr;
+    forced->controller = played;
+    forced->layer = layer;
+    return &forced->hash;
 }
 
 std::string ActorAnimation::GetNoPlayedTrigger() const {
@@ -357,6 +385,7 @@ void ActorAnimation::Remove() {
     stateMachines_.clear();
     stateMachinesSet_.reset();
     keptStateMachines_.clear();
+    forcedStates_.clear();
     actor = nullptr;
     actorObject.Reset();
     setter_ = nullptr;

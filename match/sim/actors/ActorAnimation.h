@@ -15,6 +15,7 @@ class Animator;
 class AnimatorController;
 class AnimatorOverrideController;
 class GameObject;
+class RuntimeAnimatorController;
 }  // namespace engine
 
 namespace Zelt::Mechanism {
@@ -80,6 +81,8 @@ class ActorAnimation {
     void ResetWrite(engine::Animator* target, ResetParameter parameter, bool value);
     // Clears the target's triggers but the situation ones; the target is ResetTarget's.
     void DropUntakenMoves(engine::Animator& target);
+    // The state's hash when the animator's graph was seen to hold it on the layer, else null.
+    const int* PlayableHash(std::string_view stateName, int layer);
 
     Actor* actor;
     engine::Handle<engine::GameObject> actorObject;
@@ -100,6 +103,16 @@ class ActorAnimation {
     const engine::AnimatorController* resetGraph_ = nullptr;
     std::vector<int> resetIndexes_;
     std::optional<std::vector<int>> untakenMoves_;  // the triggers DropUntakenMoves clears
+    // The few states forced by name (a wait at every pitch, a ready pose per play): hashing the path
+    // costs more than the play, so each is hashed once and played by hash once its graph has it.
+    struct ForcedState {
+        std::string name;
+        int hash = 0;
+        // The controller seen holding it on `layer`, held so that its address cannot name another.
+        std::shared_ptr<const engine::RuntimeAnimatorController> controller;
+        int layer = 0;
+    };
+    std::vector<ForcedState> forcedStates_;
 };
 
 }  // namespace Zelt::Mechanism

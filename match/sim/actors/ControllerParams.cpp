@@ -31,8 +31,10 @@ void ControllerParams::Follow(const engine::AnimatorController* played) {
 
 inline engine::Animator* ControllerParams::Controlled(engine::Animator* a) {
     if (!a || !a->hasController()) return nullptr;
-    if (const engine::AnimatorController* played = &a->runtimeAnimatorController()->graph(); played != graph)
-        Follow(played);
+    if (const auto& played = a->runtimeAnimatorController(); played != controller) {
+        controller = played;
+        if (const engine::AnimatorController* g = &played->graph(); g != graph) Follow(g);
+    }
     return a;
 }
 

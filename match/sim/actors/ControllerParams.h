@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,10 @@ class ControllerParams {
     int Find(std::size_t param);
 
     std::span<const Entry> table;
-    const engine::AnimatorController* graph = nullptr;  // the graph the indexes below belong to
+    // The controller played at the last write, held so that its address cannot name another, and
+    // its graph, which the indexes below belong to: the controller is asked for it only when it changes.
+    std::shared_ptr<const engine::RuntimeAnimatorController> controller;
+    const engine::AnimatorController* graph = nullptr;
     std::vector<int> indexes;
     std::vector<int> triggers;  // the graph's triggers in declaration order
 };

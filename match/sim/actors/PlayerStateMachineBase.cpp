@@ -71,10 +71,14 @@ void PlayerStateMachineBase::FollowRootPosition(engine::Animator& animator) cons
 
 void PlayerStateMachineBase::FollowRootPositionRotation(engine::Animator& animator) const {
     if (ActorObject* m = model()) {
-        m->gameObject->transform()->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
+        FollowRootPositionRotation(animator, *m);
     } else {
         MoveControllerToRoot(animator);
     }
+}
+
+void PlayerStateMachineBase::FollowRootPositionRotation(engine::Animator& animator, ActorObject& model) {
+    model.gameObject->transform()->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
 }
 
 void PlayerStateMachineBase::FollowRootRotation(engine::Animator& animator) const {

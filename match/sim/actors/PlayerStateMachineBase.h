@@ -57,6 +57,8 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     // object to the root position, and R does nothing.
     void FollowRootPosition(engine::Animator& animator) const;
     void FollowRootPositionRotation(engine::Animator& animator) const;
+    // PR for a caller that holds the model already.
+    static void FollowRootPositionRotation(engine::Animator& animator, ActorObject& model);
     void FollowRootRotation(engine::Animator& animator) const;
     // The animator's object to its root position.
     static void MoveControllerToRoot(engine::Animator& animator);

@@ -50,7 +50,7 @@ void PlayerPitcherStateThrow::OnStateMove(engine::Animator& animator, const engi
         return;
     }
     if (m_bAdjustPosition) return;
-    FollowRootPositionRotation(animator);
+    FollowRootPositionRotation(animator, *m);
     if (IFielder* fielder = dPlayer(); fielder && fielder->MoundCheckException)
         fielder->SetMoundCheckHeightModify(m->GetPosition().y);
 }

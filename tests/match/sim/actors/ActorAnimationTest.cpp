@@ -237,6 +237,32 @@ TEST_F(ActorAnimationTest, ASwappedClipChangesTheStateLengthAndEvents) {
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"SpecialRelease"});
 }
 
+// A forced state is played while the controller played now has it, and named in the animator's
+// warning when it has not, whichever controller played it before.
+TEST_F(ActorAnimationTest, AForcedStateFollowsTheControllerPlayedNow) {
+    Actor* actor = Make(P::ePP_P, Character());
+    const int thrown = engine::Animator::StringToHash("DEFENDER.Throw");
+    actor->actorAnim->ForcePlayAnimation("DEFENDER.Throw", 0, 0.0f);
+    Seconds(0.1);
+    EXPECT_EQ(actor->animator()->GetCurrentAnimatorStateInfo(0).fullPathHash, thrown);
+    engine::Resources::AddText("Controller/NoThrow", R"({
+      "parameters": [], "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    const auto own = actor->animator()->runtimeAnimatorController();
+    actor->animator()->SetRuntimeAnimatorController(engine::AnimatorController::Load("Controller/NoThrow"));
+    {
+        engine::LogCapture log;
+        actor->actorAnim->ForcePlayAnimation("DEFENDER.Throw", 0, 0.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"DEFENDER.Throw\""));
+    }
+    actor->animator()->SetRuntimeAnimatorController(own);
+    Seconds(0.1);
+    engine::LogCapture log;
+    actor->actorAnim->ForcePlayAnimation("DEFENDER.Throw", 0, 0.5f);
+    Seconds(0.1);
+    EXPECT_FALSE(log.Contains("[Animator]"));
+    EXPECT_EQ(actor->animator()->GetCurrentAnimatorStateInfo(0).fullPathHash, thrown);
+}
+
 TEST_F(ActorAnimationTest, TheDefenceResetGetsThePitcherAndCatcherReady) {
     Actor* pitcher = Make(P::ePP_P, Character());
     AniParamFunc::SetBool(pitcher, "bHit", true);
