@@ -24,6 +24,17 @@ bool SyncFolder(const std::filesystem::path& path) {
     return (::close(fd) == 0) && ok;
 }
 
+// The file opened for reading, its status in `info`; -1, nothing left open, when either fails.
+int OpenWithStatus(const std::filesystem::path& path, struct stat& info) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 // In one read of the size the file has, where it has one: start-up reads hundreds of files with
@@ -54,13 +65,9 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
 std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, std::size_t most,
                                            std::uint64_t& fileSize) {
     fileSize = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const int fd = OpenWithStatus(path, info);
+    if (fd < 0) return std::nullopt;
     fileSize = static_cast<std::uint64_t>(info.st_size);
     std::string bytes(std::min<std::uint64_t>(most, fileSize), '\0');
     std::size_t have = 0;
@@ -80,13 +87,9 @@ std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, st
 }
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const int fd = OpenWithStatus(path, info);
+    if (fd < 0) return std::nullopt;
     // An empty file has nothing to map.
     const auto size = static_cast<std::size_t>(info.st_size);
     void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
