@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/SettingsStore.h"
 #include "foundation/SingletonRegistry.h"
 
 namespace testsupport {
@@ -33,6 +34,9 @@ TempDataDir::TempDataDir() {
 }
 
 TempDataDir::~TempDataDir() {
+    // Settings changed here are written here now: left pending, the store would write them to
+    // this folder at its next use, after it is gone, and leave it behind.
+    engine::SettingsStore::Save();
     engine::Application::SetPersistentDataPath(previous_);
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
