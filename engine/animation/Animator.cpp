@@ -333,6 +333,9 @@ void Animator::ResolveClips() {
         // A clip freed with the old ones may be followed by another at its address.
         run.current.rootEnd = {};
         run.next.rootEnd = {};
+        // Its length and looping may be others now.
+        run.current.exitFrom = INFINITY;
+        run.next.exitFrom = INFINITY;
     }
     ++runVersion_;
 }
@@ -637,6 +640,20 @@ inline void Animator::KeepListeners() {
         return false;
     KeepListeners();
     return listeners_.empty() || layers_.size() == 1;
+}
+
+// Each exit time's next point stays where SecondsToExitTimes found it while the time moves on short
+// of the nearest one (by a margin past the rounding of its floor), and the seconds to the nearest
+// point are the least: the point is kept, not looked for again every update.
+[[gnu::always_inline]] inline double Animator::SecondsToKeptExitPoint(const Slot& slot) const {
+    constexpr double kPointMargin = 1e-9;
+    const double length = Length(slot.state);
+    const double now = slot.time / length;
+    if (!(slot.exitFrom <= now && now + kNormalizedEpsilon < slot.exitPoint - kPointMargin))
+        return SecondsToExitTimes(slot, false);
+    const double speed = StateSpeed(slot.state);
+    if (!(speed > 0.0)) return INFINITY;
+    return std::min(static_cast<double>(INFINITY), (slot.exitPoint - now) * length / speed);
 }
 
 // As StepLayer tells whether the step reaches a transition's end (in one piece of time) or an
@@ -1102,35 +1119,43 @@ bool Animator::Crossed(const Slot& slot, float exitTime) const {
 }
 
 double Animator::SecondsToExitTimes(const Slot& slot, bool holdingOnly) const {
-    double best = INFINITY;
     const double speed = StateSpeed(slot.state);
-    if (!(speed > 0.0)) return best;
+    if (!(speed > 0.0)) return INFINITY;
     const double length = Length(slot.state);
     const double now = slot.time / length;
+    // The seconds to a point grow with it, rounding and all: the nearest point gives the least (and
+    // a point no length can tell, none).
+    auto secondsTo = [&](double point) {
+        return std::min(static_cast<double>(INFINITY), (point - now) * length / speed);
+    };
     const bool loops = Loops(slot.state);
-    auto consider = [&](float exitTime) {
+    // The exit time's next point, infinity when it lies behind for good.
+    auto pointOf = [&](float exitTime) {
         double point = exitTime;
         if (loops && exitTime < 1.0f) {
             point += std::max(0.0, std::floor(now + kNormalizedEpsilon - exitTime) + 1.0);
         } else if (point <= now + kNormalizedEpsilon) {
-            return;
+            return static_cast<double>(INFINITY);
         }
-        best = std::min(best, (point - now) * length / speed);
+        return point;
     };
     const AnimatorController::State& state = graph_->states()[slot.state];
+    double nearest = INFINITY;
     if (!holdingOnly) {
-        for (const float exitTime : state.exitTimes) consider(exitTime);
-        return best;
+        for (const float exitTime : state.exitTimes) nearest = std::min(nearest, pointOf(exitTime));
+        slot.exitFrom = now;
+        slot.exitPoint = nearest;
+        return secondsTo(nearest);
     }
     auto holding = [&](const AnimatorController::Transition& t) {
-        if (t.hasExitTime && ConditionsHold(t)) consider(t.exitTime);
+        if (t.hasExitTime && ConditionsHold(t)) nearest = std::min(nearest, pointOf(t.exitTime));
     };
     const AnimatorController::Layer& layer = graph_->layers()[state.layer];
     if (layer.anyStateExitTime) {
         for (const auto& t : layer.anyState) holding(t);
     }
     for (const auto& t : state.transitions) holding(t);
-    return best;
+    return secondsTo(nearest);
 }
 
 double Animator::SecondsToNextEvent(const Slot& slot) const {

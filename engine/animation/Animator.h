@@ -215,6 +215,10 @@ class Animator : public Component, public Authored {
         bool entered = false;  // entered during this update: no OnStateUpdate yet
         // Where its last root-motion piece ended, where the next one most often starts.
         RootSample rootEnd;
+        // The nearest of its state's exit points ahead (normalised), as found when the normalised
+        // time was exitFrom; infinity when none is ahead. See SecondsToExitTimes.
+        mutable double exitFrom = INFINITY;
+        mutable double exitPoint = INFINITY;
     };
     // A turn about the vertical by the angle of the bits, kept for the next ask by the same angle.
     struct TurnMemo {
@@ -371,8 +375,13 @@ class Animator : public Component, public Authored {
     // Only the exit points of transitions whose conditions hold now when holdingOnly. Inline: most
     // states have no exit time, and every layer asks every frame.
     double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const {
-        return stateClips_[slot.state].exitTimes ? SecondsToExitTimes(slot, holdingOnly) : INFINITY;
+        if (!stateClips_[slot.state].exitTimes) return INFINITY;
+        return holdingOnly ? SecondsToExitTimes(slot, true) : SecondsToKeptExitPoint(slot);
     }
+    // From the nearest exit point the slot keeps, while it still is the nearest; defined where it
+    // is used.
+    double SecondsToKeptExitPoint(const Slot& slot) const;
+    // Not holdingOnly, it keeps the nearest point in the slot.
     double SecondsToExitTimes(const Slot& slot, bool holdingOnly) const;
     // The state's seconds (its speed counted, not the animator's) to the slot's next clip event.
     double SecondsToNextEvent(const Slot& slot) const;

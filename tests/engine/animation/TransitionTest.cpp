@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -258,6 +259,31 @@ TEST_F(Transitions, AStateThatDoesNotLoopStaysOpenAfterItsExitTime) {
     Frames(1);
     EXPECT_EQ(StateName(a), "Base.B");
     a->Play("Hold", 0, 0.8f);  // played past the exit time: leaves on its first update
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+}
+
+// The exit point a state looks for next is kept while it plays; a clip taken by a rebind that loops
+// where the old one held its end brings the next loop's point back.
+TEST_F(Transitions, ARebindToALoopingClipBringsBackTheExitPointOfTheNextLoop) {
+    engine::Resources::AddText("Test/Looping", R"({"length": 1, "loop": true})");
+    engine::Resources::AddText("Test/Controller", R"({
+      "parameters": [{"name": "Ready", "type": "Bool"}],
+      "clips": [{"name": "once", "length": 1}],
+      "layers": [{"name": "Base", "default": "Hold", "states": [
+        {"name": "Hold", "clip": "once",
+         "transitions": [{"to": "B", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]},
+        {"name": "B", "duration": 2}]}]})");
+    auto controller = std::make_shared<engine::AnimatorOverrideController>(
+        engine::AnimatorController::Load("Test/Controller"));
+    auto* a = engine::GameObject::Create("Actor")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(controller);
+    Frames(42);  // 0.7 s: past the exit time of a clip that holds its end
+    controller->SetClip("once", engine::AnimationClip::Load("Test/Looping"));
+    a->Rebind();
+    a->SetBool("Ready", true);
+    Frames(47);  // 1.4833 s
+    EXPECT_EQ(StateName(a), "Base.Hold");
     Frames(1);
     EXPECT_EQ(StateName(a), "Base.B");
 }
