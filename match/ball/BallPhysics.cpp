@@ -51,10 +51,13 @@ void BallPhysics::Initialize() {
     m_bImpacted = m_bRepHomerun = m_bInfieldFlyJudge = false;
     m_bSlice = false;
     m_fSliceAngle = m_fSlicePoint = 0;
+    ReloadConstants();
+    // Clearing a segment twice leaves it as clearing it once, and only a launch writes the
+    // segments: with none since the last clearing they are cleared already. The ball is reset at
+    // every catch, most often with no launch in between.
+    if (std::exchange(cleared_, true)) return;
     for (BallBounceItem& item : m_BallBounceItem) item.Initialize();
     for (BallRollItem& item : m_BallRollItem) item.Initialize();
-    ReloadConstants();
-    cleared_ = true;
     asked_.known = false;
     FindDeadLine();
 }
@@ -306,9 +309,7 @@ void BallPhysics::RollChain(Chain& c) {
     }
 }
 
-void BallPhysics::UpdatePosition(float deltaTime) {
-    m_fCurAliveTime += deltaTime;
-    if (!m_bActive) return;
+void BallPhysics::Follow(float deltaTime) {
     m_fActionTime += deltaTime;
     if (m_fLiveTime >= m_fActionTime) {
         PlaceBall(GetPosition(m_fActionTime));

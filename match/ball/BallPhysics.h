@@ -86,7 +86,11 @@ class BallPhysics : public engine::Component {
     bool AddForceRetrying(float fForce, bool bConverted, bool bThrowBall);
 
     // Advances the path clock by one simulation step, moves the ball's object, raises the events.
-    void UpdatePosition(float deltaTime);
+    // Inline: it runs every step, and most steps have no ball in flight.
+    void UpdatePosition(float deltaTime) {
+        m_fCurAliveTime += deltaTime;
+        if (m_bActive) Follow(deltaTime);
+    }
 
     // Position at path time fTime; the final point past the end; the zero vector before 0 or
     // without a path.
@@ -204,6 +208,7 @@ class BallPhysics : public engine::Component {
         bool fenceForceSet = false;
     };
 
+    void Follow(float deltaTime);
     void ReloadConstants();
     LaunchKey KeyOf(float fForce, bool bThrowBall) const;
     bool MakePath(float fForce, bool bThrowBall);

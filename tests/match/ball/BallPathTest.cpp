@@ -740,6 +740,53 @@ TEST_P(BallRelaunchAfterOthers, LeavesEverySegmentAsAComputedLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(ThrowSlowing, BallRelaunchAfterOthers, ::testing::Values(6.0f, 0.0f));
 
+// Clearing the path undoes the last launch however it ended (made, taken again, or failed after it
+// had begun writing the first flight), and clearing it again changes nothing.
+TEST_F(BallPath, ClearingUndoesAnyLaunchAndAgainChangesNothing) {
+    Ground();
+    enum class Last { Made, Taken, Failed };
+    for (Last last : {Last::Made, Last::Taken, Last::Failed}) {
+        BallPhysics* ball = Ball();
+        const int n = static_cast<int>(last);
+        if (last == Last::Failed) {
+            ball->Initialize();
+            ball->SetStartPos({0, 0.01f, 0});
+            ball->SetMass(BallPhysicsUtil::cfBallMass);
+            ball->SetLHDegree(10.0f);
+            engine::LogCapture quiet;
+            ASSERT_FALSE(ball->AddForce(0.0f, true, false));
+        } else {
+            ASSERT_TRUE(Launch(ball, 35.0f, 20.0f));
+            if (last == Last::Taken) {
+                ASSERT_TRUE(Launch(ball, 35.0f, 20.0f));
+            }
+            ASSERT_TRUE(ball->GetBallRollItem(0)->GetUseItem()) << n;
+        }
+        ASSERT_TRUE(ball->GetBallBounceItem(0)->IsUsed) << n;
+        ball->Initialize();
+        std::vector<std::vector<uint32_t>> cleared;
+        for (int i = 0; i < BallPhysics::kFlightCount; ++i) {
+            const BallBounceItem& S = *ball->GetBallBounceItem(i);
+            EXPECT_FALSE(S.IsUsed) << n << " flight " << i;
+            EXPECT_EQ(S.GetStartPos(), Vector3{}) << n << " flight " << i;
+            EXPECT_EQ(S.GetEndTime(), 0.0f) << n << " flight " << i;
+            cleared.push_back(Bits(S));
+        }
+        for (int i = 0; i < BallPhysics::kRollCount; ++i) {
+            EXPECT_FALSE(ball->GetBallRollItem(i)->GetUseItem()) << n << " roll " << i;
+            cleared.push_back(Bits(*ball->GetBallRollItem(i)));
+        }
+        EXPECT_EQ(ball->GetPosition(0.5f), Vector3{}) << n;
+        EXPECT_FALSE(ball->CheckFenseImpact()) << n;
+        ball->Initialize();
+        std::vector<std::vector<uint32_t>> again;
+        for (int i = 0; i < BallPhysics::kFlightCount; ++i)
+            again.push_back(Bits(*ball->GetBallBounceItem(i)));
+        for (int i = 0; i < BallPhysics::kRollCount; ++i) again.push_back(Bits(*ball->GetBallRollItem(i)));
+        EXPECT_EQ(again, cleared) << n;
+    }
+}
+
 // A flight far from every collider it could stop at is not searched for contacts at all; one
 // that comes near any meets it. Each case launches over an open field (no floor
 // collider), then again with a wall or a board put just inside, or just outside, the first
