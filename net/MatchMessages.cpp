@@ -206,6 +206,7 @@ RunnerJudge RunnerJudge::Read(PacketRead& r) {
     m.runnerRole = r.ReadByte();
     m.errorFielder = r.ReadByte();
     m.out = r.ReadBoolean();
+    m.forced = r.ReadBoolean();
     return m;
 }
 
@@ -213,6 +214,7 @@ void RunnerJudge::Write(PacketWriter& w) const {
     w.Serialize(runnerRole);
     w.Serialize(errorFielder);
     w.Serialize(out);
+    w.Serialize(forced);
 }
 
 RunnerBaseReach RunnerBaseReach::Read(PacketRead& r) {

@@ -132,6 +132,8 @@ struct RunnerJudge {
     std::uint8_t runnerRole = 0;    // position - 10; 10 when the play judged nobody
     std::uint8_t errorFielder = 0;  // the fielder whose throw was in error
     bool out = false;
+    // The out was a force out: a third out of that kind takes the play's runs back.
+    bool forced = false;
 
     static RunnerJudge Read(PacketRead& r);
     void Write(PacketWriter& w) const;

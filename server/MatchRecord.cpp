@@ -67,8 +67,10 @@ void MatchRecord::OnFeatures(const std::vector<PlayerFeature>& fired) {
     }
 }
 
-void MatchRecord::OnRunnerOut(int role) {
-    if (role >= 0 && role < 4) judgedOut[static_cast<std::size_t>(role)] = true;
+void MatchRecord::OnRunnerOut(int role, bool forced) {
+    if (role < 0 || role >= 4 || judgedOut[static_cast<std::size_t>(role)]) return;
+    judgedOut[static_cast<std::size_t>(role)] = true;
+    forcedOuts[static_cast<std::size_t>(outsJudged++)] = forced;
 }
 
 void MatchRecord::OnBaseReach(int role, runDirection state) {
@@ -104,8 +106,10 @@ int MatchRecord::PlayOut() {
     std::array<int, 4> ids{batter(), runners_[0], runners_[1], runners_[2]};
     std::array<int, 4> base{0, 1, 2, 3};
     // A caught fly and a bunt out put the batter out where no runner judgement is sent.
-    if (result == HitResult::FlyOut || result == HitResult::BuntOut || result == HitResult::SacrificeFly)
-        judgedOut[0] = true;
+    const bool caught =
+        result == HitResult::FlyOut || result == HitResult::BuntOut || result == HitResult::SacrificeFly;
+    const bool noRuns = ThirdOutForced(caught && !judgedOut[0]);
+    if (caught) judgedOut[0] = true;
     int outsMade = 0, runs = 0;
     for (std::size_t role = 0; role < 4; ++role) {
         if (ids[role] == 0) continue;
@@ -122,20 +126,27 @@ int MatchRecord::PlayOut() {
     }
     outs_ = std::min(3, outs_ + outsMade);
     runners_ = {};
-    // No run scores on a play whose third out is the batter-runner's before he reached first (a
-    // caught fly is one); put out further on, the runs the clients reported home before count.
-    const bool outBeforeFirst =
-        judgedOut[0] && (reached[0] == 0 || result == HitResult::FlyOut || result == HitResult::BuntOut ||
-                         result == HitResult::SacrificeFly);
     for (std::size_t role = 0; role < 4; ++role) {
         if (ids[role] == 0 || base[role] < 1) continue;
         if (base[role] >= kHome) {
-            if (outs_ < 3 || !outBeforeFirst) ++runs;
+            if (!noRuns) ++runs;
         } else {
             runners_[static_cast<std::size_t>(base[role] - 1)] = ids[role];
         }
     }
     return runs;
+}
+
+bool MatchRecord::ThirdOutForced(bool batterCaught) const {
+    // No run scores on a play whose third out is a force out, the batter-runner's before he
+    // reaches first among them; made otherwise, it leaves the runs reported home before. The catch
+    // of a caught ball is the play's first out, and a forced one.
+    int third = 2 - outs_;
+    if (batterCaught) {
+        if (third == 0) return true;
+        --third;
+    }
+    return third >= 0 && third < outsJudged && forcedOuts[static_cast<std::size_t>(third)];
 }
 
 MatchRecord::Next MatchRecord::EndPitch() {
@@ -207,6 +218,8 @@ MatchRecord::Next MatchRecord::EndPitch() {
     }
     result = HitResult::None;
     judgedOut = {};
+    forcedOuts = {};
+    outsJudged = 0;
     reached = {};
     if (board.IsGameEnd(outs_)) return Next::End;
     if (outs_ >= 3) return Next::ChangeInning;

@@ -39,8 +39,9 @@ class MatchRecord {
     void OnPitch();
     // The pitch's result as last reported (swing, batted ball or pitch not hit).
     void OnResult(HitResult result);
-    // A runner (0 the batter-runner, 1 to 3 the runner from that base) was judged out.
-    void OnRunnerOut(int role);
+    // A runner (0 the batter-runner, 1 to 3 the runner from that base) was judged out, `forced`
+    // on a force play. The judgements come in the order they were made.
+    void OnRunnerOut(int role, bool forced);
     // A runner reached a base; states other than standing on a base are ignored.
     void OnBaseReach(int role, Zelt::Mechanism::runDirection state);
     // Skills the clients fired (carried with their notices); those of the at-bat under way are
@@ -97,6 +98,7 @@ class MatchRecord {
     int fieldingSide() const { return board.inningType == InningType::Bottom ? 0 : 1; }
     int Walk();
     int PlayOut();
+    bool ThirdOutForced(bool batterCaught) const;
     std::vector<std::uint8_t> WriteAdmission(bool withOrder) const;
 
     std::array<Lineup, 2> lineups;  // away, home
@@ -106,6 +108,8 @@ class MatchRecord {
     // The pitch in progress.
     HitResult result = HitResult::None;
     std::array<bool, 4> judgedOut{};
+    std::array<bool, 4> forcedOuts{};  // by the order of the judgements: a force out
+    int outsJudged = 0;
     std::array<int, 4> reached{};         // the base each role reached, 4 home; 0 none
     std::vector<PlayerFeature> features;  // fired in the at-bat under way
 };

@@ -549,7 +549,7 @@ void MatchService::Record(MatchRecord& record, std::uint16_t type, const std::ve
         case AX::N_MATCH_DEFENDER_BASE_REACH:
         case AX::N_MATCH_DEFENDER_BASE_TAG: {
             const Msg::RunnerJudge judge = Msg::RunnerJudge::Read(r);
-            if (judge.out) record.OnRunnerOut(judge.runnerRole);
+            if (judge.out) record.OnRunnerOut(judge.runnerRole, judge.forced);
             return;
         }
         default:

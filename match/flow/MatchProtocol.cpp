@@ -90,6 +90,12 @@ std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
     return static_cast<std::uint8_t>(static_cast<int>(runner) + 246);
 }
 
+// The judgement as this client's field made it, with the force play it was, if an out.
+Msg::RunnerJudge Judgement(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer, bool out) {
+    const Sim::RunnerAI* judged = out ? Sim::Instance::GetRunner(runner) : nullptr;
+    return {RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out, judged && judged->isForce};
+}
+
 // The skills that fired here, as a feature list; `clear` empties the outgoing list after.
 Msg::FeatureList OutgoingFeatures(bool clear) {
     std::optional<std::vector<PlayerFeature>>& outgoing = GameGlobal::Inst().listFeatureSend;
@@ -859,7 +865,7 @@ void MatchProtocol::NoteBatterReach(Sim::MBaseType base) {
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
-    const auto [role, fielder, out] = Msg::RunnerJudge::Read(reader);
+    const auto [role, fielder, out, forced] = Msg::RunnerJudge::Read(reader);
     if (isDefenseControl() || role == kNobodyJudged) return;
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
@@ -870,10 +876,9 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
                        true))
         return;
     const auto position = static_cast<E_PLAYER_POSITION>(role + 10);
-    const Sim::RunnerAI* judged = Sim::Instance::GetRunner(position);
-    const bool forcedThirdOut = out && judged && judged->isForce && gameMgr->gameInfo->outCount == 2;
+    const bool forcedThirdOut = out && forced && gameMgr->gameInfo->outCount == 2;
     ActState::OnJudgeRunnerOut(position, out);
-    // Nobody scores on a play whose third out is a force out, there as here.
+    // Nobody scores on a play whose third out is a force out, as the judging client saw it.
     if (forcedThirdOut) homeReported = {};
 }
 
@@ -1079,15 +1084,13 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
                                                        E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
-    Send(AX::N_MATCH_DEFENDER_BASE_REACH,
-         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
+    Send(AX::N_MATCH_DEFENDER_BASE_REACH, Judgement(runner, throwErrorPlayer, out));
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
                                                      E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
-    Send(AX::N_MATCH_DEFENDER_BASE_TAG,
-         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
+    Send(AX::N_MATCH_DEFENDER_BASE_TAG, Judgement(runner, throwErrorPlayer, out));
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {

@@ -263,10 +263,10 @@ std::vector<Case> EveryBody() {
                          }),
         Sample<Prepare>("N_MATCH_PREPARE_SWING", Prepare{4},
                         [](PacketWriter& w, const Prepare& m) { w.Serialize(m.location); }),
-        Sample<RunnerJudge>("N_MATCH_DEFENDER_BASE_TAG", RunnerJudge{2, 6, true},
+        Sample<RunnerJudge>("N_MATCH_DEFENDER_BASE_TAG", RunnerJudge{2, 6, true, true},
                             [](PacketWriter& w, const RunnerJudge& m) {
                                 Put(w, {m.runnerRole, m.errorFielder});
-                                w.Serialize(m.out);
+                                Put(w, {m.out, m.forced});
                             }),
         Sample<LoginAnswer>("A_ACCOUNT_LOGIN", LoginAnswer{1},
                             [](PacketWriter& w, const LoginAnswer& m) { w.Serialize(m.result); }),
@@ -409,7 +409,7 @@ TEST(MatchMessages, TheNoticesCheckedByTheServerKeepTheirSizes) {
     EXPECT_EQ(Written(Swing{}).size(), 42u + 1);
     EXPECT_EQ(Written(Hit{}).size(), 45u);
     EXPECT_EQ(Written(ThrowEnd{}).size(), 22u);
-    EXPECT_EQ(Written(RunnerJudge{}).size(), 3u);
+    EXPECT_EQ(Written(RunnerJudge{}).size(), 4u);
     EXPECT_EQ(Written(DefenderThrow{}).size(), 52u);
 }
 

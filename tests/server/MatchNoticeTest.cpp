@@ -48,7 +48,7 @@ std::vector<std::pair<AX, Bytes>> Notices() {
          Net::Body(RunnerChangeToBase{1, 2, 20.0f, 0, 20.0f, 1, 1.0f, 2.0f})},
         {AX::N_MATCH_DEFENDER_THROW, throwBody},
         {AX::N_MATCH_DEFENDER_RUN_TO_BASE, Net::Body(DefenderRunToBase{4, 2, 1.0f, 2.0f, 10, 20, 0, 38, 0})},
-        {AX::N_MATCH_DEFENDER_BASE_REACH, Net::Body(RunnerJudge{1, 6, true})},
+        {AX::N_MATCH_DEFENDER_BASE_REACH, Net::Body(RunnerJudge{1, 6, true, true})},
         {AX::N_MATCH_DEFENDER_BASE_TAG, Net::Body(RunnerJudge{10, 0, false})},
         {AX::N_MATCH_TAG, Net::Body(DefenderTag{5, 2, 1, 11, 3.0f, 3.5f, 0})},
         {AX::N_MATCH_PREPARE_SWING, Net::Body(Prepare{4})},

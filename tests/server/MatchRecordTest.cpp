@@ -74,7 +74,7 @@ TEST_F(MatchRecordTest, APlayMovesTheRunnersAsTheyWereReportedAndJudged) {
     Pitch(R::Balls);  // 101 on first
     // A ground ball: the runner from first is forced out at second, the batter-runner safe.
     record.OnResult(R::GroundBall);
-    record.OnRunnerOut(1);
+    record.OnRunnerOut(1, true);
     record.OnBaseReach(0, D::OnBase1B);
     EXPECT_EQ(record.EndPitch(), Next::Batter);
     EXPECT_EQ(record.outs(), 1);
@@ -114,7 +114,7 @@ TEST_F(MatchRecordTest, NoRunScoresWhenTheBatterRunnerMakesTheThirdOut) {
     Pitch(R::Balls);  // bases loaded, two out
     record.OnResult(R::GroundBall);
     record.OnBaseReach(3, D::OnBaseH);
-    record.OnRunnerOut(0);
+    record.OnRunnerOut(0, true);
     EXPECT_EQ(record.EndPitch(), Next::ChangeInning);
     EXPECT_EQ(record.awayScore(), 0);
 }
@@ -125,13 +125,14 @@ TEST_F(MatchRecordTest, ARunHomeBeforeTheBatterRunnerIsPutOutPastFirstCounts) {
     struct Case {
         R result;
         D batterReach;  // RunToH: none reported
+        bool forced;    // as the judging client sees the batter-runner: forced until on first
         int runs;
     };
     const std::vector<Case> cases = {
-        {R::GroundBall, D::OnBase1B, 1},
-        {R::GroundBall, D::RunTo2B, 1},
-        {R::GroundBall, D::RunToH, 0},
-        {R::FlyOut, D::RunToH, 0},
+        {R::GroundBall, D::OnBase1B, false, 1},
+        {R::GroundBall, D::RunTo2B, false, 1},
+        {R::GroundBall, D::RunToH, true, 0},
+        {R::FlyOut, D::RunToH, true, 0},
     };
     for (const Case& c : cases) {
         MatchRecord fresh(Lineups());
@@ -142,10 +143,97 @@ TEST_F(MatchRecordTest, ARunHomeBeforeTheBatterRunnerIsPutOutPastFirstCounts) {
         fresh.OnResult(c.result);
         if (c.batterReach != D::RunToH) fresh.OnBaseReach(0, c.batterReach);
         fresh.OnBaseReach(3, D::RunToH);
-        fresh.OnRunnerOut(0);
+        fresh.OnRunnerOut(0, c.forced);
         EXPECT_EQ(fresh.EndPitch(), Next::ChangeInning);
         EXPECT_EQ(fresh.awayScore(), c.runs)
             << static_cast<int>(c.result) << " " << static_cast<int>(c.batterReach);
+    }
+}
+
+// The clients take back the runs of a play whose third out is a force out, the judging client's
+// force as it tells it, whenever the runs came home; any other third out leaves them.
+TEST(MatchRecordRuns, ARunReportedHomeCountsUnlessTheThirdOutIsAForceOut) {
+    struct Step {
+        int role;
+        D reach;  // None: judged out
+        bool forced;
+    };
+    auto home = [](int role) { return Step{role, D::RunToH, false}; };
+    auto on = [](int role, D state) { return Step{role, state, false}; };
+    auto out = [](int role, bool forced) { return Step{role, D::None, forced}; };
+    struct Case {
+        const char* name;
+        int outs;  // before the play, with the bases loaded
+        R result;
+        std::vector<Step> play;
+        int runs;
+        Next next;
+    };
+    const std::vector<Case> cases = {
+        {"a force out at second for the third",
+         2,
+         R::GroundBall,
+         {home(3), out(1, true)},
+         0,
+         Next::ChangeInning},
+        {"the batter-runner out before first",
+         2,
+         R::GroundBall,
+         {home(3), out(0, true)},
+         0,
+         Next::ChangeInning},
+        {"a tag out for the third",
+         2,
+         R::GroundBall,
+         {home(3), on(0, D::OnBase1B), out(1, false)},
+         1,
+         Next::ChangeInning},
+        {"a caught fly for the third", 2, R::FlyOut, {home(3)}, 0, Next::ChangeInning},
+        {"a caught fly, then a runner doubled off",
+         1,
+         R::FlyOut,
+         {home(3), out(1, false)},
+         1,
+         Next::ChangeInning},
+        {"a double play ended at first",
+         1,
+         R::GroundBall,
+         {home(3), out(1, true), out(0, true)},
+         0,
+         Next::ChangeInning},
+        {"out at first, then a tag out",
+         1,
+         R::GroundBall,
+         {out(0, true), home(3), out(1, false)},
+         1,
+         Next::ChangeInning},
+        {"a force out short of the third",
+         0,
+         R::GroundBall,
+         {home(3), out(1, true), on(0, D::OnBase1B)},
+         1,
+         Next::Batter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchRecord record(Lineups());
+        for (int i = 0; i < c.outs; ++i) {
+            record.OnResult(R::StrikeOut);
+            record.EndPitch();
+        }
+        for (int i = 0; i < 3; ++i) {
+            record.OnResult(R::Balls);
+            record.EndPitch();
+        }
+        record.OnResult(c.result);
+        for (const Step& step : c.play) {
+            if (step.reach == D::None)
+                record.OnRunnerOut(step.role, step.forced);
+            else
+                record.OnBaseReach(step.role, step.reach);
+        }
+        EXPECT_EQ(record.EndPitch(), c.next);
+        EXPECT_EQ(record.awayScore(), c.runs);
     }
 }
 
@@ -156,7 +244,7 @@ TEST_F(MatchRecordTest, AStealMovesTheRunnerWithoutEndingTheAtBat) {
     EXPECT_EQ(record.EndPitch(), Next::Pitch);
     EXPECT_EQ(record.runners(), (std::array<int, 3>{0, 101, 0}));
     record.OnResult(R::Strike);
-    record.OnRunnerOut(2);
+    record.OnRunnerOut(2, false);
     EXPECT_EQ(record.EndPitch(), Next::Pitch);
     EXPECT_EQ(record.outs(), 1);
     EXPECT_EQ(record.runners(), (std::array<int, 3>{}));
@@ -171,7 +259,7 @@ TEST_F(MatchRecordTest, EachSideCountsItsHitsHomeRunsStealsAndItsPitchersStrikeO
     record.OnBaseReach(0, D::OnBase1B);
     record.EndPitch();  // a single
     record.OnResult(R::GroundBall);
-    record.OnRunnerOut(0);
+    record.OnRunnerOut(0, true);
     record.EndPitch();  // a ground out is no hit
     Pitch(R::Homerun);
     Pitch(R::FlyOut);

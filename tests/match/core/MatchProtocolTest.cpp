@@ -142,9 +142,9 @@ TEST_F(MatchProtocolTest, ABadFieldDropsTheWholeEventWithOneLine) {
         {AX::E_USER_STATUS, {3}, "E_USER_STATUS: the body is short"},
         {AX::E_MATCH_BALL_COUNT, {4, 0, 0}, "a count of 4 outs"},
         {AX::E_MATCH_BALL_COUNT, {0, 9, 0}, "9 strikes"},
-        {AX::E_MATCH_DEFENDER_BASE_REACH, {7, 0, 1}, "runner role 7"},
-        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 12, 1}, "fielder 12"},
-        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 2}, "E_MATCH_DEFENDER_BASE_TAG: the body is short"},
+        {AX::E_MATCH_DEFENDER_BASE_REACH, {7, 0, 1, 0}, "runner role 7"},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 12, 1, 0}, "fielder 12"},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 2, 1}, "E_MATCH_DEFENDER_BASE_TAG: the body is short"},
         {AX::E_MATCH_PLAYER_FEATURE, {101}, "a feature list of 101"},
         {AX::E_MATCH_PLAYER_FEATURE, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "team type 2"},
         {AX::E_MATCH_PLAYER_CHANGE, {2, 0, 0, 0, 0, 0, 0, 0, 0}, "side 2 has not both players"},
@@ -189,7 +189,7 @@ TEST_F(MatchProtocolTest, TheClientWhoseOpponentDroppedPlaysHisTeam) {
 }
 
 TEST_F(MatchProtocolTest, ThisClientsOwnDefenceIsNeverAppliedAgain) {
-    const Bytes judge{1, 0, 1};  // the runner from first, out
+    const Bytes judge{1, 0, 1, 0};  // the runner from first, out
     Force(GS::ControlEnd);
     Receive(AX::E_MATCH_DEFENDER_BASE_REACH, judge);
     EXPECT_EQ(state(), GS::Control) << "the other side's play reopens the control phase";
@@ -204,7 +204,7 @@ TEST_F(MatchProtocolTest, ThisClientsOwnDefenceIsNeverAppliedAgain) {
 TEST_F(MatchProtocolTest, APlayEventOutsideTheControlPhaseIsDropped) {
     Force(GS::Ready2Hit);
     engine::LogCapture log;
-    Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+    Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1, 0});
     EXPECT_TRUE(log.Contains("Recv_E_MATCH_DEFENDER_BASE_TAG failed - Game Status : Ready2Hit"));
     EXPECT_EQ(state(), GS::Ready2Hit);
 }
@@ -214,14 +214,14 @@ TEST_F(MatchProtocolTest, ThePlayFollowingAReceivedHitIsAppliedBeforeTheControlP
     Force(GS::HitDirectingEnd);
     {
         engine::LogCapture log;
-        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1, 0});
         EXPECT_TRUE(log.Contains("failed - Game Status : HitDirectingEnd")) << "no hit has come yet";
     }
     info().isReceiveHit = true;
     for (GS now : {GS::HitDirectingEnd, GS::Hit}) {
         Force(now);
         engine::LogCapture log;
-        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1, 0});
         EXPECT_FALSE(log.Contains("failed - Game Status")) << EnumToString(now);
     }
 }
@@ -1103,8 +1103,8 @@ TEST_F(MatchProtocolTest, AThousandOfEachOfItsOwnSidesEventsInOneStepChangeNothi
         {AX::E_MATCH_TAG, Written(EventDefenderTag{P::ePP_2B, MBaseType::Base2, BASE_TAG_TYPE::Base_Tag_Cast,
                                                    P::ePP_NONE, 1, 2, 0})},
         {AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall()},
-        {AX::E_MATCH_DEFENDER_BASE_REACH, {1, 6, 1}},
-        {AX::E_MATCH_DEFENDER_BASE_TAG, {2, 4, 1}},
+        {AX::E_MATCH_DEFENDER_BASE_REACH, {1, 6, 1, 1}},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {2, 4, 1, 0}},
         {AX::E_MATCH_PLAYER_FEATURE, feature.Bytes()},
     };
     GameGlobal::Inst().Initialize();

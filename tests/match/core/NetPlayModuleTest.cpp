@@ -253,8 +253,9 @@ TEST_P(NetPlayRunsTest, TheRunsOfABallInPlayAreThoseTheFieldingSideReportedHome)
         receive(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH,
                 {3, static_cast<std::uint8_t>(Zelt::Mechanism::runDirection::RunToH), 4});
     // The third out: the batter-runner tagged, or the runner from first forced at second.
-    const std::uint8_t judged = c.order == RunOrder::HomeThereThenForcedThirdOut ? 1 : 0;
-    receive(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, {judged, 0, 1});
+    const bool forced = c.order == RunOrder::HomeThereThenForcedThirdOut;
+    receive(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG,
+            {static_cast<std::uint8_t>(forced ? 1 : 0), 0, 1, static_cast<std::uint8_t>(forced ? 1 : 0)});
     ASSERT_EQ(info().outCount, 3);
     if (c.order == RunOrder::HomeThereFirstHereLate) homeHere();
     const int score = info().awayScore();

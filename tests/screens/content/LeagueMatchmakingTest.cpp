@@ -560,7 +560,7 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
         // The home side fields the first half inning.
         senderFields = c.data.homeIsUser;
         notice(AX::N_MATCH_FORMATION_BEHAV, {6, 3});                               // short
-        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
+        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1, 0});                     // no such runner
         notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
         for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
         notice(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Max)});
@@ -574,7 +574,7 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
         }
         if (senderFields) {
             notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
-            notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+            notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1, 0});
         } else {
             notice(AX::N_MATCH_PREPARE_SWING, {1});
             notice(AX::N_MATCH_THROWEND, throwEnd);
