@@ -21,7 +21,7 @@ PlayerBatterStatTBL::Row PlayerBatterStatTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
     data.level = row.Int(1);
-    data.memo = row.Text(2);
+    data.memo = row.Cell(2);
     for (int i = 0; i < 17; ++i) data.details[i] = row.Int(3 + i);
     for (int i = 0; i < 2; ++i) data.stamina[i] = row.Int(20 + i);
     return data;
@@ -34,7 +34,7 @@ void PlayerBatterStatTBL::Clear(PlayerLevelData& levelData) {
 }
 
 void PlayerBatterStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
-    levelData.memo = std::move(data.memo);
+    SetMemo(levelData, data.memo);
     levelData.detailStats = {};
     for (int i = 0; i < 17; ++i) levelData.detailStats[static_cast<int>(DetailColumns[i])] = data.details[i];
     levelData.stamina.value[static_cast<int>(StaminaType::R_StaminaSec)] = data.stamina[0];

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "tables/PlayerLevelRowTable.h"
 
@@ -15,7 +15,7 @@ class PlayerBatterStatTBL : public PlayerLevelRowTable<PlayerBatterStatTBL> {
     struct Row {
         int playerTID = 0;
         int level = 0;
-        std::string memo;
+        std::string_view memo;          // the row's cell, read while the row is
         std::array<int, 17> details{};  // columns 3 to 19
         std::array<int, 2> stamina{};   // columns 20 and 21
     };

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,13 @@ class PlayerLevelRowTable : public TableBase<Derived> {
     int count() const { return count_; }
 
     static constexpr int levelColumn = 1;
+
+  protected:
+    // Every file names a (player, level) alike: the level's memo is copied only when it changes,
+    // so that the rows after a level's first cost no string.
+    static void SetMemo(PlayerLevelData& levelData, std::string_view memo) {
+        if (levelData.memo != memo) levelData.memo = memo;
+    }
 
   private:
     // Whether the (player, level) pair is new to this load, remembering it. The files run in

@@ -8,7 +8,7 @@ PlayerLevelTBL::Row PlayerLevelTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
     data.level = row.Int(1);
-    data.memo = row.Text(2);
+    data.memo = row.Cell(2);
     data.need = row.Int(3);
     data.moneyID = row.Int(4);
     data.moneyCount = row.Int(5);
@@ -21,7 +21,7 @@ PlayerLevelTBL::Row PlayerLevelTBL::ParseRow(TableRow& row) {
 
 void PlayerLevelTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
     if (data.playerTID != previousTID_) runningSum_ = 0;
-    levelData.memo = std::move(data.memo);
+    SetMemo(levelData, data.memo);
     levelData.upgrade_need_count = data.need;
     levelData.upgrade_money_ID = data.moneyID;
     levelData.upgrade_money_count = data.moneyCount;

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "tables/PlayerLevelRowTable.h"
 
@@ -17,7 +17,7 @@ class PlayerLevelTBL : public PlayerLevelRowTable<PlayerLevelTBL> {
     struct Row {
         int playerTID = 0;
         int level = 0;
-        std::string memo;
+        std::string_view memo;  // the row's cell, read while the row is
         int need = 0;
         int moneyID = 0;
         int moneyCount = 0;

@@ -8,7 +8,7 @@ PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
     data.level = row.Int(1);
-    data.memo = row.Text(2);
+    data.memo = row.Cell(2);
     data.pitch.pitchTID = row.Int(3);
     for (int i = 0; i < 4; ++i) data.pitch.stats[i] = row.Int(4 + i);
     return data;
@@ -20,7 +20,7 @@ void PlayerPitchInfoTBL::Fill(TableRow& row, PlayerLevelData& levelData, Row&& d
     if (levelData.GetPitchStat(data.pitch.pitchTID))
         return row.Fail(3, fmt::format("pitch {0} is given twice for player {1} level {2}",
                                        data.pitch.pitchTID, data.playerTID, data.level));
-    levelData.memo = std::move(data.memo);
+    SetMemo(levelData, data.memo);
     levelData.ballStat.push_back(data.pitch);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "tables/PlayerLevelRowTable.h"
 #include "tables/PlayerPitchStat.h"
@@ -15,7 +15,7 @@ class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
     struct Row {
         int playerTID = 0;
         int level = 0;
-        std::string memo;
+        std::string_view memo;  // the row's cell, read while the row is
         PlayerPitchStat pitch;
     };
 

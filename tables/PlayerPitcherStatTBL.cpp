@@ -25,7 +25,7 @@ PlayerPitcherStatTBL::Row PlayerPitcherStatTBL::ParseRow(TableRow& row) {
     Row data;
     data.playerTID = row.Int(0);
     data.level = row.Int(1);
-    data.memo = row.Text(2);
+    data.memo = row.Cell(2);
     for (int i = 0; i < 8; ++i) data.details[i] = row.Int(3 + i);
     for (int i = 0; i < 6; ++i) data.stamina[i] = row.Int(11 + i);
     return data;
@@ -37,7 +37,7 @@ void PlayerPitcherStatTBL::Clear(PlayerLevelData& levelData) {
 }
 
 void PlayerPitcherStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
-    levelData.memo = std::move(data.memo);
+    SetMemo(levelData, data.memo);
     levelData.detailStats = {};
     for (int i = 0; i < 8; ++i) levelData.detailStats[static_cast<int>(DetailColumns[i])] = data.details[i];
     for (int i = 0; i < 6; ++i)

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "tables/PlayerLevelRowTable.h"
 
@@ -16,7 +16,7 @@ class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
     struct Row {
         int playerTID = 0;
         int level = 0;
-        std::string memo;
+        std::string_view memo;         // the row's cell, read while the row is
         std::array<int, 8> details{};  // columns 3 to 10
         std::array<int, 6> stamina{};  // columns 11 to 16
     };

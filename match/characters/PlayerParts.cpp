@@ -1,6 +1,7 @@
 #include "match/characters/PlayerParts.h"
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/CharacterControllerUnits.h"
@@ -44,7 +45,8 @@ void PlayerParts::Initialize(Match::Player* player, engine::GameObject* go, Play
     SwitchPartsRole(player->actor ? player->actor->playerRole : E_PLAYER_POSITION::ePP_NONE);
     // The model is kept for the match: its items stay bound from the first time it is dressed, and
     // its player's row was found then, so there is nothing to look up.
-    if (!player->playerBase || itemsModel_ == go) return;
+    // The items are only drawn, and a host that draws no frames has not loaded them.
+    if (!player->playerBase || itemsModel_ == go || !engine::Screen::framesDrawn()) return;
     std::optional<PlayerCostumePartsItemList> items = PlayerCostumePartsItemTBL::GetData(
         player->playerTID(), player->costumeNo(), player->playerBase->level);
     if (!items) return;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/templates/ComponentTypes.h"
@@ -131,6 +132,9 @@ void ResourceCacheManager::AddSpecialMotion(const PlayerCostumeData& data) {
 }
 
 void ResourceCacheManager::AddCostumePartsItem(PlayerBase& player) {
+    // The items are skinned meshes bound to the model's bones (PlayerParts): only the picture
+    // shows them, so a host that draws no frames neither loads nor binds them.
+    if (!engine::Screen::framesDrawn()) return;
     std::optional<PlayerCostumePartsItemList> items =
         PlayerCostumePartsItemTBL::GetData(player.playerTID(), player.costumeNo, player.level);
     if (!items) return;

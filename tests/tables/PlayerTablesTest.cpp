@@ -153,7 +153,8 @@ TEST_F(PlayerTablesTest, StatTablesFillTheirColumnsOfTheLevelRow) {
     const int details[19] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 45, 60, 70, 80, 90, 50, 100};
     for (int d = 0; d < 19; ++d) EXPECT_EQ(pitcher->detailStats[d], details[d]) << d;
     EXPECT_EQ(pitcher->stamina.value, (std::array<int, 7>{5, 3, 6, 7, 8, 9, 10}));  // swing kept
-    EXPECT_EQ(pitcher->memo, "pit");
+    EXPECT_EQ(pitcher->memo, "pit");  // the file loaded last names the level
+    EXPECT_EQ(batter->memo, "bat");
 }
 
 TEST_F(PlayerTablesTest, PitchRowsBuildTheRepertoireAndRefuseRepeats) {

@@ -93,6 +93,14 @@ class CharactersTest : public testsupport::WorldTest {
         return parts ? GameObjectUtil::FindChildByName(parts, name) : nullptr;
     }
 
+    // The item objects bound to a part's slot (beside its drawn gear).
+    static std::vector<engine::GameObject*> Items(engine::GameObject* slot, std::string_view item) {
+        std::vector<engine::GameObject*> found;
+        for (engine::GameObject* child : slot->childObjects())
+            if (child->name() == item) found.push_back(child);
+        return found;
+    }
+
     bool drawn = false;  // the characters are built with what only shapes the picture
     engine::GameObject* home = nullptr;
     engine::GameObject* away = nullptr;
@@ -117,9 +125,10 @@ TEST_F(CharactersTest, EveryCardOfBothSidesIsPreparedOnceAndHidden) {
         EXPECT_EQ(hash.go->transform()->parent(), home->transform());
     }
     EXPECT_EQ(players().listAwayPlayer.front().go->transform()->parent(), away->transform());
-    // Models are cached once by file name: one per card plus the costume items.
+    // Models are cached once by file name: one per card (the costume items only where frames are
+    // drawn).
     EXPECT_NE(ResourceCacheManager::FindModel("P101_01"), nullptr);
-    EXPECT_NE(ResourceCacheManager::FindModel("Bat_01_A"), nullptr);
+    EXPECT_EQ(ResourceCacheManager::FindModel("Bat_01_A"), nullptr);
     EXPECT_NE(ResourceCacheManager::FindSrcAnimator(P::ePP_P), nullptr);
     EXPECT_EQ(ResourceCacheManager::FindSrcAnimator(P::ePP_COACH_1B), nullptr);
 }
@@ -194,13 +203,13 @@ TEST_F(CharactersTest, TheShadowIsPutUnderThePlayerOnlyWhereFramesAreDrawn) {
     }
 }
 
-TEST_F(CharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {
+TEST_F(DrawnCharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {
     players().CreateBatter();
     engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
     engine::GameObject* bat = Part(batter, "Bat");
     ASSERT_NE(bat, nullptr);
-    ASSERT_EQ(bat->childObjects().size(), 1u);
-    auto* skin = bat->childObjects()[0]->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_EQ(Items(bat, "Bat_01_A").size(), 1u);
+    auto* skin = Items(bat, "Bat_01_A")[0]->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_NE(skin, nullptr);
     ASSERT_EQ(skin->bones.size(), 2u);
     for (const auto& bone : skin->bones) {
@@ -211,14 +220,14 @@ TEST_F(CharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {
     EXPECT_TRUE(skin->updateWhenOffscreen);
 }
 
-TEST_F(CharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
+TEST_F(DrawnCharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
     players().CreateBatter();
     engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
     // Each time he comes up to bat (or runs) he is dressed for the role again.
     players().CreateBatter();
     players().SetRunner(P::ePP_RUNNER_1B, 0);
     ASSERT_EQ(players().batter()->actor->model->gameObject.get(), batter);
-    EXPECT_EQ(Part(batter, "Bat")->childObjects().size(), 1u);
+    EXPECT_EQ(Items(Part(batter, "Bat"), "Bat_01_A").size(), 1u);
     // The item's template is read, never copied or changed.
     engine::GameObject* templ = ResourceCacheManager::FindModel("Bat_01_A");
     ASSERT_NE(templ, nullptr);
@@ -228,6 +237,18 @@ TEST_F(CharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
                   ->gameObject()
                   ->name(),
               "Bip001 Prop2");
+}
+
+// The items are skinned meshes only: a host that draws no frames neither loads nor binds them,
+// and the slots they would hang from are still there.
+TEST_F(CharactersTest, CostumeItemsAreLeftOutWhereNoFramesAreDrawn) {
+    players().CreateBatter();
+    engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
+    engine::GameObject* bat = Part(batter, "Bat");
+    ASSERT_NE(bat, nullptr);
+    EXPECT_TRUE(bat->childObjects().empty());
+    EXPECT_EQ(ResourceCacheManager::FindModel("Bat_01_A"), nullptr);
+    EXPECT_TRUE(batter->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).empty());
 }
 
 // Dressed again for another role, a character's figure takes its colours again, whatever was
