@@ -815,11 +815,11 @@ void BasePlayModule::DirectHit() {
 }
 
 bool BasePlayModule::IsEnabledTurnEndThisStep() {
-    // Between two fixed steps of one frame no frame update, delayed call or defence call runs, and
-    // with no routine running and no skill scene playing, nothing else does but the steps' own
-    // work: the ball's flight, whose reports (a landing, a dead ball) may change the play, and
-    // the states, whose entries drop the answer. The answer of the frame's earlier step holds
-    // while neither came between.
+    // Between two fixed steps of one frame no frame update, delayed call or defence call runs; with
+    // no routine running and no skill scene playing, what the answer reads changes there only
+    // through the steps' own work: the ball's flight, whose reports (a landing, a dead ball) may
+    // change the play, and the states, whose entries drop the answer. A frame's later steps take
+    // its earlier step's answer while no report came between.
     const std::uint64_t reports = gameMgr ? gameMgr->ballReports : 0;
     if (keptTurnEnd.valid && keptTurnEnd.ballReports == reports &&
         keptTurnEnd.frame == engine::Time::frameCount() && engine::Time::inFixedTimeStep())
