@@ -288,6 +288,7 @@ void ActState::OnThrowEnd() {
 
 void ActState::OnBallReport(ObjectReportType type) {
     GameManager* gm = Manager();
+    if (gm) ++gm->ballReports;
     if (!gm || !gm->ballMgr || gm->ballMgr->ballType() != BallType::HitBall) return;
     const HitResult result = gm->gameInfo->hitResult();
     switch (type) {

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
@@ -198,6 +199,7 @@ void BasePlayModule::OnEffectSkill(GameStateType state) {
 }
 
 void BasePlayModule::OnEnter(GameStateType state) {
+    keptTurnEnd = {};
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
     if (GameDirection* directing = commonDirection()) directing->Clear();
@@ -810,6 +812,24 @@ void BasePlayModule::DirectHit() {
     const bool catcherPlays = catches && catches->CatchPlayerRole() == P::ePP_C;
     Direct(gameMgr,
            catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);
+}
+
+bool BasePlayModule::IsEnabledTurnEndThisStep() {
+    // Between two fixed steps of one frame no frame update, delayed call or defence call runs; with
+    // no routine running and no skill scene playing, what the answer reads changes there only
+    // through the steps' own work: the ball's flight, whose reports (a landing, a dead ball) may
+    // change the play, and the states, whose entries drop the answer. A frame's later steps take
+    // its earlier step's answer while no report came between.
+    const std::uint64_t reports = gameMgr ? gameMgr->ballReports : 0;
+    if (keptTurnEnd.valid && keptTurnEnd.ballReports == reports &&
+        keptTurnEnd.frame == engine::Time::frameCount() && engine::Time::inFixedTimeStep())
+        return keptTurnEnd.enabled;
+    const bool enabled = IsEnabledTurnEnd();
+    const bool keeps = gameMgr && engine::Time::inFixedTimeStep() &&
+                       engine::RoutineScheduler::RunningCount() == 0 &&
+                       !(gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get());
+    keptTurnEnd = {keeps, engine::Time::frameCount(), reports, enabled};
+    return enabled;
 }
 
 bool BasePlayModule::IsEnabledTurnEnd() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Object.h"
 #include "match/flow/Module.h"
 #include "match/flow/StepRun.h"
@@ -164,6 +166,9 @@ class BasePlayModule : public Module {
     // Kept runs of the two counts above: the planner asks them every frame.
     mutable StepRun countdownRun;
     mutable StepRun playTimeRun;
+    // IsEnabledTurnEnd for a play's fixed steps: a frame's later steps take its earlier step's
+    // answer while nothing that could change it ran between them.
+    bool IsEnabledTurnEndThisStep();
     void SetState(GameStateType state, bool force = false);
     // The side is played on this device or by the computer.
     static bool JudgedHere(const Team* team);
@@ -204,6 +209,14 @@ class BasePlayModule : public Module {
     void SetupDefence();
 
     engine::Handle<engine::GameObject> invoker;
+    // The answer a fixed step of the frame gave, with the ball's report count then.
+    struct KeptTurnEnd {
+        bool valid = false;
+        int frame = 0;
+        std::uint64_t ballReports = 0;
+        bool enabled = false;
+    };
+    KeptTurnEnd keptTurnEnd;
 };
 
 }  // namespace Match

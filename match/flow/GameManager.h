@@ -155,4 +155,7 @@ class GameManager final : public IGameManager {
     std::unique_ptr<HUDManager> hudManager;  // the name tags, where a screen draws them
     BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
+    // How many reports the ball has made (ActState::OnBallReport): what one sets off may change
+    // the play in the middle of a frame's fixed steps.
+    std::uint64_t ballReports = 0;
 };

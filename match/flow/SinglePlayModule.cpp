@@ -183,7 +183,7 @@ void SinglePlayModule::OnUpdateThrowEnd() {
 }
 
 void SinglePlayModule::OnUpdateControl() {
-    if (!IsEnabledTurnEnd()) {
+    if (!IsEnabledTurnEndThisStep()) {
         timer.Time(0.0f);
         return;
     }

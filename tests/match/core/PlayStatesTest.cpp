@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "PlayFixture.h"
 #include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -17,6 +23,7 @@
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/flow/ActState.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
@@ -141,6 +148,55 @@ TEST_F(PlayStatesTest, TheReleasedPitchIsTheOneThrownAndCounted) {
     EXPECT_EQ(thrower.pitchCount(), count + 1);
     EXPECT_EQ(thrower.pitchUseRate->GetPitchUseCount(pitch.kindType()), uses + 1);
     ball.Reset();
+}
+
+// The match's fixed step as the match scene's driver takes it, with the test's own work after it.
+class StepDriver : public engine::Component {
+  public:
+    void FixedUpdate() override {
+        Match::Instance::PhysicsTick();
+        if (afterStep) afterStep();
+    }
+    std::function<void()> afterStep;
+};
+
+// In a play the state's timer starts again at every fixed step while a runner still runs; once
+// none does, the step counts it (or the play ends there). The runner stops between two steps of
+// one frame, with a ball report, or after the frame's last step: the step after it counts.
+TEST_F(PlayStatesTest, TheStepAfterTheRunnerStopsCountsWithABallReportOrInTheNextFrame) {
+    engine::LogCapture quiet;
+    using Zelt::Mechanism::MBaseType;
+    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
+    StepDriver* driver = engine::GameObject::Create("MatchScene")->AddComponent<StepDriver>();
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {MBaseType::Base1});
+    struct Case {
+        const char* name;
+        int stopsAfterStep;  // of the frame's two
+        bool reported;
+    };
+    for (const Case& c :
+         {Case{"a ball report between the steps", 1, true}, Case{"after the frame's last step", 2, false}}) {
+        SCOPED_TRACE(c.name);
+        runner->isOut = false;
+        runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
+        Enter(GS::Control);
+        std::vector<bool> counted;
+        driver->afterStep = [&] {
+            counted.push_back(gm->GetGameState() != GS::Control || module.timer.Time() > 0.0f);
+            if (static_cast<int>(counted.size()) != c.stopsAfterStep) return;
+            runner->isOut = true;
+            if (c.reported) Match::ActState::OnBallReport(ObjectReportType::BallImpact);
+        };
+        // Two frames, the first of exactly two fixed steps whatever the clock owes the next one.
+        engine::Time::SetTimeScale(1.0f);
+        engine::Engine::StepTicks(2 * engine::Time::FixedStepTicks - engine::Time::fixedStepOwedTicks());
+        ASSERT_EQ(counted.size(), 2u);
+        engine::Engine::StepTicks(engine::Time::FixedStepTicks);
+        ASSERT_GE(counted.size(), 3u);
+        const auto first = std::find(counted.begin(), counted.end(), true) - counted.begin();
+        EXPECT_EQ(first, c.stopsAfterStep);  // the index of the step after it
+        driver->afterStep = nullptr;
+    }
 }
 
 }  // namespace
