@@ -139,10 +139,15 @@ void OnAttackerBaseReach(GameManager& gm, P position) {
     if (!DecidesDefense(gm)) return;
     if (gm.isNetworkGame()) {
         // Back on the base the pitch found him on with no play on the field, the runner only ran
-        // back from his lead, which the other's runner was sent on as well: nothing to tell.
+        // back from his lead, which the other's runner was sent on as well: nothing to tell. After
+        // a walk or a hit batsman the server moves the runners on by force alone, and both clients
+        // take its bases at the turn end, which may come before a runner stealing on the pitch is
+        // there: nothing to tell either.
         const RunnerAI* runner = Sim::GetRunner(position);
+        const HitResult result = gm.gameInfo->hitResult();
+        const bool forcedOnly = result == HitResult::Balls || result == HitResult::HitByPitch;
         if (gm.GetGameState() != GameStateType::Control && runner &&
-            runner->currentBase == runner->startBase())
+            (runner->currentBase == runner->startBase() || forcedOnly))
             return;
         if (gm.matchProtocol) gm.matchProtocol->OnSend_N_MATCH_ATTACKER_BASE_REACH(position);
         return;

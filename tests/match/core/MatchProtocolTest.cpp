@@ -350,6 +350,58 @@ TEST_F(MatchProtocolTest, ARunnerBackFromHisLeadAfterThePlaySendsNothing) {
     }
 }
 
+// A runner sent on during a pitch that ends in a walk or a hit batsman: the pitch is over once its
+// time has passed, and the server's turn end may come before he reaches his base. The server moves
+// the runners on by force alone then, so his reach tells nothing, whenever it comes; on a ball
+// that is not the fourth he stays in the play, and a reach after its turn end is still refused.
+TEST_F(MatchProtocolTest, ARunnerSentOnInAWalkReachesHisBaseAfterThePitchAndSendsNothing) {
+    using B = Zelt::Mechanism::MBaseType;
+    PlayHomeByAI();
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
+    const struct {
+        HitResult result;
+        bool turnEndFirst;  // the server's turn end comes before the runner's reach
+        const char* warning;
+    } cases[] = {
+        {HitResult::Balls, true, nullptr},
+        {HitResult::Balls, false, nullptr},
+        {HitResult::HitByPitch, true, nullptr},
+        {HitResult::Ball, true, "Send failed - Game Status : TurnEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << EnumToString(c.result) << (c.turnEndFirst ? ", turn end first" : ""));
+        NetworkManager::Inst().ResetSendQ();
+        info().SetHitResult(HitResult::None);
+        info().matchStatus = MatchStatus::TurnEnd;
+        runner.SetCurrentBase(B::Base1);
+        Force(GS::Throw);
+        protocol().OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE({E_PLAYER_POSITION::ePP_RUNNER_1B,
+                                                          {},
+                                                          Zelt::Mechanism::runDirection::RunTo2B,
+                                                          B::Base2,
+                                                          B::Base1,
+                                                          0.0f,
+                                                          1.0f});
+        ASSERT_EQ(NetworkManager::Inst().SendQCount(), 1) << "the runner goes on during the pitch";
+        info().SetHitResult(c.result);
+        Force(GS::ThrowEnd);
+        engine::LogCapture log;
+        if (c.turnEndFirst) {
+            Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::TurnEnd)});
+            ASSERT_EQ(state(), GS::TurnEnd);
+        }
+        runner.SetCurrentBase(B::Base2);
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH,
+                                       E_PLAYER_POSITION::ePP_RUNNER_1B, B::None);
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning));
+        else
+            EXPECT_FALSE(log.Contains("Send failed"));
+    }
+}
+
 // Once the play has ended here or on the server, the fielders only play the ball back in: their
 // throws are not sent, and say nothing; a runner judged then is still a send refused, with its
 // warning, and so is a throw before the pitch.
