@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "engine/AudioListener.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"

@@ -1,9 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/UIBase.h"
+
+namespace engine {
+class Camera;
+}
 
 // A registry of panels: a fixed array of slots addressed by small numbers. The app's main
 // registry has one slot per member of UI; scene roots and boxes with sub-panels are registries of

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -62,6 +63,13 @@ void Dropdown::Set(int v, bool sendCallback) {
     RefreshShownValue();
     if (sendCallback) onValueChanged_.Invoke(value_);
 }
+
+void Dropdown::SetCaptionText(Text* t) {
+    captionText_ = t;
+    RefreshShownValue();
+}
+
+void Dropdown::SetItemText(Text* t) { itemText_ = t; }
 
 void Dropdown::RefreshShownValue() {
     const OptionData* option = value_ >= 0 && value_ < static_cast<int>(options_.size())

@@ -6,10 +6,10 @@
 #include "engine/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 
+class Text;
 class Toggle;
 
 // A control showing one of its options (caption text and image); a click opens the list, made
@@ -39,17 +39,14 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     RectTransform* templateRect() const { return template_.get(); }
     void SetTemplate(RectTransform* t) { template_ = t; }
     Text* captionText() const { return captionText_.get(); }
-    void SetCaptionText(Text* t) {
-        captionText_ = t;
-        RefreshShownValue();
-    }
+    void SetCaptionText(Text* t);
     Image* captionImage() const { return captionImage_.get(); }
     void SetCaptionImage(Image* i) {
         captionImage_ = i;
         RefreshShownValue();
     }
     Text* itemText() const { return itemText_.get(); }
-    void SetItemText(Text* t) { itemText_ = t; }
+    void SetItemText(Text* t);
     Image* itemImage() const { return itemImage_.get(); }
     void SetItemImage(Image* i) { itemImage_ = i; }
     Event<int>& onValueChanged() { return onValueChanged_; }

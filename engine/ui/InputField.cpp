@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ void InputField::Set(std::string text, bool sendCallback) {
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = limit < 0 ? 0 : limit;
     SetText(text_);
+}
+
+void InputField::SetTextComponent(Text* t) {
+    textComponent_ = t;
+    Refresh();
 }
 
 void InputField::Refresh() {

@@ -3,9 +3,10 @@
 
 #include "engine/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
+
+class Text;
 
 // A text box. A click focuses it; while focused, text from the keyboard (TypeText: the platform's
 // on-screen keyboard, or a test) is appended up to the character limit (in characters; 0 = no
@@ -22,10 +23,7 @@ class InputField : public Selectable, public IPointerClickHandler {
     void SetCharacterLimit(int limit);
     bool readOnly = false;
     Text* textComponent() const { return textComponent_.get(); }
-    void SetTextComponent(Text* t) {
-        textComponent_ = t;
-        Refresh();
-    }
+    void SetTextComponent(Text* t);
     Graphic* placeholder() const { return placeholder_.get(); }
     void SetPlaceholder(Graphic* g) {
         placeholder_ = g;
