@@ -18,6 +18,7 @@
 #include "foundation/EnumNames.h"
 #include "foundation/NumberText.h"
 #include "match/flow/GameData.h"
+#include "match/flow/GameManager.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/NetPlayModule.h"
@@ -196,17 +197,36 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     matchUID_ = LeagueManager::Inst().svrInfo.matchUID;
     startedAt = WallSeconds();
     reach_ = match.frames + 1;
+    noted = match.frames;
     return true;
+}
+
+int ServerMatch::playFrames(const Match::HeadlessMatch& match) const { return match.frames - waitedFrames; }
+
+int ServerMatch::lastFrame() const { return waitedFrames + Match::HeadlessMatch::kFrameLimit; }
+
+void ServerMatch::NoteWait(const Match::HeadlessMatch& match) {
+    if (waiting) waitFrames += match.frames - noted;
+    noted = match.frames;
+    const GameManager* gm = match.gameMgr();
+    const auto* net = gm && gm->gameModule
+                          ? dynamic_cast<const Match::NetPlayModule*>(gm->gameModule->curModule.get())
+                          : nullptr;
+    waiting = net && net->AwaitsServer(gm->GetGameState());
+    if (waiting) return;
+    waitedFrames += waitFrames;
+    waitFrames = 0;
 }
 
 bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
     if (!answers->lost.empty()) return Fail(answers->lost);
+    NoteWait(match);
     // Short of the frame the wall clock had come to at the wake-up, the match only catches up:
     // what comes meanwhile came after those frames, so neither a look at the sockets nor the
     // clock is needed before the last of them.
     if (match.frames + 1 < reach_) return true;
     const int frame = match.frames;
-    const int ahead = std::max(match.NextFrames(), kBurst);
+    const int ahead = std::max(match.NextFrames(lastFrame()), kBurst);
     const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
     // Once ahead of the wall clock, the client sleeps until its next step is all due (a long
     // frame's wait, or kBurst short frames) and takes it in one wake-up, not one a frame; what the
@@ -218,8 +238,8 @@ bool ServerMatch::Pace(const Match::HeadlessMatch& match) {
     // waits, with nothing read: what came is handled at the frame it came in, not at the frame the
     // client slept at, or the client would replay the other's pitch up to a long frame ahead of it.
     // What comes while they go by is read at the last of them, too.
-    const int due = std::clamp(static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1, frame + 1,
-                               Match::HeadlessMatch::kFrameLimit);
+    const int due =
+        std::clamp(static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1, frame + 1, lastFrame());
     NetworkManager::Inst().HoldReads(due > frame + 1);
     reach_ = due;
     return true;

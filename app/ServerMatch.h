@@ -44,6 +44,11 @@ class ServerMatch {
     // The frame the next step may take the match clock to, after Pace: as far as the wall clock
     // has come; what came from the server waits, unread, until the match clock is there.
     int reach() const { return reach_; }
+    // The frames of the match's own play: the match clock keeps to the wall clock, so a slow
+    // opponent (a device in the background, a bad network) costs this client frames of waiting; a
+    // wait for the server that has ended does not count. The wait under way does, so that a match
+    // stuck waiting for what never comes still runs into the frame limit.
+    int playFrames(const Match::HeadlessMatch& match) const;
     // The match server's id of the match started, which both of its players know it by.
     int matchUID() const { return matchUID_; }
     const std::string& error() const { return error_; }
@@ -61,6 +66,11 @@ class ServerMatch {
     // The guest id of the data folder, made and kept the first time; empty (error set) when it
     // cannot be kept.
     std::string GuestID();
+    // Counts the step just taken to the wait for the server it began in, if any.
+    void NoteWait(const Match::HeadlessMatch& match);
+    // The frame the match clock may not pass: where the frame limit falls should the wait under
+    // way not end.
+    int lastFrame() const;
 
     std::string address;
     std::filesystem::path authority;
@@ -70,4 +80,10 @@ class ServerMatch {
     double startedAt = 0;
     int reach_ = 0;
     int matchUID_ = 0;
+    // The match clock at the last step, whether the match then waited for the server, the frames
+    // of the wait under way and of the waits that have ended.
+    int noted = 0;
+    bool waiting = false;
+    int waitFrames = 0;
+    int waitedFrames = 0;
 };

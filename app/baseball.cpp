@@ -357,7 +357,7 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
     balls.Attach(*match.gameMgr());
     Match::BoxScoreTally tally;
     while (match.Step(server ? server->reach() : Match::HeadlessMatch::kFrameLimit) &&
-           match.frames < Match::HeadlessMatch::kFrameLimit) {
+           (server ? server->playFrames(match) : match.frames) < Match::HeadlessMatch::kFrameLimit) {
         if (server && !server->Pace(match)) {
             played.error = server->error();
             match.Stop();
@@ -374,10 +374,11 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
         return played;
     }
     if (!match.isOver()) {
-        played.error = fmt::format("baseball: {} did not end within {} frames (stuck in {})",
+        played.error = fmt::format("baseball: {} did not end within {} frames{} (stuck in {})",
                                    server ? fmt::format("the league match {}", server->matchUID())
                                           : fmt::format("the match of seed {}", fixture.seed),
-                                   match.frames, EnumToName(match.gameMgr()->GetGameState()));
+                                   server ? server->playFrames(match) : match.frames,
+                                   server ? " of play" : "", EnumToName(match.gameMgr()->GetGameState()));
         match.Stop();
         return played;
     }

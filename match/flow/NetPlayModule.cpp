@@ -123,6 +123,32 @@ int NetPlayModule::QuietFrames(GameStateType state) const {
     }
 }
 
+bool NetPlayModule::AwaitsServer(GameStateType state) const {
+    switch (state) {
+        // The timer stops as the state's play time is over and the server is told.
+        case GS::MatchInfo:
+        case GS::PitcherAdmission:
+        case GS::BatterAdmission:
+        case GS::ThrowEnd:
+        case GS::TurnEnd:
+        case GS::HomeRun:
+        case GS::ChangePlayer:
+            return !timer.Active();
+        case GS::ControlEnd:
+        case GS::ChangeInningEnd:
+            return true;
+        // The other's end of the pitch: its swing, or the pitch let go by once it has arrived.
+        case GS::Throw:
+            return pitchArrived && !gameInfo()->isHit() && !gameInfo()->isAttackThrowEnd;
+        case GS::Hit:
+            return !gameInfo()->isAttackThrowEnd || !timer.Active();
+        case GS::ThrowWait:
+            return !JudgedHere(defenseTeam()) && gameInfo()->pitchInfo.pitchTID <= 0;
+        default:
+            return false;
+    }
+}
+
 int NetPlayModule::WaitFrames(GameStateType state) const {
     return timer.Active() ? PlayTimeFrames(state) : kMaxQuietFrames;
 }

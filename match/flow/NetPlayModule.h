@@ -32,6 +32,10 @@ class NetPlayModule : public BasePlayModule {
     // pitch; the stepper ends a long frame where the server could have sent something, and steps
     // short while something has come. None without.
     int QuietFrames(GameStateType state) const override;
+    // Only the server can move the match on from the state: this client is through its part of
+    // the phase and has told the server so, or waits for the other's pitch or for the other's end
+    // of it.
+    bool AwaitsServer(GameStateType state) const;
     // A tap skips the rest of an introduction or a home run: the server hears at once that this
     // client is through it, once (its play time then sends nothing).
     void Skip(GameStateType state);

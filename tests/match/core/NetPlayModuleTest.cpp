@@ -398,6 +398,7 @@ TEST_F(NetPlayModuleTest, TheOthersEndOfThePitchAfterTheBallWentBackStillEndsIt)
     ASSERT_FALSE(info().isAttackThrowEnd);
     Update(GS::Throw, 1.0f);
     EXPECT_EQ(gm->GetNextGameState(), GS::None) << "the batter's end has not come yet";
+    EXPECT_TRUE(static_cast<Match::NetPlayModule&>(module()).AwaitsServer(GS::Throw));
     BallManager& ball = *gm->ballMgr;
     ASSERT_NE(BallDataTBL::TryGetData(pitch.pitchTID), nullptr);
     ball.BuildSplinePoint(*BallDataTBL::TryGetData(pitch.pitchTID), 0.0f, {0, 2, 18}, {0, 1, 0});
@@ -429,6 +430,54 @@ TEST_F(NetPlayModuleTest, ATapTellsTheServerOnceThatTheIntroductionOrHomeRunIsOv
         EXPECT_EQ(sent(), 1) << EnumToString(c.state) << ": the play time sends nothing after the tap";
         EXPECT_EQ(gm->GetGameState(), c.state) << "the server moves the match on";
     }
+}
+
+// A client through its part of a phase, or waiting for the other's pitch or for the other's end of
+// it, waits for the server alone; the server's next event, or what the other decided, ends the wait.
+TEST_F(NetPlayModuleTest, OnlyAToldPhaseOrWhatTheOtherDecidesStillToComeAwaitsTheServer) {
+    engine::LogCapture quiet;
+    auto& net = static_cast<Match::NetPlayModule&>(module());
+    for (GS state : {GS::MatchInfo, GS::PitcherAdmission, GS::BatterAdmission, GS::ThrowEnd, GS::TurnEnd,
+                     GS::HomeRun, GS::ChangePlayer}) {
+        Enter(state);
+        NetworkManager::Inst().ResetSendQ();
+        EXPECT_FALSE(net.AwaitsServer(state)) << EnumToString(state) << ": its play time runs";
+        Update(state, 30.0f);
+        ASSERT_EQ(sent(), 1) << EnumToString(state) << ": the server is told";
+        EXPECT_TRUE(net.AwaitsServer(state)) << EnumToString(state);
+    }
+    for (GS state : {GS::ControlEnd, GS::ChangeInningEnd}) {
+        Enter(state);
+        EXPECT_TRUE(net.AwaitsServer(state)) << EnumToString(state);
+    }
+    Enter(GS::TurnEnd);
+    EXPECT_FALSE(net.AwaitsServer(GS::TurnEnd)) << "the server's turn end starts the next play time";
+
+    // A foul: the other's swing, then the pitch's play time told over.
+    Enter(GS::Hit);
+    info().SetHitResult(HitResult::Foul);
+    info().SetFoul(true);
+    info().isAttackThrowEnd = false;
+    EXPECT_TRUE(net.AwaitsServer(GS::Hit)) << "the other's swing is still to come";
+    info().isAttackThrowEnd = true;
+    EXPECT_FALSE(net.AwaitsServer(GS::Hit));
+    NetworkManager::Inst().ResetSendQ();
+    Update(GS::Hit, 4.0f);
+    ASSERT_EQ(sent(), 1);
+    EXPECT_TRUE(net.AwaitsServer(GS::Hit));
+
+    // Top of the first: the other client pitches.
+    Enter(GS::ThrowWait);
+    EXPECT_TRUE(net.AwaitsServer(GS::ThrowWait));
+    Match::PitchInfo pitch;
+    pitch.pitchTID = 100001;
+    info().SetPitchInfo(pitch);
+    EXPECT_FALSE(net.AwaitsServer(GS::ThrowWait)) << "the pitch came";
+    for (GS state : {GS::Ready2Hit, GS::ThrowStart, GS::Throw, GS::Control})
+        EXPECT_FALSE(net.AwaitsServer(state)) << EnumToString(state);
+    info().SetInningType(InningType::Bottom);
+    info().SetPitchInfo(Match::PitchInfo{});
+    EXPECT_FALSE(net.AwaitsServer(GS::ThrowWait)) << "this client pitches";
 }
 
 class NetPlayStandInTest : public NetPlayModuleTest {
