@@ -75,6 +75,25 @@ TEST_F(SkillManagerTest, ARunningSkillDoesNotFireAgainUntilItHasEnded) {
     EXPECT_EQ(Running(), 1);
 }
 
+// The card's skills are read once and kept: a card given other skills, or a skill no table had
+// named yet, is still seen at the next entry.
+TEST_F(SkillManagerTest, ACardsSkillsChangedBetweenEntriesAreSeenAtTheNext) {
+    constexpr int kLate = 9077;
+    Define(kOther, Pos::Batter, GS::Ready2Hit, A::Throw);
+    Own(*pitcher(), {kOther, kLate});
+    skills->OnEffectSkill(GS::Ready2Hit);
+    EXPECT_EQ(Running(), 0) << "a batter's skill and an id no table named";
+    Define(kLate, Pos::Pitcher, GS::Ready2Hit, A::Throw);
+    skills->OnEffectSkill(GS::Ready2Hit);
+    ASSERT_EQ(Running(), 1) << "the id named since";
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), kLate);
+    Define(kSkill, Pos::Pitcher, GS::Ready2Hit, A::Throw);
+    Own(*pitcher(), {kSkill});
+    skills->OnEffectSkill(GS::Ready2Hit);
+    ASSERT_EQ(Running(), 2) << "the card's new skill";
+    EXPECT_EQ(skills->effectInfos[1]->skillTID(), kSkill);
+}
+
 TEST_F(SkillManagerTest, RunnersOnFirstAndSecondFireButNotTheRunnerOnThird) {
     Define(kSkill, Pos::Runner, GS::ThrowWait, A::Throw);
     for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_3B}) {
