@@ -101,17 +101,18 @@ double AnimationSystem::SecondsToNextChange(double enough) {
     // Any answer at or below `enough` serves, so the animator that gave the last one is asked first:
     // a change that soon is mostly the same animator's for a run of frames. Its entry is checked as
     // the walk would check it, whatever animator holds that place now.
-    if (s.soonest < s.animators.size() && consider(s.animators[s.soonest])) return best;
+    const size_t hinted = s.soonest;
+    if (hinted < s.animators.size() && consider(s.animators[hinted])) return best;
     auto soonest = [&](size_t i) {
         s.soonest = i;
         return best;
     };
     if (s.walking) {  // asked from a callback: the awake list may be behind
         for (size_t i = 0; i < s.animators.size(); ++i)
-            if (consider(s.animators[i])) return soonest(i);
+            if (i != hinted && consider(s.animators[i])) return soonest(i);
     } else {
         for (size_t i : Awake(s))
-            if (consider(s.animators[i])) return soonest(i);
+            if (i != hinted && consider(s.animators[i])) return soonest(i);
     }
     for (const Animation* a : s.animations)
         if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());
