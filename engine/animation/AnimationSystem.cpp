@@ -93,9 +93,9 @@ double AnimationSystem::SecondsToNextChange(double enough) {
         // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
         // the animator is stepped or not; the host asks before each long frame. A sleeper's is
         // "never" too.
-        if (e.awake && e.animator && !e.animator->asleep_ && !e.animator->KnownNever() &&
-            e.animator->isActiveAndEnabled())
-            best = std::min(best, e.animator->SecondsToNextChange(enough));
+        if (e.awake && e.animator && e.animator->graph_ && !e.animator->asleep_ &&
+            !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
+            best = std::min(best, e.animator->SecondsToNextChangeOfLayers(enough));
         return best <= enough;
     };
     // Any answer at or below `enough` serves, so the animator that gave the last one is asked first:

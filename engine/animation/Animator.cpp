@@ -1184,6 +1184,10 @@ bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == s
 double Animator::SecondsToNextChange(double enough) const {
     // Asleep, it has no event, exit point or request to come.
     if (!graph_ || asleep_ || KnownNever()) return INFINITY;
+    return SecondsToNextChangeOfLayers(enough);
+}
+
+double Animator::SecondsToNextChangeOfLayers(double enough) const {
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
         // A change this soon answers the caller; the layers left could only bring it sooner.
