@@ -93,17 +93,26 @@ double AnimationSystem::SecondsToNextChange(double enough) {
         // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
         // the animator is stepped or not; the host asks before each long frame. A sleeper's is
         // "never" too.
-        if (e.awake && e.animator && !e.animator->asleep_ && !e.animator->KnownNever() &&
-            e.animator->isActiveAndEnabled())
-            best = std::min(best, e.animator->SecondsToNextChange(enough));
+        if (e.awake && e.animator && e.animator->graph_ && !e.animator->asleep_ &&
+            !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
+            best = std::min(best, e.animator->SecondsToNextChangeOfLayers(enough));
         return best <= enough;
     };
+    // Any answer at or below `enough` serves, so the animator that gave the last one is asked first:
+    // a change that soon is mostly the same animator's for a run of frames. Its entry is checked as
+    // the walk would check it, whatever animator holds that place now.
+    const size_t hinted = s.soonest;
+    if (hinted < s.animators.size() && consider(s.animators[hinted])) return best;
+    auto soonest = [&](size_t i) {
+        s.soonest = i;
+        return best;
+    };
     if (s.walking) {  // asked from a callback: the awake list may be behind
-        for (const Entry& e : s.animators)
-            if (consider(e)) return best;
+        for (size_t i = 0; i < s.animators.size(); ++i)
+            if (i != hinted && consider(s.animators[i])) return soonest(i);
     } else {
         for (size_t i : Awake(s))
-            if (consider(s.animators[i])) return best;
+            if (i != hinted && consider(s.animators[i])) return soonest(i);
     }
     for (const Animation* a : s.animations)
         if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,9 +30,9 @@ class AnimationSystem {
     static void Step(double deltaSeconds);
     static int animatorCount();
     // Scaled seconds until a Step would next do more than advance time on some animator or legacy
-    // animation it steps (see Animator::SecondsToNextChange); infinity when nothing comes. The
-    // first answer at or below `enough` is taken as it is: a caller that only needs to know whether
-    // a change comes that soon is spared the rest of the walk.
+    // animation it steps (see Animator::SecondsToNextChange); infinity when nothing comes. An
+    // answer at or below `enough` is taken as it is, not the least one: a caller that only needs
+    // to know whether a change comes that soon is spared the rest of the walk.
     static double SecondsToNextChange(double enough = 0.0);
     // For benchmarks: while timed, the wall time of every Step is summed (switching it on starts
     // the sum at zero); untimed, Step reads no clock.
@@ -77,6 +78,9 @@ class AnimationSystem {
         std::vector<double> deltas;
         size_t sleepers = 0;
         std::vector<Animation*> animations;
+        // Where in animators the last answer within the caller's `enough` came from (see
+        // SecondsToNextChange); a hint only, checked before use.
+        size_t soonest = SIZE_MAX;
         bool walking = false;
         bool holes = false;  // those removed during a walk leave a null until it ends
         bool timed = false;

@@ -284,11 +284,24 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
     BehaviourCalls& byState = made.calls;
     byState.start.push_back(0);
     for (const AnimatorController::State& state : graph_->states()) {
+        bool movesTaken = false;
         for (int callback = 0; callback < BehaviourCalls::kCallbacks; ++callback) {
+            const size_t from = byState.calls.size();
+            bool onlyTake = true;
             for (int b : state.behaviours)
-                if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) byState.calls.push_back(b);
+                if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) {
+                    byState.calls.push_back(b);
+                    onlyTake = onlyTake && made.list[b]->onlyTakesMove_;
+                }
+            // Calls that would only take the root motion are dropped: with no other on the list,
+            // the order the motion is taken in cannot show.
+            if (callback == static_cast<int>(Callback::Move) && onlyTake && byState.calls.size() > from) {
+                byState.calls.resize(from);
+                movesTaken = true;
+            }
             byState.start.push_back(static_cast<uint32_t>(byState.calls.size()));
         }
+        byState.movesTaken.push_back(movesTaken);
         // Every animator's behaviours are copies of these, and a behaviour's answer stands as long
         // as it does, so theirs is the same.
         uint8_t hooks = 0;
@@ -1171,6 +1184,10 @@ bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == s
 double Animator::SecondsToNextChange(double enough) const {
     // Asleep, it has no event, exit point or request to come.
     if (!graph_ || asleep_ || KnownNever()) return INFINITY;
+    return SecondsToNextChangeOfLayers(enough);
+}
+
+double Animator::SecondsToNextChangeOfLayers(double enough) const {
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
         // A change this soon answers the caller; the layers left could only bring it sooner.
@@ -1425,6 +1442,7 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     // The list outlives a rebind by a callback: the retired graph keeps it.
     const std::span<const int> called = calls_->Of(slot.state, static_cast<int>(callback));
+    if (callback == Callback::Move && calls_->movesTaken[slot.state]) moveTaken_ = true;
     if (called.empty()) return true;
     const AnimatorStateInfo info = Info(slot);
     for (int b : called) {

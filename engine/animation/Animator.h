@@ -456,6 +456,8 @@ class Animator : public Component, public Authored {
     mutable float neverSpeed_ = 0.0f;
     // That answer still holds.
     bool KnownNever() const;
+    // SecondsToNextChange of a bound animator, awake and not known never to change.
+    double SecondsToNextChangeOfLayers(double enough) const;
     bool ikPass_ = false;  // a layer of the bound controller has an IK pass
     // Asleep (see FallAsleep): it owes the walk's frames from owedFrom_ to lastOwed_.
     bool asleep_ = false;

@@ -51,6 +51,9 @@ struct BehaviourCalls {
     // By state, a bit per callback (as StateMachineBehaviour::CallbacksIn) that any of its
     // behaviours may act on there.
     std::vector<uint8_t> hooks;
+    // By state: its move list is left empty, as every behaviour on it only takes the root motion
+    // (see StateMachineBehaviour::kOnlyTakesRootMotion), and a move call takes it.
+    std::vector<uint8_t> movesTaken;
     std::span<const int> Of(int state, int callback) const {
         const size_t at = static_cast<size_t>(state) * kCallbacks + static_cast<size_t>(callback);
         return std::span<const int>(calls).subspan(start[at], start[at + 1] - start[at]);

@@ -21,6 +21,7 @@ class StateBehaviourTypes {
         Add(std::move(name), Tag<T>(), [] {
             auto behaviour = std::make_unique<T>();
             behaviour->overrides_ = Overrides<T>();
+            behaviour->onlyTakesMove_ = OnlyTakesRootMotion<T>();
             behaviour->copyAt_ = [](void* at, const StateMachineBehaviour& from) -> StateMachineBehaviour* {
                 return new (at) T(static_cast<const T&>(from));
             };
@@ -47,6 +48,17 @@ class StateBehaviourTypes {
                (std::is_same_v<decltype(&T::OnStateExit), Base> ? 0 : 4) |
                (std::is_same_v<decltype(&T::OnStateMove), Base> ? 0 : 8) |
                (std::is_same_v<decltype(&T::OnStateIK), Base> ? 0 : 16);
+    }
+
+    template <typename T>
+    static constexpr bool OnlyTakesRootMotion() {
+        if constexpr (requires { T::kOnlyTakesRootMotion; }) {
+            static_assert(Overrides<T>() & 8,
+                          "kOnlyTakesRootMotion needs the (empty) OnStateMove it stands for");
+            return T::kOnlyTakesRootMotion;
+        } else {
+            return false;
+        }
     }
 
     template <typename T>

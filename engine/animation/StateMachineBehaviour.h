@@ -35,7 +35,9 @@ using AnimatorBehaviour = std::unique_ptr<StateMachineBehaviour, BehaviourReleas
 // then the source's exit. Then the root-motion step (OnStateMove, after the components'
 // OnAnimatorMove) and, on layers with an IK pass, OnStateIK (after the components' OnAnimatorIK).
 // A behaviour that implements OnStateMove takes its state's root motion over, as a component's
-// OnAnimatorMove does.
+// OnAnimatorMove does. A type whose OnStateMove is empty, only to keep the root motion off its
+// object, says so with `static constexpr bool kOnlyTakesRootMotion = true;`: the animator then
+// takes the motion for it without the call.
 class StateMachineBehaviour : public Authored {
   public:
     void Fields(FieldVisitor& /*visitor*/) override {}
@@ -66,6 +68,8 @@ class StateMachineBehaviour : public Authored {
     // the animator skips the rest, which would do nothing. All of them for a behaviour made outside
     // the registry.
     uint8_t overrides_ = 0xFF;
+    // Set by the registry for a type with kOnlyTakesRootMotion.
+    bool onlyTakesMove_ = false;
     // Set by the registry: a copy of a behaviour of its type made at a place of its size and
     // alignment, and one behaviour made equal to another, so an animator starts its behaviours from
     // a controller's authored ones.

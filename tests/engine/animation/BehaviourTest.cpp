@@ -393,6 +393,51 @@ TEST_F(Behaviours, ABehaviourMoveStepTakesItsStatesRootMotionOver) {
                                                  "w:Update:Watched", "w:Move:Watched", "w:IK:Watched"}));
 }
 
+// Places its object itself: the move step only keeps the root motion off it, uncalled.
+class Holder : public engine::StateMachineBehaviour {
+  public:
+    void OnStateMove(Animator&, const engine::AnimatorStateInfo&, int) override {}
+    static constexpr bool kOnlyTakesRootMotion = true;
+};
+
+// Is called in the move step and leaves the root motion to the animator.
+class Decliner : public engine::StateMachineBehaviour {
+  public:
+    void OnStateMove(Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Calls().push_back("Move");
+        StateMachineBehaviour::OnStateMove(a, info, layer);
+    }
+};
+
+// A behaviour that only takes the root motion keeps the object still without being called, alone
+// or beside one that is called and declines it.
+TEST_F(Behaviours, ABehaviourThatOnlyTakesTheRootMotionKeepsTheObjectStill) {
+    engine::StateBehaviourTypes::Register<Holder>("Holder");
+    engine::StateBehaviourTypes::Register<Decliner>("Decliner");
+    struct Case {
+        const char* behaviours;
+        bool moves;
+        bool declinerCalled;
+    };
+    int made = 0;
+    for (const Case& c : {Case{R"({"type": "Holder"})", false, false},
+                          Case{R"({"type": "Decliner"}, {"type": "Holder"})", false, true},
+                          Case{R"({"type": "Holder"}, {"type": "Decliner"})", false, true},
+                          Case{R"({"type": "Decliner"})", true, true}}) {
+        Calls().clear();
+        Animator* a = MakeFromText(std::string(R"({
+          "clips": [{"name": "walk", "length": 1, "root": [{"time": 0, "position": [0, 0, 0]},
+                                                           {"time": 1, "position": [0, 0, 2]}]}],
+          "layers": [{"name": "Base", "states": [{"name": "Walk", "clip": "walk", "behaviours": [)") +
+                                       c.behaviours + "]}]}]}",
+                                   "Test/Holding" + std::to_string(made++));
+        Frames(30);
+        EXPECT_EQ(a->transform()->position().z > 0.5f, c.moves) << c.behaviours;
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Move") >= 29, c.declinerCalled) << c.behaviours;
+        engine::GameObject::Destroy(a->gameObject());
+    }
+}
+
 TEST_F(Behaviours, TheIKPassStartsFromThePoseTheUpdateLeftTheObjectIn) {
     Animator* a = MakeFromText(kWalk);
     a->transform()->SetPosition({3, 1, 0});

@@ -102,7 +102,8 @@ TEST_F(ClipEvents, AFrameAsLongAsTheTimeToTheNextChangeEndsJustBeforeTheNextEven
 }
 
 // Asked whether a change comes soon enough, the walk takes the first answer that does, in the
-// animators' order; asked for less, it looks on for the soonest.
+// animators' order, and asks that animator first the next time while it is still awake; asked for
+// less, it looks on for the soonest.
 TEST_F(ClipEvents, TheWalkForTheNextChangeStopsAtTheFirstOneSoonEnough) {
     Animator* first = MakeWithReceiver();
     Frames(1);
@@ -116,6 +117,14 @@ TEST_F(ClipEvents, TheWalkForTheNextChangeStopsAtTheFirstOneSoonEnough) {
     EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), toSecond);
     EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(1.0), toFirst);
     EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(toSecond / 2), toSecond);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(1.0), toFirst);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(1.0), toSecond) << "a disabled one is passed by";
+    first->SetEnabled(true);
+    engine::GameObject::Destroy(second->gameObject());
+    Frames(1);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(1.0), first->SecondsToNextChange())
+        << "the place of one gone";
 }
 
 // A sleeper waits for nothing until a value it is given opens a transition: then its answer is now.

@@ -8,6 +8,7 @@ class PlayerDefenderStateLockRotation : public PlayerStateMachineBase {
   public:
     PlayerDefenderStateLockRotation() : PlayerStateMachineBase("DEFENDER.DEFENSE") {}
     void OnStateMove(engine::Animator&, const engine::AnimatorStateInfo&, int) override {}
+    static constexpr bool kOnlyTakesRootMotion = true;
 };
 
 }  // namespace Zelt::Mechanism

@@ -15,6 +15,7 @@ class PlayerRunnerStateLeadMove : public PlayerStateMachineBase {
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
     // The behaviour places the runner itself.
     void OnStateMove(engine::Animator&, const engine::AnimatorStateInfo&, int) override {}
+    static constexpr bool kOnlyTakesRootMotion = true;
 
     bool isSecond = false;
     float motionDist = 0.95f;

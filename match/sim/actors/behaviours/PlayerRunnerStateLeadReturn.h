@@ -12,6 +12,7 @@ class PlayerRunnerStateLeadReturn : public PlayerStateMachineBase {
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
     // The behaviour places the runner itself.
     void OnStateMove(engine::Animator&, const engine::AnimatorStateInfo&, int) override {}
+    static constexpr bool kOnlyTakesRootMotion = true;
 
     float moveTime = -1;
 };
