@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
@@ -120,6 +121,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     } else {
         Shelve();
     }
+    bindStart_ = {};
     controller_ = std::move(controller);
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
@@ -135,10 +137,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     deltaTurn_ = 0.0f;
     if (!graph_) return;
     controllerName_ = graph_->name();
-    for (const AnimatorControllerParameter& p : graph_->parameters()) {
-        values_.push_back({p.defaultFloat, p.defaultInt,
-                           p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
-    }
     const uint64_t hooksOf = TakeShelvedClips();
     if (!hooksOf) ResolveClips();
     ikPass_ =
@@ -150,6 +148,18 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
+    if (bindStart_.valid) {  // worked out by an earlier binding with these same clips
+        values_ = bindStart_.values;
+        layers_ = bindStart_.layers;
+        valuesVersion_ += bindStart_.valueChanges;
+        machineCalls_.clear();
+        return;
+    }
+    const uint64_t valuesBefore = valuesVersion_;
+    for (const AnimatorControllerParameter& p : graph_->parameters()) {
+        values_.push_back({p.defaultFloat, p.defaultInt,
+                           p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
+    }
     for (const AnimatorController::Layer& layer : graph_->layers()) {
         LayerRun run;
         run.weight = layer.weight;
@@ -168,6 +178,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         }
     }
     machineCalls_.clear();
+    bindStart_ = {true, values_, layers_, valuesVersion_ - valuesBefore};
 }
 
 void Animator::Shelve() {
@@ -175,7 +186,8 @@ void Animator::Shelve() {
     if (!graph_ || behaviourOf_.empty()) return;
     if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
     shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_),
-                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_)});
+                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_),
+                      std::move(bindStart_)});
 }
 
 // The clips this controller gave when it was bound before, unless its clips changed since; the
@@ -187,6 +199,7 @@ uint64_t Animator::TakeShelvedClips() {
     if (kept == shelf_.end()) return 0;
     clips_ = std::move(kept->clips);
     stateClips_ = std::move(kept->stateClips);
+    bindStart_ = std::exchange(kept->start, {});
     kept->hasClips = false;
     clipsVersion_ = kept->clipsVersion;
     ++runVersion_;
@@ -315,6 +328,7 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
 }
 
 void Animator::ResolveClips() {
+    bindStart_ = {};
     clipsVersion_ = controller_->clipsVersion();
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)

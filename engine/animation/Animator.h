@@ -471,6 +471,15 @@ class Animator : public Component, public Authored {
     std::shared_ptr<const BehaviourCalls> calls_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
     uint64_t behaviourSet_ = 0;
+    // The parameters and layers a binding starts with. They follow from the graph and the lengths
+    // of stateClips_ alone, so they stand as long as those clips do (ResolveClips drops them).
+    struct BindStart {
+        bool valid = false;
+        std::vector<Value> values;
+        std::vector<LayerRun> layers;
+        uint64_t valueChanges = 0;  // what working them out added to valuesVersion_
+    };
+    BindStart bindStart_;
     // The behaviours of graphs bound before, the latest last: an animator that goes back and forth
     // between a few controllers makes each one's behaviours once.
     struct Shelved {
@@ -484,6 +493,7 @@ class Animator : public Component, public Authored {
         uint64_t clipsVersion = 0;
         std::vector<std::shared_ptr<const AnimationClip>> clips;
         std::vector<StateClip> stateClips;
+        BindStart start;  // worked out with these clips
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -45,14 +46,20 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
 }
 
 void ActorObject::BindBones(engine::GameObject* node, bool handsOnly) {
-    for (engine::GameObject* child : node->childObjects()) {
+    using namespace std::string_view_literals;
+    const std::string_view throwName = isLeftHand ? "L_Hand_throw"sv : "R_Hand_throw"sv;
+    const std::string_view gloveName = isLeftHand ? "R_Hand_catch"sv : "L_Hand_catch"sv;
+    const std::string_view batName = isLeftHand ? "Bip001 Prop1"sv : "Bip001 Prop2"sv;
+    // The walk moves nothing, so the children are read where they stand.
+    for (engine::Transform* bone : node->transform()->children()) {
+        engine::GameObject* child = bone->gameObject();
         if (!child->activeSelf()) continue;
-        const std::string& name = child->name();
-        if (name == (isLeftHand ? "L_Hand_throw" : "R_Hand_throw")) {
+        const std::string_view name = child->name();
+        if (name == throwName) {
             throwHand = child;
-        } else if (name == (isLeftHand ? "R_Hand_catch" : "L_Hand_catch")) {
+        } else if (name == gloveName) {
             glove = child;
-        } else if (name == (isLeftHand ? "Bip001 Prop1" : "Bip001 Prop2")) {
+        } else if (name == batName) {
             bat = child;
         } else if (!handsOnly) {
             if (name == "Bip001 Pelvis") {
@@ -83,8 +90,8 @@ void ActorObject::Remove() {
 
 engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::string_view name) {
     if (!target) return nullptr;
-    for (engine::GameObject* child : target->childObjects())
-        if (child->name() == name) return child;
+    for (engine::Transform* t : target->transform()->children())
+        if (t->gameObject()->name() == name) return t->gameObject();
     return nullptr;
 }
 

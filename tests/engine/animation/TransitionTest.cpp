@@ -213,6 +213,65 @@ TEST_F(Transitions, AnyStateGatesSetByDefaultsResetsAndTransitionsAreFollowed) {
     EXPECT_EQ(StateName(a), "Base.G") << "open again by its default once bound again";
 }
 
+// A controller bound again starts as a fresh binding does, whether it comes straight back, back after
+// another one (what it was bound with kept meanwhile) or back after its clips changed: its
+// parameters at their defaults, in the state they enter, its gates open by them.
+TEST_F(Transitions, AControllerBoundAgainStartsAsWhenFirstBound) {
+    engine::Resources::AddText("Test/Long", R"({"length": 4, "loop": true})");
+    engine::Resources::AddText("Test/Other", R"({"layers": [{"name": "Base",
+        "states": [{"name": "S", "behaviours": [{"type": "Recorder"}]}]}]})");
+    engine::Resources::AddText("Test/Back", R"({
+      "parameters": [{"name": "Open", "type": "Bool", "default": true},
+                     {"name": "Kind", "type": "Int", "default": 2}, {"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "walk", "length": 1, "loop": true}],
+      "layers": [{"name": "Base", "default": "Sub",
+        "anyState": [{"to": "G", "canTransitionToSelf": false, "conditions": [{"parameter": "Open"}]}],
+        "states": [{"name": "G", "duration": 1, "loop": true, "behaviours": [{"type": "Recorder"}],
+                    "transitions": [{"to": "Q", "conditions": [{"parameter": "Go"}]}]},
+                   {"name": "Q", "duration": 1, "loop": true}],
+        "machines": [{"name": "Sub", "default": "D",
+          "states": [{"name": "D", "duration": 1}, {"name": "K", "clip": "walk"}],
+          "entry": [{"to": "K", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 2}]}]}]}]})");
+    struct Case {
+        const char* name;
+        bool viaOther;
+        bool newClip;
+    };
+    for (const Case& c : {Case{"straight back", false, false}, Case{"after another", true, false},
+                          Case{"after its clips changed", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto own = std::make_shared<engine::AnimatorOverrideController>(
+            engine::AnimatorController::Load("Test/Back"));
+        auto* a = engine::GameObject::Create("Actor")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(own);
+        ASSERT_EQ(StateName(a), "Base.Sub.K") << "entered by the default of Kind";
+        Frames(2);
+        ASSERT_EQ(StateName(a), "Base.G") << "open by its default";
+        a->SetBool("Open", false);
+        a->SetInteger("Kind", 0);
+        a->SetTrigger("Go");
+        Frames(2);
+        ASSERT_EQ(StateName(a), "Base.Q");
+        a->SetTrigger("Go");
+        if (c.newClip) {
+            own->SetClip("walk", engine::AnimationClip::Load("Test/Long"));
+            a->Rebind();
+        }
+        if (c.viaOther) a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Other"));
+        a->SetRuntimeAnimatorController(own);
+        EXPECT_TRUE(a->GetBool("Open"));
+        EXPECT_EQ(a->GetInteger("Kind"), 2);
+        EXPECT_FALSE(a->GetBool("Go"));
+        EXPECT_EQ(StateName(a), "Base.Sub.K");
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.newClip ? 4.0f : 1.0f);
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+        Frames(2);
+        EXPECT_EQ(StateName(a), "Base.G") << "open again by its default";
+        engine::GameObject::Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
 const char* kExitTime = R"({
   "parameters": [{"name": "Ready", "type": "Bool"}],
   "layers": [{"name": "Base", "states": [
