@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/TimeSpan.h"
+
 namespace engine {
 
 namespace {
@@ -29,6 +31,14 @@ Parts Split(int64_t ticks) {
 }
 
 }  // namespace
+
+DateTime DateTime::operator+(TimeSpan span) const {
+    if (span.ticks > MaxTicks - ticks) return MaxValue();
+    if (span.ticks < -ticks) return MinValue();
+    return {ticks + span.ticks};
+}
+
+TimeSpan DateTime::operator-(DateTime other) const { return {ticks - other.ticks}; }
 
 int DateTime::year() const { return Split(ticks).year; }
 int DateTime::month() const { return static_cast<int>(Split(ticks).month); }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TimeSpan.h"
-
 namespace engine {
+
+struct TimeSpan;
 
 // A local date and time in 100-nanosecond ticks since 0001-01-01 00:00:00, between MinValue and
 // MaxValue (the last tick of 9999-12-31). Arithmetic saturates at the two ends instead of leaving
@@ -21,12 +21,8 @@ struct DateTime {
     static constexpr DateTime MinValue() { return {0}; }
     static constexpr DateTime MaxValue() { return {MaxTicks}; }
 
-    constexpr DateTime operator+(TimeSpan span) const {
-        if (span.ticks > MaxTicks - ticks) return MaxValue();
-        if (span.ticks < -ticks) return MinValue();
-        return {ticks + span.ticks};
-    }
-    constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
+    DateTime operator+(TimeSpan span) const;
+    TimeSpan operator-(DateTime other) const;
 
     // "yyyy-MM-dd HH:mm:ss".
     // The calendar parts of the moment.

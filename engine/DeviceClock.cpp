@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/TimeSpan.h"
+
 namespace engine {
 namespace {
 

@@ -23,6 +23,7 @@ class RenderTexture;
 class Texture;
 class TemplateScope;
 class FieldTape;
+class Text;
 
 // Reads a component's authored fields from a template record, or writes them into one. A field
 // missing from a record keeps its value. References name objects by their path below the
@@ -74,9 +75,10 @@ class FieldVisitor {
         if (found && !typed) MissingComponent(name);
         v = typed;
     }
-    // The same for a scene object, out of line: a class holding object handles need not see the
-    // object's class.
+    // The same for a scene object or a text, out of line: a class holding such handles need not
+    // see their classes.
     void Ref(std::string_view name, Handle<GameObject>& v);
+    void Ref(std::string_view name, Handle<Text>& v);
 
     // An event's persistent calls: [{"target": path, "method": name}, ...].
     template <typename... A>

@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "engine/DeviceClock.h"
+#include "engine/TimeSpan.h"
 
 namespace {
 
@@ -47,3 +48,12 @@ void ExpireTimer::Active(engine::DateTime dtTime) { Active(dtTime - engine::Devi
 bool ExpireTimer::isExpire() const { return expireTime <= engine::DeviceClock::Now(); }
 
 engine::TimeSpan ExpireTimer::remainTime() const { return expireTime - engine::DeviceClock::Now(); }
+
+int ExpireTimer::days() const { return remainTime().days(); }
+int ExpireTimer::hours() const { return remainTime().hours(); }
+int ExpireTimer::minutes() const { return remainTime().minutes(); }
+int ExpireTimer::seconds() const { return remainTime().seconds(); }
+double ExpireTimer::totalDays() const { return remainTime().totalDays(); }
+double ExpireTimer::totalHours() const { return remainTime().totalHours(); }
+double ExpireTimer::totalMinutes() const { return remainTime().totalMinutes(); }
+double ExpireTimer::totalSeconds() const { return remainTime().totalSeconds(); }

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/DateTime.h"
-#include "engine/TimeSpan.h"
+
+namespace engine {
+struct TimeSpan;
+}
 
 // The moment something ends (an offer, an event, a season, a wait), on the device's local clock
 // (engine::DeviceClock), which every query reads anew: the timer runs on while the app is paused,
@@ -21,14 +24,14 @@ class ExpireTimer {
     bool isExpire() const;
     // Negative after expiry.
     engine::TimeSpan remainTime() const;
-    int days() const { return remainTime().days(); }
-    int hours() const { return remainTime().hours(); }
-    int minutes() const { return remainTime().minutes(); }
-    int seconds() const { return remainTime().seconds(); }
-    double totalDays() const { return remainTime().totalDays(); }
-    double totalHours() const { return remainTime().totalHours(); }
-    double totalMinutes() const { return remainTime().totalMinutes(); }
-    double totalSeconds() const { return remainTime().totalSeconds(); }
+    int days() const;
+    int hours() const;
+    int minutes() const;
+    int seconds() const;
+    double totalDays() const;
+    double totalHours() const;
+    double totalMinutes() const;
+    double totalSeconds() const;
     engine::DateTime endDate() const { return expireTime; }
 
     engine::DateTime expireTime = engine::DateTime::MinValue();

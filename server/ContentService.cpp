@@ -9,6 +9,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/Resources.h"
+#include "engine/TimeSpan.h"
 #include "server/ServerCertificate.h"
 #include "startup/MaintanceData.h"
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "engine/TimeSpan.h"
 #include "startup/ConfigJson.h"
 
 std::string MaintanceData::getText(int language) const {

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"

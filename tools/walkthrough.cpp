@@ -42,6 +42,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

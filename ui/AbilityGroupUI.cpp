@@ -1,7 +1,6 @@
 #include "ui/AbilityGroupUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/AbilityItemUI.h"
 #include "ui/UIUtil.h"
 

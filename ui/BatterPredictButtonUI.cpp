@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/UIUtil.h"
 
 void BatterPredictButtonUI::Awake() {

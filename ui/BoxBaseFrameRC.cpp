@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 
 void BoxBaseFrameRC::Awake() {
     RegisterMethod("OnClose", [this] { OnClose(); });

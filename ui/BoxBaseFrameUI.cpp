@@ -5,7 +5,6 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
-#include "engine/ui/Text.h"
 #include "ui/BoxBaseFrameRC.h"
 #include "ui/UIUtil.h"
 

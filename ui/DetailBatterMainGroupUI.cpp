@@ -1,7 +1,6 @@
 #include "ui/DetailBatterMainGroupUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/PlayerDetailRectItemUI.h"
 #include "ui/UIUtil.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "ui/ColorSetter.h"
 
 void DropdownContent::Fields(engine::FieldVisitor& v) {

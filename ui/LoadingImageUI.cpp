@@ -4,7 +4,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 

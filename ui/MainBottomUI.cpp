@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/AppScene.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"

@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"

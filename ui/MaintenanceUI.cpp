@@ -5,7 +5,6 @@
 #include "engine/DeviceClock.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/JsonLoader.h"
 #include "model/Utility.h"

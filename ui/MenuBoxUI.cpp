@@ -1,7 +1,6 @@
 #include "ui/MenuBoxUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/MainUI.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/UIUtil.h"

@@ -1,7 +1,6 @@
 #include "ui/MessageNotiUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

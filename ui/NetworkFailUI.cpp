@@ -1,7 +1,6 @@
 #include "ui/NetworkFailUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/AppScene.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "ui/MainUI.h"

@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "foundation/JsonLoader.h"
 #include "model/Utility.h"
 #include "net/Config.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "ui/AppScene.h"
 #include "ui/MainUI.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"

@@ -1,7 +1,6 @@
 #include "ui/TeamCreateLineupSceneUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "tables/TutorialStepTBL.h"
 #include "ui/TeamCreateLineupBatterUI.h"
 #include "ui/TeamCreateLineupPitcherUI.h"

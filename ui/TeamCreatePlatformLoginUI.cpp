@@ -1,7 +1,6 @@
 #include "ui/TeamCreatePlatformLoginUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/TeamCreatePlatformLoginItemUI.h"
 #include "ui/UIUtil.h"
 

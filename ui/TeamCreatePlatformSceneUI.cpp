@@ -1,7 +1,6 @@
 #include "ui/TeamCreatePlatformSceneUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "tables/TutorialStepTBL.h"
 #include "ui/TeamCreatePlatformLoginUI.h"
 #include "ui/TutorialItemUI.h"

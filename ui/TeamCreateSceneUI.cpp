@@ -1,7 +1,6 @@
 #include "ui/TeamCreateSceneUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "ui/TeamCreateLineupSceneUI.h"
 #include "ui/TeamCreatePlatformSceneUI.h"
 #include "ui/TeamCreateSelectSceneUI.h"

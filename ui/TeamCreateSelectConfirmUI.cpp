@@ -1,7 +1,6 @@
 #include "ui/TeamCreateSelectConfirmUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "startup/SelectInfo.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "startup/SelectInfo.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"

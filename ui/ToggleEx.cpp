@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "ui/UIBase.h"
 
 void ToggleEx::Start() {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UIResc.h"
 
 engine::RectTransform* UIBase::rectTransform() {
     if (!mRT) mRT = engine::CachedCast<engine::RectTransform>(transform());

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
-#include "ui/UIResc.h"
+
+struct UIResc;
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/UIBase.h"
+#include "ui/UIResc.h"
 
 // MakeUI's body, apart from UIBase.h so that every panel's header need not see the whole object
 // model; included by the sources that make panels.

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/UIBase.h"
+#include "ui/UIResc.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,6 @@
 #include "ui/UnitStringUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 
 namespace Unit {
 

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ Color Selectable::ColorBlock::Of(SelectionState state) const {
 void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
+
+void Selectable::SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
 
 void Selectable::SetInteractable(bool value) {
     if (interactable_ == value) return;

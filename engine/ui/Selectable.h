@@ -8,11 +8,11 @@
 #include "engine/Color.h"
 #include "engine/Sprite.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+class Graphic;
 class Image;
 
 // The base of the controls (buttons, toggles, sliders, ...). It tracks the pointer and the
@@ -60,7 +60,7 @@ class Selectable : public Component,
     const SpriteState& spriteState() const { return spriteState_; }
     void SetSpriteState(SpriteState s) { spriteState_ = std::move(s); }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
-    void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+    void SetTargetGraphic(Graphic* g);
     Image* image() const;
     RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
 

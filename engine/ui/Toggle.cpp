@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {

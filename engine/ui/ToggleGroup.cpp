@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FieldVisitor.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/window/Letterbox.h"
 

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/content/EventQuestInfo.h"
 #include "screens/content/EventRescUI.h"

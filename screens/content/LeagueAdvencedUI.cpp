@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "net/LeagueInfo.h"
 #include "screens/content/LeagueRewardRescUI.h"

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "tables/TutorialStepData.h"
 #include "ui/TutorialModelItemUI.h"

@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "screens/content/LeagueRecordElement.h"
 #include "ui/MainUI.h"
 #include "ui/UIBaseMake.h"

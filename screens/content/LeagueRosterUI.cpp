@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/Account.h"
 #include "model/EmblemBase.h"
 #include "model/PlayerBase.h"

@@ -1,7 +1,6 @@
 #include "screens/content/LeagueStartSceneUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "net/LeagueInfo.h"
 #include "tables/LeagueTBL.h"

@@ -1,7 +1,6 @@
 #include "screens/content/PracticeGuideUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/situation/GameInfo.h"

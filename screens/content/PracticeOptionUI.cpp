@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameAct.h"

@@ -5,7 +5,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"
 #include "screens/content/QuestElementItem.h"

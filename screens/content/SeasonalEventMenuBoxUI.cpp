@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "screens/content/EventSeasonalInfo.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
 #include "ui/MainUI.h"

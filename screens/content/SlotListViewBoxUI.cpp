@@ -5,7 +5,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "screens/content/SlotViewItem.h"
 #include "ui/MainUI.h"
 #include "ui/UIBaseMake.h"

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/ItemTBL.h"
 #include "tables/RulePackageTBL.h"

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"
 #include "ui/UIUtil.h"

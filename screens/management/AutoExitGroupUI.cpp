@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/management/GuideText.h"
 #include "ui/UIUtil.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/management/AutoSliderItemUI.h"

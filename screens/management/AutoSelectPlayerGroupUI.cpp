@@ -4,7 +4,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/GuideText.h"

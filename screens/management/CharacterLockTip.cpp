@@ -4,6 +4,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TimeSpan.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 

@@ -1,7 +1,6 @@
 #include "screens/management/LineupAbilityGroupUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBase.h"
 #include "ui/AbilityGroupUI.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "screens/management/LineUpRosterBtnUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"

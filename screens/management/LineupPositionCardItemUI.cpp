@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "ui/PlayerLargeCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"

@@ -1,7 +1,6 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "model/InvenManager.h"
 #include "model/PlayerBase.h"

@@ -1,7 +1,6 @@
 #include "screens/management/PlayerDetailItemUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "ui/UIUtil.h"

@@ -3,7 +3,6 @@
 #include "engine/DeviceClock.h"
 #include "engine/FieldVisitor.h"
 #include "engine/TimeSpan.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "match/skill/SkillDataManager.h"
 #include "model/PlayerBase.h"

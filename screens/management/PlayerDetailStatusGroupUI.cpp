@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "ui/BatterStateGroupUI.h"
 #include "ui/PitcherStateGroupUI.h"

@@ -5,7 +5,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "ui/StatGauge.h"
 #include "ui/UIUtil.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/StatDetailBatterGroupUI.h"

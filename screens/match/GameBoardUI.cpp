@@ -4,7 +4,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/situation/GameInfo.h"

@@ -1,7 +1,6 @@
 #include "screens/match/MatchGameEndInningScoreItemUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "match/situation/GameScoreboard.h"
 #include "match/situation/InningType.h"
 #include "model/Utility.h"

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "match/flow/DataManager.h"

@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
 #include "foundation/ParseEnum.h"

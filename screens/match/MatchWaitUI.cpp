@@ -1,7 +1,6 @@
 #include "screens/match/MatchWaitUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "model/Utility.h"

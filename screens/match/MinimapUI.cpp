@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/ui/Text.h"
 #include "match/characters/Player.h"
 #include "match/presentation/PlayerCatcherDetectTBL.h"
 #include "model/CardTypes.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DeviceClock.h"
+#include "engine/TimeSpan.h"
 #include "foundation/ActionTimer.h"
 #include "foundation/ConditionTimer.h"
 

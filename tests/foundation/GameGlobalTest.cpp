@@ -10,6 +10,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "engine/SystemInfo.h"
+#include "engine/TimeSpan.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "screens/content/PracticeManager.h"

@@ -5,6 +5,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/TimeSpan.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/InactiveTimer.h"
 #include "tests/support/World.h"

@@ -5,6 +5,7 @@
 #include "CardFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/TimeSpan.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/TimeSpan.h"
 #include "foundation/AssetLoader.h"
 #include "model/CostumeManager.h"
 #include "model/CostumeSetInfo.h"

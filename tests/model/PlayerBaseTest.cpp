@@ -2,6 +2,7 @@
 
 #include "CardFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/TimeSpan.h"
 #include "model/CostumeData.h"
 #include "model/PlayerBase.h"
 

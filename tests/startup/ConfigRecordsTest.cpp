@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Resources.h"
+#include "engine/TimeSpan.h"
 #include "foundation/JsonLoader.h"
 #include "startup/ABConfig.h"
 #include "startup/CommonData.h"

@@ -6,6 +6,7 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"

@@ -4,7 +4,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"

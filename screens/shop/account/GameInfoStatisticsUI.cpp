@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"

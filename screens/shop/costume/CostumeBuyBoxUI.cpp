@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "model/CostumeSetInfo.h"
 #include "screens/shop/costume/CostumeBuyItem.h"
 #include "tables/PlayerCostumeData.h"

@@ -14,7 +14,6 @@
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/GameObjectPool.h"
 #include "model/CardManager.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "screens/shop/items/OpenCardEventData.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "screens/shop/items/TierupEventData.h"
 #include "tables/AccountLevelTBL.h"

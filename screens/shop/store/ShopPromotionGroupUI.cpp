@@ -3,7 +3,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "model/GoodsInfo.h"
 #include "model/GoodsListInfo.h"

@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -2,6 +2,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
+#include "engine/TimeSpan.h"
 #include "foundation/GameSetting.h"
 #include "model/UserInfo.h"
 #include "screens/management/CharacterLockTip.h"

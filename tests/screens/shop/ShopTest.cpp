@@ -3,6 +3,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
