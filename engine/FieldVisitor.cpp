@@ -15,7 +15,6 @@
 #include "engine/TemplateScope.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -361,7 +360,6 @@ void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::strin
 }
 
 void FieldVisitor::Ref(std::string_view name, Handle<GameObject>& v) { Ref<GameObject>(name, v); }
-void FieldVisitor::Ref(std::string_view name, Handle<Text>& v) { Ref<Text>(name, v); }
 
 Object* FieldVisitor::ReadRef(std::string_view name) {
     if (readTape_) {

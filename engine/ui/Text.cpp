@@ -107,6 +107,10 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const { return Height(Layout(fontSize_)); }
 
+// The visitor's text reference is defined here, below it, so the visitor need not include a panel
+// type and its includers need not read Text.h to bind a text field.
+void FieldVisitor::Ref(std::string_view name, Handle<Text>& v) { Ref<Text>(name, v); }
+
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("text", text_);
