@@ -845,6 +845,7 @@ void MatchProtocol::Recv_BaseReach(PacketRead& reader) {
 void MatchProtocol::ForgetPlayReports() {
     batterReach.reset();
     homeReported = {};
+    heldReaches = {};
 }
 
 void MatchProtocol::TakeReportedRuns() {
@@ -1069,16 +1070,36 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
         runner > E_PLAYER_POSITION::ePP_RUNNER_3B)
         return;
     const Sim::RunnerAI* ai = Sim::Instance::GetRunner(runner);
-    if (!ai || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
-    if (runner == E_PLAYER_POSITION::ePP_BATTER) NoteBatterReach(ai->currentBase);
+    if (!ai) return;
     Sim::EventRunnerBaseReach reach;
     reach.attackerRole = RunnerRole(runner);
     reach.position = runner;
     reach.runState = ai->runState;
     reach.currentBase = ai->currentBase;
+    // A stealing runner may reach his base while the pitch is still on here, waiting for the other's
+    // end of it: the reach is held until the play opens, so that the server credits the steal, and
+    // forgotten with the turn when the pitch leaves no play (a foul, a walk).
+    const GS now = state();
+    if (now == GS::Throw || now == GS::ThrowEnd || now == GS::ThrowWildPitch || now == GS::Hit) {
+        heldReaches[static_cast<std::size_t>(reach.attackerRole)] = reach;
+        return;
+    }
+    if (!SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    SendBaseReach(reach);
+}
+
+void MatchProtocol::SendBaseReach(const Sim::EventRunnerBaseReach& reach) {
+    if (reach.position == E_PLAYER_POSITION::ePP_BATTER) NoteBatterReach(reach.currentBase);
     PacketWriter w;
     Sim::PacketHandler::Write(w, reach);
     Send(AX::N_MATCH_ATTACKER_BASE_REACH, w);
+}
+
+void MatchProtocol::SendHeldBaseReaches() {
+    const auto held = std::exchange(heldReaches, {});
+    if (!isDefenseControl() || state() != GS::Control) return;
+    for (const auto& reach : held)
+        if (reach) SendBaseReach(*reach);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,

@@ -10,6 +10,7 @@
 
 #include "match/characters/Team.h"
 #include "match/sim/core/CallBackManager.h"
+#include "match/sim/core/EventRunnerBaseReach.h"
 #include "match/situation/MBaseType.h"
 #include "match/situation/MatchStatus.h"
 #include "net/MatchMessages.h"
@@ -111,6 +112,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // Forgets what the fielding side reported of the play: after its turn end, and on a resent game
     // state.
     void ForgetPlayReports();
+    // The play has opened (Control): the base reaches held back while the pitch was on go out.
+    void SendHeldBaseReaches();
 
     // Reads a feature list, checked (warned when false), into `features` when given.
     static bool OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features = nullptr);
@@ -164,6 +167,7 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The state rule of the play events: ControlEnd reopens Control; false (warned) when the
     // event needs Control and the match is elsewhere.
     bool ReopenControl(std::string_view event, bool needsControl);
+    void SendBaseReach(const Zelt::Mechanism::EventRunnerBaseReach& reach);
     bool SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const;
     // The play has ended on this client or on the server: a throw made now is not sent.
     bool PlayOver() const;
@@ -176,6 +180,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // By runner role (the batter-runner, then the runners from first to third): reported home by
     // the fielding side on this play, and not undone by its forced third out since.
     std::array<bool, 4> homeReported{};
+    // By runner role: his last base reach while the pitch was still on here, not yet sent.
+    std::array<std::optional<Zelt::Mechanism::EventRunnerBaseReach>, 4> heldReaches{};
 };
 
 }  // namespace Match

@@ -162,6 +162,7 @@ bool NetPlayModule::PlayTimeDone(GameStateType state) {
 void NetPlayModule::OnEnter(GameStateType state) {
     if (SkillManager* skills = skillMgr()) skills->Refresh(state);
     BasePlayModule::OnEnter(state);
+    if (state == GS::Control && gameMgr->matchProtocol) gameMgr->matchProtocol->SendHeldBaseReaches();
 }
 
 void NetPlayModule::OnEffectSkill(GameStateType state) {

@@ -294,9 +294,11 @@ void OffenseManager::SetBaseRun_Network(P eType, MBaseType targetBase, engine::V
     runnerState next = runnerState::run;
     float remain = 0;
     if (!isTurn) {
+        // A runner who has not begun to run here (the other's change came in the same read as the
+        // hit) has no run to mark as curved: the run state below starts it.
         const bool curveHint = static_cast<int>(pathStartBase) + 1 < static_cast<int>(targetBase) &&
-                               (!runner->runnerMove || (runner->runnerMove == runner->curve_move.get() &&
-                                                        std::fabs(eventTime - runner->stateTime) < 0.3f));
+                               runner->runnerMove && runner->runnerMove == runner->curve_move.get() &&
+                               std::fabs(eventTime - runner->stateTime) < 0.3f;
         if (runner->targetBase < targetBase) {
             // He was running forward, so the received base is his further one: he arrives and runs on.
             runner->SetStopMove();

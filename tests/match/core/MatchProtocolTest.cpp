@@ -402,6 +402,45 @@ TEST_F(MatchProtocolTest, ARunnerSentOnInAWalkReachesHisBaseAfterThePitchAndSend
     }
 }
 
+// A stealing runner reaches second while the pitch is still on here, waiting for the other's end
+// of it: his reach is held, not refused, and goes out once when the play opens, so that the server
+// credits the steal; a pitch that leaves no play (a foul, a walk) forgets it with the turn.
+TEST_F(MatchProtocolTest, AStealReachedBeforeThePlayOpensIsSentOnceWhenItOpens) {
+    using B = Zelt::Mechanism::MBaseType;
+    PlayHomeByAI();
+    info().SetHitResult(HitResult::Ball);
+    Zelt::Mechanism::RunnerAI& runner = RunnerOnFirst();
+    const struct {
+        GS state;
+        bool playOpens;
+    } cases[] = {
+        {GS::Throw, true}, {GS::ThrowEnd, true}, {GS::ThrowWildPitch, true},
+        {GS::Hit, true},   {GS::Throw, false},   {GS::Hit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << EnumToString(c.state) << (c.playOpens ? "" : ", no play"));
+        NetworkManager::Inst().ResetSendQ();
+        runner.SetCurrentBase(B::Base1);
+        Force(c.state);
+        runner.SetCurrentBase(B::Base2);
+        engine::LogCapture log;
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH,
+                                       E_PLAYER_POSITION::ePP_RUNNER_1B, B::None);
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+        if (c.playOpens) {
+            Force(GS::Control);
+        } else {
+            Force(GS::TurnEnd);
+            protocol().ForgetPlayReports();
+            Force(GS::Control);
+        }
+        protocol().SendHeldBaseReaches();
+        protocol().SendHeldBaseReaches();
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), c.playOpens ? 1 : 0);
+        EXPECT_FALSE(log.Contains("Send failed"));
+    }
+}
+
 // Once the play has ended here or on the server, the fielders only play the ball back in: their
 // throws are not sent, and say nothing; a runner judged then is still a send refused, with its
 // warning, and so is a throw before the pitch.

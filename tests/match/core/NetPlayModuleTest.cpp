@@ -344,6 +344,26 @@ TEST_F(NetPlayModuleTest, AStealKeepsTheThrowEndFromSyncingUntilTheThirdOut) {
     EXPECT_EQ(info().matchStatus, MatchStatus::TurnEnd);
 }
 
+// The bottom of the first, fielded here: a steal reached second during the pitch goes out as the
+// play opens.
+TEST_F(NetPlayModuleTest, TheStealReachedDuringThePitchIsSentAsThePlayOpens) {
+    engine::LogCapture quiet;
+    info().SetInningType(InningType::Bottom);
+    info().SetHitResult(HitResult::Ball);
+    Match::Player* player = gm->attackTeam()->batters[1];
+    Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+        player->isHomeTeam, player->playerTID(), nullptr, E_PLAYER_POSITION::ePP_RUNNER_1B, false,
+        PlayerPitcherHand::R_Over, nullptr, 0, 0, player->playerTID());
+    Zelt::Mechanism::Instance::SetupAI(actor);
+    gm->gameState->state = GS::Throw;
+    actor->aiRunner->SetCurrentBase(Zelt::Mechanism::MBaseType::Base2);
+    Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH,
+                                   E_PLAYER_POSITION::ePP_RUNNER_1B, Zelt::Mechanism::MBaseType::None);
+    EXPECT_EQ(sent(), 0);
+    Enter(GS::Control);
+    EXPECT_EQ(sent(), 1);
+}
+
 TEST_F(NetPlayModuleTest, AReturnedPlayerTakesHisSideBackWhenTheTurnEnds) {
     home().controlType = ControlType::AI;
     info().mainClient = true;

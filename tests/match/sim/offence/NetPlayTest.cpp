@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OffenceFixture.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ TEST_F(NetPlay, ReceivedTurnPlacesTheRunner) {
     EXPECT_EQ(first->currState, S::turn);
     EXPECT_NEAR(engine::Vector3::Distance(first->GetPosition(), senderPos), 0, 1e-3f);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), P::ePP_RUNNER_1B);
+}
+
+// The other's runner went on from two bases back while this client's runner has not begun to run
+// (both came in one read, before this client's frame): his run starts here, with no warning.
+TEST_F(NetPlay, AChangeForARunnerNotYetRunningStartsHisRun) {
+    ASSERT_EQ(first->runnerMove, nullptr);
+    const float now = Offense().curTime;
+    engine::LogCapture log;
+    Offense().SetBaseRun_Network(P::ePP_RUNNER_1B, B::Base3, first->GetPosition(), B::Base1, now, now + 3);
+    EXPECT_EQ(first->currState, S::run);
+    EXPECT_EQ(first->targetBase, B::Base3);
+    EXPECT_FALSE(log.Contains("runnerMove is Null"));
 }
 
 TEST_F(NetPlay, RoleWithoutARunnerIsIgnored) {
