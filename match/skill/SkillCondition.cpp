@@ -40,22 +40,6 @@ Skill::Position SkillCondition::ConvertPlayerPosition(E_PLAYER_POSITION position
     return Skill::Position::None;
 }
 
-// Asked for every player on the field at every state entry, while a player holds a skill or
-// two: the row's ids and their records are read once. The row's ids and the store's generation
-// are checked at each use, so a changed row or a reloaded store is read afresh.
-const SkillCondition::HeldSkills& SkillCondition::Held(const PlayerLevelData& level,
-                                                       const SkillDataManager& store) const {
-    auto [it, made] = held_.try_emplace(&level);
-    HeldSkills& kept = it->second;
-    if (!made && kept.generation == store.generation() && kept.skill == level.skill) return kept;
-    kept.skill = level.skill;
-    kept.generation = store.generation();
-    kept.held.clear();
-    for (int id : level.skill)
-        if (id > 0) kept.held.emplace_back(id, store.FindData(id));
-    return kept;
-}
-
 void SkillCondition::GetSkillDataByCondition(const Match::Player& player, E_PLAYER_POSITION pos,
                                              GameStateType state,
                                              std::vector<std::pair<int, const SkillData*>>& out) const {
@@ -64,12 +48,13 @@ void SkillCondition::GetSkillDataByCondition(const Match::Player& player, E_PLAY
     if (!level) return;
     const Skill::Position kind = ConvertPlayerPosition(pos);
     const SkillDataManager& store = SkillDataManager::Inst();
-    for (const auto& [id, known] : Held(*level, store).held) {
+    for (int id : level->skill) {
+        if (id <= 0) continue;
         // A player holds a skill or two at a time: a walk finds the place for the id.
         auto at = out.begin();
         while (at != out.end() && at->first < id) ++at;
         if (at != out.end() && at->first == id) continue;
-        const SkillData& data = known ? *known : store.GetData(id);
+        const SkillData& data = store.GetData(id);
         if (data.invokeState() != state || data.position() != kind) continue;
         if (IsSatisfyCondition(player, data.conditionDatas)) out.emplace(at, id, &data);
     }

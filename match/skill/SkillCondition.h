@@ -1,5 +1,4 @@
 #pragma once
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -8,8 +7,6 @@
 #include "tables/E_PLAYER_POSITION.h"
 
 class IGameManager;
-class SkillDataManager;
-struct PlayerLevelData;
 
 namespace Match {
 class Player;
@@ -39,15 +36,6 @@ class SkillCondition {
     IGameManager* gameMgr;
 
   private:
-    // A level row's skill ids above 0 in row order, each with its record (null for an id no
-    // table named, looked up at each use), as read under the store's generation.
-    struct HeldSkills {
-        std::vector<int> skill;
-        unsigned generation = 0;
-        std::vector<std::pair<int, const SkillData*>> held;
-    };
-    const HeldSkills& Held(const PlayerLevelData& level, const SkillDataManager& store) const;
-
     bool IsSatisfy_Runner(E_PLAYER_POSITION base, int value) const;
     bool IsSatisfy_Score(const Match::Player& player, int value) const;
     static bool IsSatisfy_Stamina(const Match::Player& player, int value);
@@ -59,6 +47,4 @@ class SkillCondition {
     // sees it.
     bool IsBatterSideArea(const Match::Player& player, int area) const;
     bool IsPitcher(const Match::Player& player) const;
-
-    mutable std::unordered_map<const PlayerLevelData*, HeldSkills> held_;
 };

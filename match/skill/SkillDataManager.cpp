@@ -17,13 +17,9 @@ const SkillData& SkillDataManager::GetData(int skillTID) const {
 }
 
 SkillData& SkillDataManager::Edit(int skillTID) {
-    ++generation_;
     SkillData& data = dicData[skillTID];
     data.TID = skillTID;
     return data;
 }
 
-void SkillDataManager::Destroy() {
-    ++generation_;
-    dicData.clear();
-}
+void SkillDataManager::Destroy() { dicData.clear(); }

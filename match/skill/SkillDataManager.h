@@ -15,11 +15,6 @@ class SkillDataManager {
     // state and has no conditions, effects or steps. The store is not grown by a lookup, so
     // matches on several threads can read it side by side.
     const SkillData& GetData(int skillTID) const;
-    // The record a table named, or null.
-    const SkillData* FindData(int skillTID) const {
-        auto it = dicData.find(skillTID);
-        return it == dicData.end() ? nullptr : &it->second;
-    }
     const SkillListData& GetListData(int skillTID) const { return GetData(skillTID).listData; }
     const std::vector<SkillConditionData>& GetConditionDatas(int skillTID) const {
         return GetData(skillTID).conditionDatas;
@@ -43,13 +38,9 @@ class SkillDataManager {
     }
     // Empties the store.
     void Destroy();
-    // Moves on whenever a record may be made or dropped: a record's address taken under one
-    // value holds while the value stays.
-    unsigned generation() const { return generation_; }
 
   private:
     SkillDataManager() = default;
 
     std::map<int, SkillData> dicData;
-    unsigned generation_ = 0;
 };

@@ -75,8 +75,7 @@ TEST_F(SkillManagerTest, ARunningSkillDoesNotFireAgainUntilItHasEnded) {
     EXPECT_EQ(Running(), 1);
 }
 
-// The card's skills are read once and kept: a card given other skills, or a skill no table had
-// named yet, is still seen at the next entry.
+// A card given other skills, or a skill no table had named yet, is seen at the next entry.
 TEST_F(SkillManagerTest, ACardsSkillsChangedBetweenEntriesAreSeenAtTheNext) {
     constexpr int kLate = 9077;
     Define(kOther, Pos::Batter, GS::Ready2Hit, A::Throw);
