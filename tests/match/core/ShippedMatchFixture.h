@@ -50,9 +50,11 @@ class ShippedMatchFixture : public ShippedTablesSuite<> {
     void TearDown() override {
         Match::Instance::Destroy();
         Zelt::Mechanism::Instance::Destroy();
-        // A ball a test made would be the next match's ball: matches find theirs by name.
-        while (engine::GameObject* ball = engine::GameObject::Find("BaseBall"))
-            engine::GameObject::DestroyImmediate(ball);
+        // A ball a test made would be the next match's ball: matches find theirs by name. A scene
+        // driver a test made would step the next match's physics a second time each fixed step.
+        for (const char* name : {"BaseBall", "MatchScene"})
+            while (engine::GameObject* object = engine::GameObject::Find(name))
+                engine::GameObject::DestroyImmediate(object);
     }
     Match::GameInfo& info() { return *gm->gameInfo; }
     Match::Team& away() { return *gm->awayTeam; }
