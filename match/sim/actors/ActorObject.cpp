@@ -1,7 +1,9 @@
 #include "match/sim/actors/ActorObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/GameObject.h"
@@ -15,6 +17,12 @@ namespace {
 constexpr float kMinHeight = 0.0001f;
 
 bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
 
 }  // namespace
 
@@ -144,7 +152,14 @@ void ActorObject::LookAt(engine::Vector3 point) {
     engine::GameObject* go = gameObject.get();
     if (!go) return;
     engine::Transform* t = go->transform();
-    t->LookAt({point.x, t->position().y, point.z});
+    const engine::Vector3 target{point.x, t->position().y, point.z};
+    // Turned to this point and not moved since (no two transforms share a stamp): the turn would
+    // give the same rotation from the same position, which the transform holds already.
+    if (lookedAtStamp_ != 0 && t->poseStamp() == lookedAtStamp_ && SameBits(target, lookedAt_)) return;
+    t->LookAt(target);
+    t->position();  // the stamp holds for a pose once it has been read
+    lookedAtStamp_ = t->poseStamp();
+    lookedAt_ = target;
 }
 
 // Each resolves its child once: moving the body destroys no object.

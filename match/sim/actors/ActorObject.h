@@ -77,6 +77,9 @@ class ActorObject {
     // Every bone below node, or only the hand nodes.
     void BindBones(engine::GameObject* node, bool handsOnly);
     bool positionErrorLogged = false;
+    // The root's pose stamp right after the last LookAt, and the point it turned to.
+    std::uint64_t lookedAtStamp_ = 0;
+    engine::Vector3 lookedAt_{};
     bool bonesLeftHand = false;  // the hand the hand nodes were bound for
     static inline std::atomic<std::uint64_t> lastBind_ = 0;
     std::uint64_t bindStamp_ = ++lastBind_;

@@ -125,6 +125,54 @@ TEST_F(ActorTest, TheRootFollowsThePelvis) {
     EXPECT_EQ(actor->model->footStep_byPelvis->transform()->localPosition().magnitude(), 0.0f);
 }
 
+// A turn to a point it faced already is skipped: anything that moved or turned the root, or its
+// parent, in between must still turn it again.
+TEST_F(ActorTest, ALookAtTurnsAgainOnceTheRootOrItsParentMoved) {
+    using Disturb = void (*)(engine::Transform & root, engine::Transform & parent);
+    struct Case {
+        const char* what;
+        Disturb disturb;
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::Transform&, engine::Transform&) {}},
+        {"root moved",
+         [](engine::Transform& root, engine::Transform&) {
+             root.SetPosition({5, 0, -3});
+         }},
+        {"root turned",
+         [](engine::Transform& root, engine::Transform&) {
+             root.SetEulerAngles({0, 70, 0});
+         }},
+        {"parent turned",
+         [](engine::Transform&, engine::Transform& parent) {
+             parent.SetEulerAngles({0, -40, 0});
+         }},
+        {"parent moved",
+         [](engine::Transform&, engine::Transform& parent) {
+             parent.SetPosition({-2, 0, 6});
+         }},
+    };
+    const engine::Vector3 point{0, 0, 20};
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* parent = engine::GameObject::Create("Parent");
+        engine::GameObject* go = Character();
+        go->transform()->SetParent(parent->transform(), true);
+        Actor* actor = Make(P::ePP_SS, go, false, id++);
+        actor->model->SetPosition({3, 0, 4}, false);
+        actor->model->LookAt(point);
+        c.disturb(*go->transform(), *parent->transform());
+        actor->model->LookAt(point);
+        const engine::Vector3 at = go->transform()->position();
+        const engine::Vector3 toPoint = engine::Vector3(point.x - at.x, 0, point.z - at.z).normalized();
+        const engine::Vector3 facing = go->transform()->forward();
+        EXPECT_NEAR(facing.x, toPoint.x, 1e-5f);
+        EXPECT_NEAR(facing.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(facing.z, toPoint.z, 1e-5f);
+    }
+}
+
 TEST_F(ActorTest, DecisionMakersByRole) {
     Actor* batter = Make(P::ePP_BATTER, nullptr, false, 10);
     EXPECT_FALSE(batter->dPlayer);
