@@ -95,19 +95,21 @@ double Animation::SecondsToNextChange() const {
 
 void Animation::Step(double deltaSeconds) {
     if (playing_.empty()) return;
-    // Held here: a handler may replace the clip.
-    const std::shared_ptr<AnimationClip> playing = this->playing().clip;
-    deltaSeconds *= this->playing().speed;
-    if (!playing || !(deltaSeconds > 0.0)) return;
+    const Playing& now = this->playing();
+    const AnimationClip* clip = now.clip.get();
+    deltaSeconds *= now.speed;
+    if (!clip || !(deltaSeconds > 0.0)) return;
     const double from = time_;
     const double to = from + deltaSeconds;
     const bool closedStart = fresh_;
     time_ = to;
     fresh_ = false;
-    if (playing->events().empty()) {  // most clips only keep time
-        if (!playing->isLooping() && time_ >= playing->length() - kEndEpsilon) Stop();
+    if (clip->events().empty()) {  // most clips only keep time
+        if (!clip->isLooping() && time_ >= clip->length() - kEndEpsilon) Stop();
         return;
     }
+    // Held here: a handler may replace the clip.
+    const std::shared_ptr<AnimationClip> playing = now.clip;
     const ObjectId self = id();
     const std::string name = playing_;
     playing->ForEachEvent(from, to, closedStart, playing->isLooping(), [&](const AnimationEvent& event) {

@@ -1,5 +1,6 @@
 #include "match/sim/actors/behaviours/AnimatorBatter.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -32,19 +33,25 @@ std::vector<std::string> AnimatorBatter::MoveStateNames() {
 
 AnimatorBatter::AnimatorBatter() : PlayerStateMachineBase("ATTACKER.BATTER") {
     for (const std::string& name : MoveStateNames()) moveStates.push_back(AddHash(name, true));
+    // Looked up by each update and move call of a swing: sorted, for a binary search.
+    std::sort(moveStates.begin(), moveStates.end());
+}
+
+bool AnimatorBatter::IsMoveState(int hash) const {
+    return std::binary_search(moveStates.begin(), moveStates.end(), hash);
 }
 
 void AnimatorBatter::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
-    if (Contains(moveStates, info.fullPathHash)) FollowRootPosition(animator);
+    if (IsMoveState(info.fullPathHash)) FollowRootPosition(animator);
 }
 
 void AnimatorBatter::OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                  int layer) {
-    if (!Contains(moveStates, info.fullPathHash)) PlayerStateMachineBase::OnStateMove(animator, info, layer);
+    if (!IsMoveState(info.fullPathHash)) PlayerStateMachineBase::OnStateMove(animator, info, layer);
 }
 
 uint8_t AnimatorBatter::CallbacksIn(int stateFullPathHash) const {
-    return Contains(moveStates, stateFullPathHash) ? 0xFF : 0;
+    return IsMoveState(stateFullPathHash) ? 0xFF : 0;
 }
 
 }  // namespace Zelt::Mechanism

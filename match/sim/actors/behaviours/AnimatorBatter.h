@@ -21,7 +21,9 @@ class AnimatorBatter : public PlayerStateMachineBase {
     static std::vector<std::string> MoveStateNames();
 
   private:
-    std::vector<int> moveStates;
+    bool IsMoveState(int hash) const;
+
+    std::vector<int> moveStates;  // ascending
 };
 
 }  // namespace Zelt::Mechanism
