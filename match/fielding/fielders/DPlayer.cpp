@@ -71,7 +71,13 @@ float Stretch(const engine::Transform& t) {
 // and of the point's own derivation many times over; a value that is not finite fails it.
 [[gnu::always_inline]] inline bool ClearlyOffMound(const engine::Transform& root, float reach) {
     if (root.parent()) return false;
-    const float d = DPlayerFunc::Distance(root.position(), Utility::MoundPos());
+    // The ground distance to the mound as DPlayerFunc::Distance works it out, kept in line: every
+    // fielder on the run asks it every step.
+    const engine::Vector3 p = root.position();
+    const engine::Vector3 mound = Utility::MoundPos();
+    const float dx = p.x - mound.x;
+    const float dz = p.z - mound.z;
+    const float d = std::sqrt(dx * dx + dz * dz);
     return d - reach > DDefine::Mound_Radius + 0.01f + 1e-5f * (d + reach + DDefine::Mound_Dist);
 }
 
@@ -362,7 +368,7 @@ inline bool DPlayer::StaysOffMound() {
 // Inline in the frame: a fielder standing off the mound, as most are most of the time, costs a few
 // compares.
 inline void DPlayer::Verify_MoundCheck() {
-    if (!StaysOffMound()) FindMound();
+    if (!StaysOffMound() && !StaysOffMoundByBound()) FindMound();
 }
 
 inline void DPlayer::UpdateMound() {
@@ -385,7 +391,8 @@ inline void DPlayer::UpdateMound() {
         return;
     }
     CurTime = fTime;
-    if (!MoundCheckException && !StaysOffMound()) FindMound();
+    // On the run the bound answers the mound check in line; only what it cannot tell goes out.
+    if (!MoundCheckException && !StaysOffMound() && !StaysOffMoundByBound()) FindMound();
     if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
 }
 
@@ -1012,7 +1019,6 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 [[gnu::noinline]] void DPlayer::FindMound() {
-    if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {

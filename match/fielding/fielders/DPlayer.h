@@ -274,7 +274,7 @@ class DPlayer final : public IFielder {
     void FollowMound();
     // Whether his last finding off the mound still holds.
     bool StaysOffMound();
-    // The mound check past that finding.
+    // The mound check past that finding and past the bound (StaysOffMoundByBound).
     void FindMound();
     void UpdateCheckOutSide();
     // The frame Update and UpdateAll run.
