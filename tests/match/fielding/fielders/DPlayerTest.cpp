@@ -522,6 +522,13 @@ INSTANTIATE_TEST_SUITE_P(
                              f.root->transform()->SetPosition({0, 0, 21.81f});
                          },
                          false},
+        // 2.97 m from the mound's centre aslant: a bound that overstates the distance off the axis lets
+        // it pass.
+        RunOntoMoundCase{"RootRunsOntoTheMoundAslant",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({2.1f, 0, 20.9f});
+                         },
+                         true},
         RunOntoMoundCase{"PelvisReachesFarAhead",
                          [](DPlayerModelTest& f) {
                              f.root->transform()->SetPosition({0, 0, 32});
