@@ -992,3 +992,62 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   0.25f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OffMoundCase {
+    const char* name;
+    std::function<void(DPlayerOnMoundTest&)> change;
+    bool onMound;  // on the next frame
+    Vector3 root;  // the model's root then
+};
+
+class DPlayerLeavesMoundTest : public DPlayerOnMoundTest,
+                               public ::testing::WithParamInterface<OffMoundCase> {};
+
+// Standing on the mound his standing point is not looked at again while it keeps its pose; whatever
+// takes it off the mound, his root staying put or not, must let him go on the next frame, down on
+// the ground where his root stood.
+TEST_P(DPlayerLeavesMoundTest, AStandingPointTakenOffTheMoundLetsThePitcherGo) {
+    float t = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        player.Update(t += 0.02f, nullptr);
+        ASSERT_TRUE(player.ActivateMoundCheck);
+    }
+    GetParam().change(*this);
+    Frames(1);
+    player.Update(t + 0.02f, nullptr);
+    EXPECT_EQ(player.ActivateMoundCheck, GetParam().onMound);
+    const Vector3 p = actor.model->GetPosition();
+    EXPECT_NEAR(p.x, GetParam().root.x, 1e-4f);
+    EXPECT_NEAR(p.y, GetParam().root.y, 1e-4f);
+    EXPECT_NEAR(p.z, GetParam().root.z, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerLeavesMoundTest,
+    ::testing::Values(OffMoundCase{"Nothing", [](DPlayerOnMoundTest&) {}, true, {0.5f, 0.25f, 18.8f}},
+                      OffMoundCase{"PelvisSwaysOff",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.pelvis->transform()->SetLocalPosition({0, 0, 4});
+                                   },
+                                   false,
+                                   {0.5f, 0, 18.8f}},
+                      OffMoundCase{"RootDummyMovedOff",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.dummy->transform()->SetLocalPosition({3.5f, 0, 0});
+                                   },
+                                   false,
+                                   {0.5f, 0, 18.8f}},
+                      OffMoundCase{"RootMovedOffBySomethingElse",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.root->transform()->SetPosition({0.5f, 0.25f, 25});
+                                   },
+                                   false,
+                                   {0.5f, 0, 25}},
+                      OffMoundCase{"PelvisSwaysWithinTheMound",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.pelvis->transform()->SetLocalPosition({0, 0, 2});
+                                   },
+                                   true,
+                                   {0.5f, 0.25f, 18.8f}}),
+    [](const auto& info) { return std::string(info.param.name); });
