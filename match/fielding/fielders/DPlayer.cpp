@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -71,7 +72,13 @@ float Stretch(const engine::Transform& t) {
 // and of the point's own derivation many times over; a value that is not finite fails it.
 [[gnu::always_inline]] inline bool ClearlyOffMound(const engine::Transform& root, float reach) {
     if (root.parent()) return false;
-    const float d = DPlayerFunc::Distance(root.position(), Utility::MoundPos());
+    // The ground distance to the mound as DPlayerFunc::Distance works it out, kept in line: every
+    // fielder on the run asks it every step.
+    const engine::Vector3 p = root.position();
+    const engine::Vector3 mound = Utility::MoundPos();
+    const float dx = p.x - mound.x;
+    const float dz = p.z - mound.z;
+    const float d = std::sqrt(dx * dx + dz * dz);
     return d - reach > DDefine::Mound_Radius + 0.01f + 1e-5f * (d + reach + DDefine::Mound_Dist);
 }
 
@@ -343,26 +350,28 @@ void DPlayer::UpdateCheckOutSide() {
 }
 
 // Inline in the frame: most frames find nothing changed.
-inline bool DPlayer::StaysOffMound() {
+inline bool DPlayer::KeepsFootPose(FootPose& kept) {
     const ActorObject* bound = actor ? actor->model.get() : nullptr;
-    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
-    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
-    if (!bound || bound != offMound.model || bound->bindStamp() != offMound.binding) return false;
-    if (engine::World::hierarchyVersion() == offMound.tree)
-        return offMound.pelvis->poseStamp() == offMound.stamp;
+    // While nothing was made, destroyed, moved in the tree or bound since, that point is still his and
+    // still there.
+    if (!bound || bound != kept.model || bound->bindStamp() != kept.binding) return false;
+    if (engine::World::hierarchyVersion() == kept.tree) return kept.pelvis->poseStamp() == kept.stamp;
     // The tree changes many times a play, mostly elsewhere: the point holds while it is still his,
     // alive, and has kept its pose.
-    if (!bound->isValid() || bound->FootStepTransform() != offMound.pelvis ||
-        offMound.pelvis->poseStamp() != offMound.stamp)
+    if (!bound->isValid() || bound->FootStepTransform() != kept.pelvis ||
+        kept.pelvis->poseStamp() != kept.stamp)
         return false;
-    offMound.tree = engine::World::hierarchyVersion();
+    kept.tree = engine::World::hierarchyVersion();
     return true;
 }
+
+// Found off the mound, he stays off while his standing point keeps its world pose.
+inline bool DPlayer::StaysOffMound() { return KeepsFootPose(offMound); }
 
 // Inline in the frame: a fielder standing off the mound, as most are most of the time, costs a few
 // compares.
 inline void DPlayer::Verify_MoundCheck() {
-    if (!StaysOffMound()) FindMound();
+    if (!StaysOffMound() && !StaysOffMoundByBound()) FindMound();
 }
 
 inline void DPlayer::UpdateMound() {
@@ -385,7 +394,8 @@ inline void DPlayer::UpdateMound() {
         return;
     }
     CurTime = fTime;
-    if (!MoundCheckException && !StaysOffMound()) FindMound();
+    // On the run the bound answers the mound check in line; only what it cannot tell goes out.
+    if (!MoundCheckException && !StaysOffMound() && !StaysOffMoundByBound()) FindMound();
     if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
 }
 
@@ -417,14 +427,18 @@ bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
 void DPlayer::FollowMound() {
     MoundCheckTimerTick += engine::Time::deltaTime();
     ActorObject* m = model();
-    engine::Vector3 objectPos = m ? m->GetPosition() : ownPosition;
+    // Where his root stands as the step begins; read only when needed, which is exact, as a step
+    // that does not place him leaves it where it was.
+    auto objectPosNow = [&] { return m ? m->GetPosition() : ownPosition; };
+    std::optional<engine::Vector3> objectPos;
     if (MoundCheckTimerTick > 0.016f) {
         // Standing on the mound he is put where he stands, frame after frame: once that left his root
         // as it was, it does again while nothing it reads has changed.
         if (!m || !moundHold.Holds(*m, MoundCheckYModify)) {
             const engine::Transform* root = m ? m->gameObject->transform() : nullptr;
             const std::uint64_t before = root ? root->poseStamp() : 0;
-            SetPosition(objectPos);
+            objectPos = objectPosNow();
+            SetPosition(*objectPos);
             moundHold = {};
             if (root && root->poseStamp() == before)
                 moundHold = {m,
@@ -438,10 +452,16 @@ void DPlayer::FollowMound() {
         }
         MoundCheckTimerTick -= 0.016f;
     }
+    // Found on the mound, he is on it still while his standing point keeps its pose.
+    if (KeepsFootPose(onMound)) return;
     if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
         ActivateMoundCheck = false;
-        SetPosition(Ground(objectPos));
+        SetPosition(Ground(objectPos ? *objectPos : objectPosNow()));
+        return;
     }
+    // The point was read just now, so its stamp tells from here on whether it moves.
+    if (const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr)
+        onMound = {m, m->bindStamp(), engine::World::hierarchyVersion(), pelvis, pelvis->poseStamp()};
 }
 
 // Inline in the frame walk, which asks it of every act it runs.
@@ -1012,7 +1032,6 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 [[gnu::noinline]] void DPlayer::FindMound() {
-    if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {

@@ -274,7 +274,7 @@ class DPlayer final : public IFielder {
     void FollowMound();
     // Whether his last finding off the mound still holds.
     bool StaysOffMound();
-    // The mound check past that finding.
+    // The mound check past that finding and past the bound (StaysOffMoundByBound).
     void FindMound();
     void UpdateCheckOutSide();
     // The frame Update and UpdateAll run.
@@ -316,16 +316,19 @@ class DPlayer final : public IFielder {
     float BestHustleTime = std::numeric_limits<float>::max();
     float BestBackupTime = std::numeric_limits<float>::max();
     engine::Vector3 ownPosition{};  // where a fielder without a model stands
-    // Where he was last found off the mound: the model and its binding, the tree's version, the
-    // standing point and its pose stamp then.
-    struct OffMound {
+    // Where his standing point was when a mound check last read it: the model and its binding, the
+    // tree's version, the standing point and its pose stamp then.
+    struct FootPose {
         const ActorObject* model = nullptr;
         std::uint64_t binding = 0;
         std::uint64_t tree = 0;
         const engine::Transform* pelvis = nullptr;
         std::uint64_t stamp = 0;
     };
-    OffMound offMound;
+    FootPose offMound;  // found off the mound
+    FootPose onMound;   // found on it as he follows it
+    // Whether his standing point is still the one kept and still has that pose.
+    bool KeepsFootPose(FootPose& kept);
     // Where his standing point was last told off the mound by the bound alone: the model and its
     // binding, the tree's version, the standing point, the root and its pose stamp then.
     struct BoundRoot {

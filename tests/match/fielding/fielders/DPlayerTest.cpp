@@ -522,6 +522,13 @@ INSTANTIATE_TEST_SUITE_P(
                              f.root->transform()->SetPosition({0, 0, 21.81f});
                          },
                          false},
+        // 2.97 m from the mound's centre aslant: a bound that overstates the distance off the axis lets
+        // it pass.
+        RunOntoMoundCase{"RootRunsOntoTheMoundAslant",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({2.1f, 0, 20.9f});
+                         },
+                         true},
         RunOntoMoundCase{"PelvisReachesFarAhead",
                          [](DPlayerModelTest& f) {
                              f.root->transform()->SetPosition({0, 0, 32});
@@ -984,4 +991,63 @@ INSTANTIATE_TEST_SUITE_P(
                                       f.actor.model->Setting(f.spare, false);
                                   },
                                   0.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OffMoundCase {
+    const char* name;
+    std::function<void(DPlayerOnMoundTest&)> change;
+    bool onMound;  // on the next frame
+    Vector3 root;  // the model's root then
+};
+
+class DPlayerLeavesMoundTest : public DPlayerOnMoundTest,
+                               public ::testing::WithParamInterface<OffMoundCase> {};
+
+// Standing on the mound his standing point is not looked at again while it keeps its pose; whatever
+// takes it off the mound, his root staying put or not, must let him go on the next frame, down on
+// the ground where his root stood.
+TEST_P(DPlayerLeavesMoundTest, AStandingPointTakenOffTheMoundLetsThePitcherGo) {
+    float t = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        player.Update(t += 0.02f, nullptr);
+        ASSERT_TRUE(player.ActivateMoundCheck);
+    }
+    GetParam().change(*this);
+    Frames(1);
+    player.Update(t + 0.02f, nullptr);
+    EXPECT_EQ(player.ActivateMoundCheck, GetParam().onMound);
+    const Vector3 p = actor.model->GetPosition();
+    EXPECT_NEAR(p.x, GetParam().root.x, 1e-4f);
+    EXPECT_NEAR(p.y, GetParam().root.y, 1e-4f);
+    EXPECT_NEAR(p.z, GetParam().root.z, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerLeavesMoundTest,
+    ::testing::Values(OffMoundCase{"Nothing", [](DPlayerOnMoundTest&) {}, true, {0.5f, 0.25f, 18.8f}},
+                      OffMoundCase{"PelvisSwaysOff",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.pelvis->transform()->SetLocalPosition({0, 0, 4});
+                                   },
+                                   false,
+                                   {0.5f, 0, 18.8f}},
+                      OffMoundCase{"RootDummyMovedOff",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.dummy->transform()->SetLocalPosition({3.5f, 0, 0});
+                                   },
+                                   false,
+                                   {0.5f, 0, 18.8f}},
+                      OffMoundCase{"RootMovedOffBySomethingElse",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.root->transform()->SetPosition({0.5f, 0.25f, 25});
+                                   },
+                                   false,
+                                   {0.5f, 0, 25}},
+                      OffMoundCase{"PelvisSwaysWithinTheMound",
+                                   [](DPlayerOnMoundTest& f) {
+                                       f.pelvis->transform()->SetLocalPosition({0, 0, 2});
+                                   },
+                                   true,
+                                   {0.5f, 0.25f, 18.8f}}),
     [](const auto& info) { return std::string(info.param.name); });
