@@ -54,7 +54,8 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // was given, against the same colliders, takes the path that launch made instead of computing it
 // again: the segments it reached, as it left them, and the rest as they are.
 // A batted foul's later segments are made only when a query reaches them: a foul is dead after a
-// moment, and its bounces in the stands cost more than the rest of its path.
+// moment, and its bounces in the stands cost more than the rest of its path. They are made against
+// the colliders and tables as they are then, which stay as the launch had them through a play.
 class BallPhysics : public engine::Component {
   public:
     static constexpr int kFlightCount = 10;
