@@ -264,7 +264,7 @@ void BallManager::SetThrowDistance(float distance) {
 
 void BallManager::Update() {
     BallPhysics* physics = ballPhysics();
-    if (ballType_ == BallType::HitBall && physics && physics->GetLiveTime() >= physics->GetActionTime() &&
+    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&
         ballIndicator() && ballIndicator()->activeSelf()) {
         if (physics->IsImpacted())
             ballIndicator()->SetActive(false);

@@ -31,6 +31,10 @@ bool IsWallTop(MeshAttribute a) {
 // A segment's answer that is not a usable time falls back to the segment's end.
 float UsableOr(float t, float fallback) { return std::isfinite(t) ? t : fallback; }
 
+// A foul's later segments add to its path's time: flights more than zero each, rolls (of a positive
+// mass) no less than the few millionths of a second below zero their rounding can give.
+constexpr float kLaterSlack = 0.01f;
+
 }  // namespace
 
 BallPhysics::BallPhysics() = default;
@@ -52,6 +56,7 @@ void BallPhysics::Initialize() {
     m_bSlice = false;
     m_fSliceAngle = m_fSlicePoint = 0;
     ReloadConstants();
+    restOwed_ = deciding_ = false;
     // Clearing a segment twice leaves it as clearing it once, and only a launch writes the
     // segments: with none since the last clearing they are cleared already. The ball is reset at
     // every catch, most often with no launch in between.
@@ -69,6 +74,8 @@ void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
 }
 
 bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
+    // A launch over a path leaves the segments it does not reach as that path had them.
+    Finish();
     if (!bConverted) {
         m_fOrigForce = fForce;
         fForce = U::ConvertForce(fForce);
@@ -156,11 +163,75 @@ bool BallPhysics::MakePath(float fForce, bool bThrowBall) {
     }
     fenceForceSet_ = false;
     Chain chain{m_v3StartPos, m_QRotate, m_fLHDegree, m_fLRDegree, fForce};
+    chain.mass = m_fMass;
+    chain.drag = AirResistDecreasePer10ThousandSec;
+    chain.minPower = Min_Power_On_Bound;
+    chain.maxPower = Max_Power_On_Bound;
+    chain.steepness = Bound_Curve_Steepness;
+    chain.newBound = NEW_BOUND;
+    chain.newAirResist = NEW_AIR_RESIST;
+    // From cleared segments the ones not yet made read as unused, as beyond a path's end.
+    if (cleared && !bThrowBall && m_fMass > 0.0f) return MakeHitPathLazily(key, chain);
     if (!FlightChain(chain, bThrowBall)) return false;
     MarkFoulAndFence();
     RollChain(chain);
     if (cleared) KeepLaunch(key, chain);
     return true;
+}
+
+bool BallPhysics::MakeHitPathLazily(const LaunchKey& key, Chain& chain) {
+    rest_ = chain;
+    restKey_ = key;
+    restOwed_ = deciding_ = true;
+    if (NextFlight(rest_, false) == Flight::Failed) {
+        restOwed_ = deciding_ = false;
+        return false;
+    }
+    // Judged as the full path judges it, on its flights before any roll is made: every query the
+    // judging asks makes the flights it reaches first.
+    const bool foul = Zelt::BallUtility::CheckFoulBall(this, -1);
+    if (!foul) {
+        Finish();
+        restOwed_ = deciding_ = false;
+        MarkFoulAndFence();
+        RollChain(rest_);
+        KeepLaunch(key, rest_);
+        return true;
+    }
+    deciding_ = false;
+    // What MarkFoulAndFence does to a foul; the flights made later are cleared as they are made.
+    for (BallBounceItem& item : m_BallBounceItem) item.SetOverFence(false);
+    if (rest_.ended) FinishRest();
+    KeepLaunch(key, rest_);
+    return true;
+}
+
+void BallPhysics::MakeFlights(int count) const {
+    // The queries are const; what they make is what the launch would have made.
+    auto& self = const_cast<BallPhysics&>(*this);
+    while (!rest_.ended && rest_.flights < count) {
+        const int made = rest_.flights;
+        self.NextFlight(self.rest_, false);
+        if (!deciding_) {
+            for (int i = made; i < rest_.flights; ++i) self.m_BallBounceItem[i].SetOverFence(false);
+        }
+    }
+    if (rest_.ended && !deciding_) self.FinishRest();
+}
+
+void BallPhysics::FinishRest() {
+    restOwed_ = false;
+    RollChain(rest_);
+    asked_.known = false;
+    FindDeadLine();
+    for (Launch& known : kept_) {
+        if (known.owed && known.key == restKey_) FillLaunch(known, rest_);
+    }
+}
+
+bool BallPhysics::LastsUntil(float fTime) const {
+    if (restOwed_ && fTime + kLaterSlack < m_fLiveTime) return true;
+    return GetLiveTime() >= fTime;
 }
 
 void BallPhysics::TakeLaunch(Launch& known, bool bThrowBall) {
@@ -173,6 +244,13 @@ void BallPhysics::TakeLaunch(Launch& known, bool bThrowBall) {
     m_fLiveTime = known.liveTime;
     m_fFenceImpactTime = known.fenceImpactTime;
     if (known.fenceForceSet) m_fFenceImpactForce = known.fenceImpactForce;
+    fenceForceSet_ = known.fenceForceSet;
+    restOwed_ = known.owed;
+    deciding_ = false;
+    if (known.owed) {
+        rest_ = known.rest;
+        restKey_ = known.key;
+    }
 }
 
 void BallPhysics::KeepLaunch(const LaunchKey& key, const Chain& chain) {
@@ -180,6 +258,10 @@ void BallPhysics::KeepLaunch(const LaunchKey& key, const Chain& chain) {
                                       [](const Launch& a, const Launch& b) { return a.used < b.used; });
     entry.key = key;
     entry.used = ++launchClock_;
+    FillLaunch(entry, chain);
+}
+
+void BallPhysics::FillLaunch(Launch& entry, const Chain& chain) {
     entry.flights = chain.flights;
     entry.rolls = chain.rolls;
     std::copy_n(m_BallBounceItem.begin(), chain.flights, entry.flightItems.begin());
@@ -188,6 +270,8 @@ void BallPhysics::KeepLaunch(const LaunchKey& key, const Chain& chain) {
     entry.fenceImpactTime = m_fFenceImpactTime;
     entry.fenceImpactForce = m_fFenceImpactForce;
     entry.fenceForceSet = fenceForceSet_;
+    entry.owed = restOwed_;
+    entry.rest = chain;
 }
 
 void BallPhysics::SetFenceImpact(float time, float force) {
@@ -196,62 +280,73 @@ void BallPhysics::SetFenceImpact(float time, float force) {
     fenceForceSet_ = true;
 }
 
-bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
-    for (int idx = 0; idx < kFlightCount; ++idx) {
-        BallBounceItem& S = m_BallBounceItem[idx];
-        c.flights = idx + 1;
-        S.NEW_BOUND = NEW_BOUND;
-        S.NEW_AIR_RESIST = NEW_AIR_RESIST;
-        if (idx == 0 && bThrowBall) {
-            S.AirResistDecreaseThrowBall = ThrowAirResistDecrease;
-        } else {
-            S.AirResistDecreaseThrowBall = -1;
-            S.AirResistDecreasePer10ThousandSec = AirResistDecreasePer10ThousandSec;
-        }
-        S.AfterFence = c.afterFence;
-        S.Initialize();
-        S.SetMass(m_fMass);
-        S.SetLHDegree(c.LH);
-        S.SetLRDegree(c.LR);
-        S.SetRotate(c.R);
-        S.SetStartPos(c.P);
-        S.SetStartTime(m_fLiveTime);
-        if (idx == 0 && m_bSlice) S.SetSlice(true, m_fSliceAngle, m_fSlicePoint);
-        if (!S.AddForce(c.F, true, bThrowBall, idx)) {
-            if (idx == 0) return false;
-            S.Initialize();
-            c.rollAllowed = false;
-            return true;
-        }
-        if (!S.IsUsed) {
-            c.F *= Max_Power_On_Bound;
-            S.Initialize();
-            return true;
-        }
-        c.P = S.GetImpactPos();
-        c.LR = S.GetImpactLRDegree();
-        c.LH = S.GetImpactLHDegree();
-        c.R = U::Yaw(c.LR);
-        m_fLiveTime += S.GetImpactTime();
-        const Vector3 hit = S.GetImpactPos();
-        if (S.AfterFence || (S.GetFenceCollision() && std::fabs(hit.x) < std::fabs(hit.z)))
-            c.afterFence = true;
-        c.F = S.CalcForceAtTime(S.GetImpactTime()) * BouncePower(S);
+BallPhysics::Flight BallPhysics::NextFlight(Chain& c, bool bThrowBall) {
+    const int idx = c.flights;
+    if (idx >= kFlightCount) {
+        c.ended = true;
+        return Flight::Ended;
     }
-    return true;
+    BallBounceItem& S = m_BallBounceItem[idx];
+    c.flights = idx + 1;
+    S.NEW_BOUND = c.newBound;
+    S.NEW_AIR_RESIST = c.newAirResist;
+    if (idx == 0 && bThrowBall) {
+        S.AirResistDecreaseThrowBall = ThrowAirResistDecrease;
+    } else {
+        S.AirResistDecreaseThrowBall = -1;
+        S.AirResistDecreasePer10ThousandSec = c.drag;
+    }
+    S.AfterFence = c.afterFence;
+    S.Initialize();
+    S.SetMass(c.mass);
+    S.SetLHDegree(c.LH);
+    S.SetLRDegree(c.LR);
+    S.SetRotate(c.R);
+    S.SetStartPos(c.P);
+    S.SetStartTime(m_fLiveTime);
+    if (idx == 0 && m_bSlice) S.SetSlice(true, m_fSliceAngle, m_fSlicePoint);
+    if (!S.AddForce(c.F, true, bThrowBall, idx)) {
+        if (idx == 0) return Flight::Failed;
+        S.Initialize();
+        c.rollAllowed = false;
+        c.ended = true;
+        return Flight::Ended;
+    }
+    if (!S.IsUsed) {
+        c.F *= c.maxPower;
+        S.Initialize();
+        c.ended = true;
+        return Flight::Ended;
+    }
+    c.P = S.GetImpactPos();
+    c.LR = S.GetImpactLRDegree();
+    c.LH = S.GetImpactLHDegree();
+    c.R = U::Yaw(c.LR);
+    m_fLiveTime += S.GetImpactTime();
+    const Vector3 hit = S.GetImpactPos();
+    if (S.AfterFence || (S.GetFenceCollision() && std::fabs(hit.x) < std::fabs(hit.z))) c.afterFence = true;
+    c.F = S.CalcForceAtTime(S.GetImpactTime()) * BouncePower(S, c);
+    return Flight::Flying;
 }
 
-float BallPhysics::BouncePower(const BallBounceItem& S) {
+bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
+    for (;;) {
+        const Flight flight = NextFlight(c, bThrowBall);
+        if (flight != Flight::Flying) return flight == Flight::Ended;
+    }
+}
+
+float BallPhysics::BouncePower(const BallBounceItem& S, const Chain& c) {
     if (S.GetFenceCollision()) {
         SetFenceImpact(m_fLiveTime, S.GetForce());
         return 0.65f;
     }
     const float d = Vector3::Dot(S.GetImpactInVector(), S.GetImpactOutVector());
     const float s = (d + 1.0f) * 0.5f;
-    const float h = std::tan(s * Bound_Curve_Steepness) / std::tan(Bound_Curve_Steepness) * 1.03f;
-    const float k = engine::Mathf::Lerp(Min_Power_On_Bound, Max_Power_On_Bound, h);
+    const float h = std::tan(s * c.steepness) / std::tan(c.steepness) * 1.03f;
+    const float k = engine::Mathf::Lerp(c.minPower, c.maxPower, h);
     // Without a steepness the curve is 0 / 0: take the lower end rather than a broken force.
-    return std::isfinite(k) ? k : Min_Power_On_Bound;
+    return std::isfinite(k) ? k : c.minPower;
 }
 
 void BallPhysics::MarkFoulAndFence() {
@@ -289,7 +384,7 @@ void BallPhysics::RollChain(Chain& c) {
     for (BallRollItem& W : m_BallRollItem) {
         ++c.rolls;
         W.AfterFence = c.afterFence;
-        W.SetMass(m_fMass);
+        W.SetMass(c.mass);
         W.SetRotate(c.R);
         W.SetStartPos(c.P);
         W.SetStartTime(m_fLiveTime);
@@ -311,6 +406,8 @@ void BallPhysics::RollChain(Chain& c) {
 
 void BallPhysics::Follow(float deltaTime) {
     m_fActionTime += deltaTime;
+    // Well inside the flights made, the whole path lasts past the action time too.
+    if (restOwed_ && !(m_fActionTime + kLaterSlack < m_fLiveTime)) Finish();
     if (m_fLiveTime >= m_fActionTime) {
         PlaceBall(GetPosition(m_fActionTime));
         CheckZeroImpact(m_fActionTime);
@@ -374,6 +471,12 @@ void BallPhysics::PlaceBall(Vector3 p) {
 }
 
 Vector3 BallPhysics::GetPosition(float fTime) const {
+    // The flights made cover 0 to their end one after another: the first segment that holds such a
+    // time is one of them.
+    if (restOwed_ && fTime >= 0.0f) {
+        while (restOwed_ && !rest_.ended && !(fTime <= m_fLiveTime)) MakeFlights(rest_.flights + 1);
+    }
+    if (restOwed_ && !(fTime >= 0.0f && fTime <= m_fLiveTime)) Finish();
     const uint32_t timeBits = std::bit_cast<uint32_t>(fTime), liveBits = std::bit_cast<uint32_t>(m_fLiveTime);
     if (asked_.known && asked_.timeBits == timeBits && asked_.liveTimeBits == liveBits)
         return asked_.position;
@@ -403,12 +506,15 @@ Vector3 BallPhysics::GetPosition(int index, float fTime) const {
 float BallPhysics::GetZPosTime(float fZPos) const {
     if (fZPos < 0.0f) return 0.0f;
     float r = fZPos;
-    for (const BallBounceItem& S : m_BallBounceItem) {
+    for (int i = 0; i < kFlightCount; ++i) {
+        Reach(i);
+        const BallBounceItem& S = m_BallBounceItem[i];
         if (!S.IsUsed) continue;
         const float reach = S.GetImpactZPos();
         if (r <= reach) return S.GetStartTime() + UsableOr(S.GetZPosTime(r), S.GetImpactTime());
         r -= reach;
     }
+    Finish();
     for (const BallRollItem& W : m_BallRollItem) {
         if (!W.GetUseItem()) continue;
         const float reach = W.GetImpactZPos();
@@ -419,10 +525,13 @@ float BallPhysics::GetZPosTime(float fZPos) const {
 }
 
 const BallBounceItem* BallPhysics::GetBallBounceItem(int index) const {
-    return index >= 0 && index < kFlightCount ? &m_BallBounceItem[index] : nullptr;
+    if (index < 0 || index >= kFlightCount) return nullptr;
+    Reach(index);
+    return &m_BallBounceItem[index];
 }
 
 const BallRollItem* BallPhysics::GetBallRollItem(int index) const {
+    Finish();
     return index >= 0 && index < kRollCount ? &m_BallRollItem[index] : nullptr;
 }
 
@@ -433,6 +542,7 @@ const BallBounceItem* BallPhysics::UsedFlight(int index) const {
 
 bool BallPhysics::IsBounce(float fTime, int& idx) const {
     for (idx = 0; idx < kFlightCount; ++idx) {
+        Reach(idx);
         if (m_BallBounceItem[idx].CheckMyTimeRange(fTime)) return true;
     }
     idx = 0;
@@ -445,6 +555,7 @@ bool BallPhysics::IsBounce(float fTime) const {
 }
 
 bool BallPhysics::IsRoll(float fTime, int& idx) const {
+    Finish();
     for (idx = 0; idx < kRollCount; ++idx) {
         if (m_BallRollItem[idx].CheckMyTimeRange(fTime)) return true;
     }
@@ -490,6 +601,8 @@ Vector3 BallPhysics::GetYPos(int index, float fHeight, float& fTime) const {
     return S ? S->GetYPos(fHeight, fTime) : Vector3{};
 }
 
+// Of a foul's path no segment is marked over or out of the fence, made yet or not: these two need
+// none of its later segments.
 bool BallPhysics::IsOverFence(int& index) const {
     for (index = 0; index < kFlightCount; ++index) {
         if (m_BallBounceItem[index].IsUsed && m_BallBounceItem[index].IsOverFence()) return true;
@@ -508,6 +621,7 @@ bool BallPhysics::IsOutSideFenceAfterFair(int& index) const {
 
 bool BallPhysics::IsCollision(Vector3& pos, int& index) const {
     for (index = 0; index < kFlightCount; ++index) {
+        Reach(index);
         const BallBounceItem& S = m_BallBounceItem[index];
         if (S.IsUsed && S.GetFenceCollision()) {
             pos = S.GetImpactPos();
@@ -525,6 +639,7 @@ float BallPhysics::GetOverFenseTime() const {
 }
 
 bool BallPhysics::CheckFenseImpact(float fTime) const {
+    Finish();
     int last = -1;
     for (int i = 0; i < kFlightCount; ++i) {
         if (m_BallBounceItem[i].CheckMyTimeRange(fTime)) last = i;
@@ -544,6 +659,7 @@ bool BallPhysics::CheckFenseImpact(float fTime) const {
 }
 
 bool BallPhysics::CheckFenseImpact() const {
+    Finish();
     for (const BallBounceItem& S : m_BallBounceItem) {
         if (S.IsUsed && S.AfterFence) return true;
     }
@@ -553,7 +669,7 @@ bool BallPhysics::CheckFenseImpact() const {
     return false;
 }
 
-bool BallPhysics::IsBallOutSide() const { return Zelt::BallUtility::BallOutSide(GetPosition(m_fLiveTime)); }
+bool BallPhysics::IsBallOutSide() const { return Zelt::BallUtility::BallOutSide(GetPosition(GetLiveTime())); }
 
 Vector3 BallPhysics::GetDir(float fTime) const {
     int idx;
@@ -571,6 +687,7 @@ float BallPhysics::GetRevertForce(float fTime) const {
 }
 
 bool BallPhysics::CheckBoundPosition(Vector3 p, Vector3& r) const {
+    Finish();
     const float d = Vector3::Distance(m_v3StartPos, p);
     for (int i = 0; i < kFlightCount; ++i) {
         const BallBounceItem& S = m_BallBounceItem[i];

@@ -53,6 +53,9 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // A launch from cleared segments (Initialize) given exactly what one of the last few such launches
 // was given, against the same colliders, takes the path that launch made instead of computing it
 // again: the segments it reached, as it left them, and the rest as they are.
+// A batted foul's later segments are made only when a query reaches them: a foul is dead after a
+// moment, and its bounces in the stands cost more than the rest of its path. They are made against
+// the colliders and tables as they are then, which stay as the launch had them through a play.
 class BallPhysics : public engine::Component {
   public:
     static constexpr int kFlightCount = 10;
@@ -102,10 +105,18 @@ class BallPhysics : public engine::Component {
     // distance or one beyond the whole path.
     float GetZPosTime(float fZPos) const;
 
-    float GetLiveTime() const { return m_fLiveTime; }
+    float GetLiveTime() const {
+        Finish();
+        return m_fLiveTime;
+    }
+    // GetLiveTime() >= fTime, without making a foul's later segments when those made reach past it.
+    bool LastsUntil(float fTime) const;
     float GetActionTime() const { return m_fActionTime; }
     float GetCurAliveTime() const { return m_fCurAliveTime; }
-    void SetLiveTime(float t) { m_fLiveTime = t; }
+    void SetLiveTime(float t) {
+        Finish();
+        m_fLiveTime = t;
+    }
     void SetActionTime(float t) { m_fActionTime = t; }
     void SetCurAliveTime(float t) { m_fCurAliveTime = t; }
     bool IsActive() const { return m_bActive; }
@@ -116,8 +127,14 @@ class BallPhysics : public engine::Component {
     engine::Quaternion GetRotation() const { return m_QRotate; }
     engine::Vector3 GetStartPos() const { return m_v3StartPos; }
     float GetOrigForce() const { return m_fOrigForce; }
-    float GetFenceImpactTime() const { return m_fFenceImpactTime; }
-    float GetFenceImpactForce() const { return m_fFenceImpactForce; }
+    float GetFenceImpactTime() const {
+        Finish();
+        return m_fFenceImpactTime;
+    }
+    float GetFenceImpactForce() const {
+        Finish();
+        return m_fFenceImpactForce;
+    }
     // Null outside 0..9 (rolls 0..2).
     const BallBounceItem* GetBallBounceItem(int index) const;
     const BallRollItem* GetBallRollItem(int index) const;
@@ -143,7 +160,7 @@ class BallPhysics : public engine::Component {
     float GetOverFenseTime() const;
     bool CheckFenseImpact(float fTime) const;
     bool CheckFenseImpact() const;
-    engine::Vector3 GetFenceImpactPos() const { return GetPosition(m_fFenceImpactTime); }
+    engine::Vector3 GetFenceImpactPos() const { return GetPosition(GetFenceImpactTime()); }
     bool IsBallOutSide() const;
     engine::Vector3 GetDir(float fTime) const;
     float GetRevertForce(float fTime) const;
@@ -190,6 +207,10 @@ class BallPhysics : public engine::Component {
         bool afterFence = false;
         bool rollAllowed = true;
         int flights = 0, rolls = 0;  // the segments the launch reached (rolls: set up)
+        bool ended = false;          // no flight follows those reached
+        // The launch's settings its later segments are made with, whatever is set after it.
+        float mass = 0, drag = 0, minPower = 1, maxPower = 0, steepness = 0;
+        bool newBound = true, newAirResist = true;
     };
     // Every input a launch's path is made from, bit for bit: the force and kind, the launch inputs,
     // the constants, what a throw's first flight keeps of the batted-ball drag when it reads it, and
@@ -206,6 +227,8 @@ class BallPhysics : public engine::Component {
         std::array<BallRollItem, kRollCount> rollItems;
         float liveTime = 0, fenceImpactTime = -1, fenceImpactForce = 0;
         bool fenceForceSet = false;
+        bool owed = false;  // a foul's path made part way; `rest` goes on from there
+        Chain rest;
     };
 
     void Follow(float deltaTime);
@@ -214,11 +237,26 @@ class BallPhysics : public engine::Component {
     bool MakePath(float fForce, bool bThrowBall);
     void TakeLaunch(Launch& known, bool bThrowBall);
     void KeepLaunch(const LaunchKey& key, const Chain& chain);
+    void FillLaunch(Launch& entry, const Chain& chain);
     void SetFenceImpact(float time, float force);
+    enum class Flight { Failed, Ended, Flying };
+    // Makes flight segment c.flights.
+    Flight NextFlight(Chain& c, bool bThrowBall);
     bool FlightChain(Chain& c, bool bThrowBall);
-    float BouncePower(const BallBounceItem& S);
+    float BouncePower(const BallBounceItem& S, const Chain& c);
     void MarkFoulAndFence();
     void RollChain(Chain& c);
+    bool MakeHitPathLazily(const LaunchKey& key, Chain& chain);
+    // Makes the owed flights up to `count` of them; once they end, the rest of the foul's path.
+    void MakeFlights(int count) const;
+    void FinishRest();
+    // Flight segment `index` as the whole path has it.
+    void Reach(int index) const {
+        if (restOwed_ && index >= rest_.flights) MakeFlights(index + 1);
+    }
+    void Finish() const {
+        if (restOwed_) MakeFlights(kFlightCount + 1);
+    }
     bool CheckZeroImpact(float fTime);
     bool CheckHomeRun(float fTime);
     void FindDeadLine();
@@ -229,6 +267,12 @@ class BallPhysics : public engine::Component {
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;
+    // A batted ball's path is owed from rest_ on: a foul (its over-the-fence marks all clear and
+    // none marked out of the fence) or, while deciding_, one whose foul is still being judged
+    // against the flights alone, as the full path judges it before its rolls are made.
+    bool restOwed_ = false, deciding_ = false;
+    Chain rest_;
+    LaunchKey restKey_{};
     // The latest launches from cleared segments that made a path, the least recently used replaced.
     std::array<Launch, kKeptLaunches> kept_;
     uint64_t launchClock_ = 0;

@@ -574,7 +574,7 @@ class BallRelaunch : public BallWorld, public ::testing::WithParamInterface<Chan
             case Change::Heading:
                 return 5.0f;
             case Change::WallJoins:
-                WallAt(40.0f, 30.0f);
+                WallAt(34.0f, 30.0f);
                 break;
             case Change::WallMoves:
                 wall->transform()->SetPosition({0, 15.0f, 50.25f});
@@ -857,5 +857,153 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"ThrowIntoABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, -0.2f, true},
         ReachCase{"ThrowOverTheTopIntoAWall", 25.0f, 120.0f, 0.0f, true, ReachCase::Landing, -0.3f, true}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+
+// A foul's path answers every query as the path made whole at its launch does, whatever is asked
+// first: the flights it has not made yet, its rolls, its end, a follow to the end, or a relaunch
+// that takes it again before it is made whole.
+bool LaunchFoul(BallPhysics* ball) { return testsupport::LaunchBall(ball, 30.0f, 30.0f, 60.0f); }
+
+using Answers = std::vector<uint32_t>;
+
+void Add(Answers& a, float v) { a.push_back(std::bit_cast<uint32_t>(v)); }
+void Add(Answers& a, Vector3 p) { Add(a, p.x), Add(a, p.y), Add(a, p.z); }
+void Add(Answers& a, const Answers& more) { a.insert(a.end(), more.begin(), more.end()); }
+
+struct FoulCase {
+    const char* name;
+    Answers (*ask)(BallPhysics& ball);
+};
+
+class BallFoul : public BallPath, public ::testing::WithParamInterface<FoulCase> {
+  protected:
+    void SetUp() override {
+        BallPath::SetUp();
+        Ground();
+        // Stands in foul ground: the bounce after the first landing meets them, over a checker
+        // its foul leaves unmarked.
+        WallAt(34.0f, 30.0f);
+        CheckerAt(32.5f, 0.0f);
+    }
+    // Launched again over its own path, not cleared: made whole at once.
+    BallPhysics* Whole() {
+        BallPhysics* whole = Ball();
+        EXPECT_TRUE(LaunchFoul(whole));
+        EXPECT_TRUE(whole->AddForce(whole->GetOrigForce(), false, false));
+        return whole;
+    }
+};
+
+TEST_P(BallFoul, AnswersAsThePathMadeWhole) {
+    BallPhysics* whole = Whole();
+    ASSERT_TRUE(Zelt::BallUtility::CheckFoulBall(whole, -1));
+    ASSERT_GE(UsedFlights(*whole), 3);
+    ASSERT_TRUE(whole->GetBallBounceItem(1)->GetFenceCollision()) << "a later flight meets the stands";
+    reports.clear();
+    const Answers expected = GetParam().ask(*Whole());
+    const std::vector<ObjectReportType> expectedReports = std::exchange(reports, {});
+
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(LaunchFoul(ball));
+    reports.clear();
+    EXPECT_EQ(GetParam().ask(*ball), expected);
+    EXPECT_EQ(reports, expectedReports);
+    std::vector<ObjectReportType> followed = std::exchange(reports, {});
+    // What the first flight answers first, then what takes the rest.
+    for (float t : {0.0f, 0.3f, 1.0f}) EXPECT_EQ(ball->GetPosition(t), whole->GetPosition(t)) << t;
+    EXPECT_EQ(Bits(*ball->GetBallBounceItem(0)), Bits(*whole->GetBallBounceItem(0)));
+    int index = 0;
+    EXPECT_FALSE(ball->IsOverFence(index));
+    EXPECT_FALSE(ball->IsOutSideFenceAfterFair(index));
+    EXPECT_TRUE(ball->LastsUntil(0.5f));
+    EXPECT_EQ(Bits(*ball->GetBallBounceItem(1)), Bits(*whole->GetBallBounceItem(1)));
+    for (float t : {2.5f, 4.0f, 8.0f, 30.0f, -1.0f})
+        EXPECT_EQ(ball->GetPosition(t), whole->GetPosition(t)) << t;
+    for (float z : {5.0f, 27.0f, 60.0f, 90.0f, 500.0f})
+        EXPECT_EQ(ball->GetZPosTime(z), whole->GetZPosTime(z)) << z;
+    EXPECT_EQ(ball->GetLiveTime(), whole->GetLiveTime());
+    EXPECT_EQ(ball->GetFenceImpactTime(), whole->GetFenceImpactTime());
+    EXPECT_EQ(ball->GetFenceImpactForce(), whole->GetFenceImpactForce());
+    for (int i = 0; i < BallPhysics::kFlightCount; ++i)
+        EXPECT_EQ(Bits(*ball->GetBallBounceItem(i)), Bits(*whole->GetBallBounceItem(i))) << "flight " << i;
+    for (int i = 0; i < BallPhysics::kRollCount; ++i)
+        EXPECT_EQ(Bits(*ball->GetBallRollItem(i)), Bits(*whole->GetBallRollItem(i))) << "roll " << i;
+    Follow(ball, 0.02f);
+    followed.insert(followed.end(), reports.begin(), reports.end());
+    reports.clear();
+    Follow(whole, 0.02f);
+    EXPECT_EQ(followed, reports);
+    EXPECT_EQ(ball->GetPosition(), whole->GetPosition());
+}
+
+Answers NothingMore(BallPhysics&) { return {}; }
+Answers ItsEnd(BallPhysics& b) {
+    Answers a;
+    Add(a, b.GetLiveTime());
+    return a;
+}
+Answers ALatePosition(BallPhysics& b) {
+    Answers a;
+    Add(a, b.GetPosition(3.0f));
+    return a;
+}
+Answers AFarDistance(BallPhysics& b) {
+    Answers a;
+    Add(a, b.GetZPosTime(80.0f));
+    return a;
+}
+Answers LaterFlights(BallPhysics& b) {
+    Answers a = Bits(*b.GetBallBounceItem(2));
+    Add(a, Bits(*b.GetBallBounceItem(BallPhysics::kFlightCount - 1)));
+    return a;
+}
+Answers ARoll(BallPhysics& b) { return Bits(*b.GetBallRollItem(0)); }
+Answers TheFenceContact(BallPhysics& b) {
+    Answers a;
+    Add(a, b.GetFenceImpactPos());
+    return a;
+}
+Answers AFollowToItsEnd(BallPhysics& b) {
+    Answers a;
+    for (int i = 0; i < 10000 && b.IsActive(); ++i) {
+        b.UpdatePosition(0.02f);
+        Add(a, b.GetPosition());
+    }
+    return a;
+}
+// As the ball's manager asks each frame.
+Answers AFollowAskingIfItLasts(BallPhysics& b) {
+    Answers a;
+    for (int i = 0; i < 10000 && b.IsActive(); ++i) {
+        b.UpdatePosition(0.02f);
+        a.push_back(b.LastsUntil(b.GetActionTime()));
+        a.push_back(b.LastsUntil(b.GetActionTime() + 0.005f));
+    }
+    return a;
+}
+Answers ARelaunchTakingIt(BallPhysics& b) {
+    Answers a{LaunchFoul(&b)};
+    Add(a, b.GetPosition(0.5f));
+    return a;
+}
+Answers ARelaunchAfterItWasMadeWhole(BallPhysics& b) {
+    Answers a;
+    Add(a, b.GetLiveTime());
+    a.push_back(LaunchFoul(&b));
+    return a;
+}
+Answers ALaunchOverIt(BallPhysics& b) { return {b.AddForce(b.GetOrigForce(), false, false)}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstAsked, BallFoul,
+    ::testing::Values(FoulCase{"NothingMore", NothingMore}, FoulCase{"ItsEnd", ItsEnd},
+                      FoulCase{"ALatePosition", ALatePosition}, FoulCase{"AFarDistance", AFarDistance},
+                      FoulCase{"LaterFlights", LaterFlights}, FoulCase{"ARoll", ARoll},
+                      FoulCase{"TheFenceContact", TheFenceContact},
+                      FoulCase{"AFollowToItsEnd", AFollowToItsEnd},
+                      FoulCase{"AFollowAskingIfItLasts", AFollowAskingIfItLasts},
+                      FoulCase{"ARelaunchTakingIt", ARelaunchTakingIt},
+                      FoulCase{"ARelaunchAfterItWasMadeWhole", ARelaunchAfterItWasMadeWhole},
+                      FoulCase{"ALaunchOverIt", ALaunchOverIt}),
+    [](const ::testing::TestParamInfo<FoulCase>& info) { return info.param.name; });
 
 }  // namespace
