@@ -1,5 +1,6 @@
 #include "tables/TableReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/NumberText.h"
+#include "tables/PreparsedTable.h"
 
 namespace {
 
@@ -83,11 +85,21 @@ bool TableReader::Open(std::string_view path) {
     return false;
 }
 
+TableReader::TableReader() = default;
+TableReader::~TableReader() = default;
+
 bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
+    std::unique_ptr<const PreparsedTable> form =
+        asset ? PreparsedTable::Load(asset->name, asset->text) : nullptr;
+    return Open(std::move(asset), std::move(form));
+}
+
+bool TableReader::Open(std::shared_ptr<const TextAsset> asset, std::unique_ptr<const PreparsedTable> form) {
     Close();
     if (!asset) return false;
     asset_ = std::move(asset);
     assetName_ = asset_->name;
+    form_ = std::move(form);
     start_ = asset_->text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     rowErrors_ = 0;
     Rewind();
@@ -96,6 +108,8 @@ bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
 
 void TableReader::Rewind() {
     pos_ = start_;
+    formRow_ = formCell_ = 0;
+    rowCells_ = nullptr;
     lineNumber_ = 0;
     stopped_ = false;
 }
@@ -116,6 +130,7 @@ bool TableReader::ReadVersion(int& version) {
 
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
+    if (form_ && !stopped_) return NextFormRow(nullptr, &line);
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
     line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
@@ -123,6 +138,8 @@ bool TableReader::ReadLine(std::string_view& line) {
 }
 
 bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
+    // The form's rows overwrite the cells in place.
+    if (form_ && !stopped_) return NextFormRow(&cells, nullptr);
     cells.clear();
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
@@ -150,7 +167,65 @@ bool TableReader::EndLine(std::string_view line) {
     return !stopped_;
 }
 
+bool TableReader::NextFormRow(std::vector<std::string_view>* cells, std::string_view* line) {
+    rowCells_ = nullptr;
+    handedCells_ = nullptr;
+    if (formRow_ >= form_->rowCount()) {
+        if (cells) cells->clear();
+        // As the text's empty line: counted, and the end of the table.
+        if (form_->endsAtEmptyLine()) {
+            ++lineNumber_;
+            stopped_ = true;
+        }
+        return false;
+    }
+    const std::string_view text = asset_->text;
+    const PreparsedTable::Row row = form_->row(formRow_);
+    const char* const read = form_->cells(formCell_);
+    const std::size_t count = row.cellCount;
+    // The records must lie in the form, and their cells, a comma between each two, fill a line of
+    // the text; a form that fails it is left, and the text read on from this line.
+    std::size_t filled = count - 1;
+    if (count > 0 && count <= form_->cellCount() - formCell_)
+        for (std::size_t c = 0; c < count; ++c) filled += PreparsedCell::At(read, c).size();
+    if (count == 0 || filled != row.length || std::size_t{row.start} + row.length > text.size())
+        return LeaveForm(row.start, cells, line);
+    if (cells) {
+        cells->resize(count);
+        std::string_view* out = cells->data();
+        const char* at = text.data() + row.start;
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::size_t size = PreparsedCell::At(read, c).size();
+            out[c] = std::string_view(at, size);
+            at += size + 1;
+        }
+        handedCells_ = out;
+    }
+    if (line) *line = text.substr(row.start, row.length);
+    rowCells_ = read;
+    rowCellCount_ = count;
+    ++formRow_;
+    formCell_ += count;
+    ++lineNumber_;
+    return true;
+}
+
+bool TableReader::LeaveForm(std::size_t lineStart, std::vector<std::string_view>* cells,
+                            std::string_view* line) {
+    engine::Log::Warning("[TBL] {0}: the pre-parsed form {1} is damaged at line {2}; the text is read",
+                         assetName_, PreparsedTable::PathOf(assetName_), lineNumber_ + 1);
+    form_.reset();
+    rowCells_ = nullptr;
+    handedCells_ = nullptr;
+    pos_ = std::min(lineStart, asset_->text.size());
+    return cells ? ReadLine(*cells) : ReadLine(*line);
+}
+
 void TableReader::Close() {
+    form_.reset();
+    formRow_ = formCell_ = 0;
+    rowCells_ = nullptr;
+    handedCells_ = nullptr;
     asset_.reset();
     assetName_.clear();
     start_ = pos_ = 0;

@@ -11,6 +11,7 @@
 #include "foundation/EnumName.h"
 #include "foundation/NumberText.h"
 #include "foundation/ParseEnum.h"
+#include "tables/PreparsedCell.h"
 
 class TableReader;
 
@@ -47,8 +48,10 @@ class TableRow {
     // 32-bit signed decimal, optional sign.
     int Int(int col) {
         // Inline, as Cell: most cells of the long tables are integers.
-        if (ok() && col >= 0 && col < count())
+        if (ok() && col >= 0 && col < count()) {
+            if (std::optional<int> value = PreparsedInt(col)) return *value;
             if (std::optional<int> value = NumberText::ParseInt(cells_[col])) return *value;
+        }
         return IntFailed(col);
     }
     // 0 to 255 in decimal.
@@ -60,9 +63,11 @@ class TableRow {
     // 32-bit decimal with "." as the decimal point, exponent allowed, at most kFloatBound either
     // way.
     float Float(int col) {
-        if (ok() && col >= 0 && col < count())
-            if (std::optional<float> value = NumberText::ParseFloat(cells_[col]))
-                if (*value >= -kFloatBound && *value <= kFloatBound) return *value;
+        if (ok() && col >= 0 && col < count()) {
+            std::optional<float> value = PreparsedFloat(col);
+            if (!value) value = NumberText::ParseFloat(cells_[col]);
+            if (value && *value >= -kFloatBound && *value <= kFloatBound) return *value;
+        }
         return FloatFailed(col);
     }
     // The same, checked against the range in which the game can use the value (both ends
@@ -107,13 +112,32 @@ class TableRow {
     float FloatFailed(int col);
     // Records the missing cell unless an error is recorded already; an empty view.
     std::string_view MissingCell(int col);
+    // The value the build read of a cell that is one of that kind; nothing for a cell that is not,
+    // which is then read from its text.
+    std::optional<int> PreparsedInt(int col) const;
+    std::optional<float> PreparsedFloat(int col) const;
 
     std::string_view assetName_;
     int rowNumber_;
     TableReader* reader_ = nullptr;
     std::span<const std::string_view> cells_;
+    const char* preparsed_ = nullptr;  // PreparsedCell records, one a cell
     std::optional<Error> error_;
 };
+
+inline std::optional<int> TableRow::PreparsedInt(int col) const {
+    if (!preparsed_) return std::nullopt;
+    const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+    if (cell.Is(PreparsedCell::kInt, cells_[col].size())) return cell.intValue();
+    return std::nullopt;
+}
+
+inline std::optional<float> TableRow::PreparsedFloat(int col) const {
+    if (!preparsed_) return std::nullopt;
+    const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+    if (cell.Is(PreparsedCell::kFloat, cells_[col].size())) return cell.floatValue();
+    return std::nullopt;
+}
 
 template <typename T>
 T TableRow::Get(int col) {

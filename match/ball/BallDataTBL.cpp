@@ -1,8 +1,13 @@
 #include "match/ball/BallDataTBL.h"
 
+#include <optional>
+#include <type_traits>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "foundation/NumberText.h"
+#include "tables/PreparsedCell.h"
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
@@ -30,6 +35,7 @@ class ValueLines {
     T Read(std::string_view what, Parse parse) {
         std::string_view line;
         if (!Next(what, line)) return T{};
+        if (std::optional<T> value = Preparsed<T>(line)) return *value;
         auto value = parse(line);
         if (!value) {
             Fail(what, fmt::format("\"{0}\" is not a number", line));
@@ -37,9 +43,28 @@ class ValueLines {
         }
         return static_cast<T>(*value);
     }
+    // The value the build read of a line of one cell, which is the line.
+    template <typename T>
+    std::optional<T> Preparsed(std::string_view line) const {
+        const char* read = cells_.size() == 1 ? reader_.PreparsedRow(cells_) : nullptr;
+        if (!read) return std::nullopt;
+        const PreparsedCell cell = PreparsedCell::At(read, 0);
+        if constexpr (std::is_same_v<T, int>) {
+            if (cell.Is(PreparsedCell::kInt, line.size())) return cell.intValue();
+        } else {
+            if (cell.Is(PreparsedCell::kFloat, line.size())) return cell.floatValue();
+        }
+        return std::nullopt;
+    }
+    // The whole next line, read as cells so that its preparsed value comes with it.
     bool Next(std::string_view what, std::string_view& line) {
         if (!ok_) return false;
-        if (reader_.ReadLine(line)) return true;
+        if (reader_.ReadLine(cells_)) {
+            const char* end = cells_.back().data() + cells_.back().size();
+            line = std::string_view(cells_.front().data(),
+                                    static_cast<std::size_t>(end - cells_.front().data()));
+            return true;
+        }
         Fail(what, "the file ends early");
         return false;
     }
@@ -51,6 +76,7 @@ class ValueLines {
     }
 
     TableReader& reader_;
+    std::vector<std::string_view> cells_;
     bool ok_ = true;
 };
 
