@@ -134,13 +134,33 @@ std::optional<PreparsedTable> PreparsedTable::Read(std::string_view text, std::s
         why = "is damaged";
         return std::nullopt;
     }
-    // Each row's records are checked against the text as it is read (TableReader).
     table.rows_ = form.data();
     table.cells_ = form.data() + std::size_t{rowCount} * sizeof(Row);
     table.rowCount_ = rowCount;
     table.cellCount_ = cellCount;
     table.endsAtEmptyLine_ = endsAtEmptyLine != 0;
+    if (!table.Fits(text.size())) {
+        why = "is damaged";
+        return std::nullopt;
+    }
     return table;
+}
+
+// The reader hands out views of the text by the records alone: every row's cells, a comma between
+// each two, must fill its line, and every line lie inside the text.
+bool PreparsedTable::Fits(std::size_t textSize) const {
+    std::size_t cell = 0;
+    for (std::size_t r = 0; r < rowCount_; ++r) {
+        const Row line = row(r);
+        if (line.cellCount == 0 || line.cellCount > cellCount_ - cell ||
+            std::size_t{line.start} + line.length > textSize)
+            return false;
+        std::size_t filled = line.cellCount - 1;
+        for (const std::size_t end = cell + line.cellCount; cell < end; ++cell)
+            filled += PreparsedCell::At(cells_, cell).size();
+        if (filled != line.length) return false;
+    }
+    return cell == cellCount_;
 }
 
 PreparsedTable::PreparsedTable(PreparsedTable&&) noexcept = default;

@@ -57,6 +57,7 @@ class PreparsedTable {
 
   private:
     PreparsedTable() = default;
+    bool Fits(std::size_t textSize) const;
 
     std::unique_ptr<engine::MappedFile> file_;  // when the form's bytes are the file's
     const char* rows_ = nullptr;

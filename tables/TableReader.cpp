@@ -1,6 +1,5 @@
 #include "tables/TableReader.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -130,16 +129,14 @@ bool TableReader::ReadVersion(int& version) {
 
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
-    if (form_ && !stopped_) return NextFormRow(nullptr, &line);
+    if (form_ && !stopped_) return ReadFormLine(line);
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
     line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
 }
 
-bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
-    // The form's rows overwrite the cells in place.
-    if (form_ && !stopped_) return NextFormRow(&cells, nullptr);
+bool TableReader::ReadTextLine(std::vector<std::string_view>& cells) {
     cells.clear();
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
@@ -167,58 +164,52 @@ bool TableReader::EndLine(std::string_view line) {
     return !stopped_;
 }
 
-bool TableReader::NextFormRow(std::vector<std::string_view>* cells, std::string_view* line) {
+bool TableReader::NextFormRow() {
     rowCells_ = nullptr;
     handedCells_ = nullptr;
-    if (formRow_ >= form_->rowCount()) {
-        if (cells) cells->clear();
-        // As the text's empty line: counted, and the end of the table.
-        if (form_->endsAtEmptyLine()) {
-            ++lineNumber_;
-            stopped_ = true;
-        }
+    if (formRow_ < form_->rowCount()) return true;
+    // As the text's empty line: counted, and the end of the table.
+    if (form_->endsAtEmptyLine()) {
+        ++lineNumber_;
+        stopped_ = true;
+    }
+    return false;
+}
+
+bool TableReader::ReadFormLine(std::vector<std::string_view>& cells) {
+    if (!NextFormRow()) {
+        cells.clear();
         return false;
     }
-    const std::string_view text = asset_->text;
     const PreparsedTable::Row row = form_->row(formRow_);
     const char* const read = form_->cells(formCell_);
-    const std::size_t count = row.cellCount;
-    // The records must lie in the form, and their cells, a comma between each two, fill a line of
-    // the text; a form that fails it is left, and the text read on from this line.
-    std::size_t filled = count - 1;
-    if (count > 0 && count <= form_->cellCount() - formCell_)
-        for (std::size_t c = 0; c < count; ++c) filled += PreparsedCell::At(read, c).size();
-    if (count == 0 || filled != row.length || std::size_t{row.start} + row.length > text.size())
-        return LeaveForm(row.start, cells, line);
-    if (cells) {
-        cells->resize(count);
-        std::string_view* out = cells->data();
-        const char* at = text.data() + row.start;
-        for (std::size_t c = 0; c < count; ++c) {
-            const std::size_t size = PreparsedCell::At(read, c).size();
-            out[c] = std::string_view(at, size);
-            at += size + 1;
-        }
-        handedCells_ = out;
+    // The form's rows overwrite the cells in place.
+    cells.resize(row.cellCount);
+    const char* at = asset_->text.data() + row.start;
+    for (std::size_t c = 0; c < row.cellCount; ++c) {
+        const std::size_t size = PreparsedCell::At(read, c).size();
+        cells[c] = std::string_view(at, size);
+        at += size + 1;
     }
-    if (line) *line = text.substr(row.start, row.length);
+    handedCells_ = cells.data();
     rowCells_ = read;
-    rowCellCount_ = count;
+    rowCellCount_ = row.cellCount;
     ++formRow_;
-    formCell_ += count;
+    formCell_ += row.cellCount;
     ++lineNumber_;
     return true;
 }
 
-bool TableReader::LeaveForm(std::size_t lineStart, std::vector<std::string_view>* cells,
-                            std::string_view* line) {
-    engine::Log::Warning("[TBL] {0}: the pre-parsed form {1} is damaged at line {2}; the text is read",
-                         assetName_, PreparsedTable::PathOf(assetName_), lineNumber_ + 1);
-    form_.reset();
-    rowCells_ = nullptr;
-    handedCells_ = nullptr;
-    pos_ = std::min(lineStart, asset_->text.size());
-    return cells ? ReadLine(*cells) : ReadLine(*line);
+bool TableReader::ReadFormLine(std::string_view& line) {
+    if (!NextFormRow()) return false;
+    const PreparsedTable::Row row = form_->row(formRow_);
+    line = std::string_view(asset_->text).substr(row.start, row.length);
+    rowCells_ = form_->cells(formCell_);
+    rowCellCount_ = row.cellCount;
+    ++formRow_;
+    formCell_ += row.cellCount;
+    ++lineNumber_;
+    return true;
 }
 
 void TableReader::Close() {

@@ -39,7 +39,10 @@ class TableReader {
     bool ReadVersion(int& version);
     // The next row split at every comma; false (and no cells) at the end, at an empty line, or
     // when nothing is open.
-    bool ReadLine(std::vector<std::string_view>& cells);
+    bool ReadLine(std::vector<std::string_view>& cells) {
+        // Inline: every row of every table passes here.
+        return form_ && !stopped_ ? ReadFormLine(cells) : ReadTextLine(cells);
+    }
     // The next whole line; false at the end, at an empty line, or when nothing is open.
     bool ReadLine(std::string_view& line);
     void Close();
@@ -70,10 +73,12 @@ class TableReader {
     // Moves past the line just read (which ends at a line break or the end) and its break; false
     // for an empty line, which ends the table.
     bool EndLine(std::string_view line);
-    // The next row of the form; false past its last.
-    bool NextFormRow(std::vector<std::string_view>* cells, std::string_view* line);
-    // Drops a form found damaged at a row and reads that row from the text.
-    bool LeaveForm(std::size_t lineStart, std::vector<std::string_view>* cells, std::string_view* line);
+    bool ReadTextLine(std::vector<std::string_view>& cells);
+    // The next row of the form, whose records PreparsedTable::Read has checked against the text.
+    bool ReadFormLine(std::vector<std::string_view>& cells);
+    bool ReadFormLine(std::string_view& line);
+    // Moves to the form's next row; false past its last.
+    bool NextFormRow();
 
     std::shared_ptr<const TextAsset> asset_;
     std::string assetName_;
