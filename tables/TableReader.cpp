@@ -167,6 +167,7 @@ bool TableReader::EndLine(std::string_view line) {
 bool TableReader::NextFormRow() {
     rowCells_ = nullptr;
     handedCells_ = nullptr;
+    handedLine_ = nullptr;
     if (formRow_ < form_->rowCount()) return true;
     // As the text's empty line: counted, and the end of the table.
     if (form_->endsAtEmptyLine()) {
@@ -204,6 +205,7 @@ bool TableReader::ReadFormLine(std::string_view& line) {
     if (!NextFormRow()) return false;
     const PreparsedTable::Row row = form_->row(formRow_);
     line = std::string_view(asset_->text).substr(row.start, row.length);
+    handedLine_ = line.data();
     rowCells_ = form_->cells(formCell_);
     rowCellCount_ = row.cellCount;
     ++formRow_;
@@ -217,6 +219,7 @@ void TableReader::Close() {
     formRow_ = formCell_ = 0;
     rowCells_ = nullptr;
     handedCells_ = nullptr;
+    handedLine_ = nullptr;
     asset_.reset();
     assetName_.clear();
     start_ = pos_ = 0;

@@ -59,6 +59,10 @@ class TableReader {
         return rowCells_ && cells.data() == handedCells_ && cells.size() == rowCellCount_ ? rowCells_
                                                                                           : nullptr;
     }
+    // The same for a line read whole, when it is one cell.
+    const char* PreparsedLine(std::string_view line) const {
+        return rowCells_ && rowCellCount_ == 1 && line.data() == handedLine_ ? rowCells_ : nullptr;
+    }
 
     // Rows of the open file logged as bad (TableRow counts them), for tables that cannot do
     // without any of their rows.
@@ -92,5 +96,6 @@ class TableReader {
     std::size_t formCell_ = 0;        // the first of the row's
     const char* rowCells_ = nullptr;  // PreparsedCell records
     const std::string_view* handedCells_ = nullptr;
+    const char* handedLine_ = nullptr;
     std::size_t rowCellCount_ = 0;
 };

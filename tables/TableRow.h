@@ -46,10 +46,13 @@ class TableRow {
         return MissingCell(col);
     }
     // 32-bit signed decimal, optional sign.
-    int Int(int col) {
-        // Inline, as Cell: most cells of the long tables are integers.
+    [[gnu::always_inline]] int Int(int col) {
+        // Inline, as Cell: most cells of the long tables are integers, which the build read ahead.
         if (ok() && col >= 0 && col < count()) {
-            if (std::optional<int> value = PreparsedInt(col)) return *value;
+            if (preparsed_) {
+                const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+                if (cell.Is(PreparsedCell::kInt, cells_[col].size())) return cell.intValue();
+            }
             if (std::optional<int> value = NumberText::ParseInt(cells_[col])) return *value;
         }
         return IntFailed(col);
@@ -64,7 +67,11 @@ class TableRow {
     // way.
     float Float(int col) {
         if (ok() && col >= 0 && col < count()) {
-            std::optional<float> value = PreparsedFloat(col);
+            std::optional<float> value;
+            if (preparsed_) {
+                const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+                if (cell.Is(PreparsedCell::kFloat, cells_[col].size())) value = cell.floatValue();
+            }
             if (!value) value = NumberText::ParseFloat(cells_[col]);
             if (value && *value >= -kFloatBound && *value <= kFloatBound) return *value;
         }
@@ -112,11 +119,6 @@ class TableRow {
     float FloatFailed(int col);
     // Records the missing cell unless an error is recorded already; an empty view.
     std::string_view MissingCell(int col);
-    // The value the build read of a cell that is one of that kind; nothing for a cell that is not,
-    // which is then read from its text.
-    std::optional<int> PreparsedInt(int col) const;
-    std::optional<float> PreparsedFloat(int col) const;
-
     std::string_view assetName_;
     int rowNumber_;
     TableReader* reader_ = nullptr;
@@ -124,20 +126,6 @@ class TableRow {
     const char* preparsed_ = nullptr;  // PreparsedCell records, one a cell
     std::optional<Error> error_;
 };
-
-inline std::optional<int> TableRow::PreparsedInt(int col) const {
-    if (!preparsed_) return std::nullopt;
-    const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
-    if (cell.Is(PreparsedCell::kInt, cells_[col].size())) return cell.intValue();
-    return std::nullopt;
-}
-
-inline std::optional<float> TableRow::PreparsedFloat(int col) const {
-    if (!preparsed_) return std::nullopt;
-    const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
-    if (cell.Is(PreparsedCell::kFloat, cells_[col].size())) return cell.floatValue();
-    return std::nullopt;
-}
 
 template <typename T>
 T TableRow::Get(int col) {

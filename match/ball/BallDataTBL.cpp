@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <type_traits>
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -43,10 +42,10 @@ class ValueLines {
         }
         return static_cast<T>(*value);
     }
-    // The value the build read of a line of one cell, which is the line.
+    // The value the build read of the line, when it read one.
     template <typename T>
     std::optional<T> Preparsed(std::string_view line) const {
-        const char* read = cells_.size() == 1 ? reader_.PreparsedRow(cells_) : nullptr;
+        const char* read = reader_.PreparsedLine(line);
         if (!read) return std::nullopt;
         const PreparsedCell cell = PreparsedCell::At(read, 0);
         if constexpr (std::is_same_v<T, int>) {
@@ -56,15 +55,9 @@ class ValueLines {
         }
         return std::nullopt;
     }
-    // The whole next line, read as cells so that its preparsed value comes with it.
     bool Next(std::string_view what, std::string_view& line) {
         if (!ok_) return false;
-        if (reader_.ReadLine(cells_)) {
-            const char* end = cells_.back().data() + cells_.back().size();
-            line = std::string_view(cells_.front().data(),
-                                    static_cast<std::size_t>(end - cells_.front().data()));
-            return true;
-        }
+        if (reader_.ReadLine(line)) return true;
         Fail(what, "the file ends early");
         return false;
     }
@@ -76,7 +69,6 @@ class ValueLines {
     }
 
     TableReader& reader_;
-    std::vector<std::string_view> cells_;
     bool ok_ = true;
 };
 

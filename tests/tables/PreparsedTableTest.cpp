@@ -135,11 +135,11 @@ TEST_F(PreparsedTableTest, PreparsedCellsReadAsTheirText) {
 
 // Cells the caller did not get from the reader for its last row never take the values read ahead.
 TEST_F(PreparsedTableTest, OnlyTheHandedCellsTakeTheValuesReadAhead) {
-    const std::string text = "1,2\n3,4\n";
+    const std::string text = "1,2\n3,4\n5\n";
     const std::string form = PreparsedTable::Write(text);
     TableReader reader;
     reader.Open(Asset(text), FormOf(text, form));
-    std::vector<std::string_view> first, second;
+    std::vector<std::string_view> first;
     ASSERT_TRUE(reader.ReadLine(first));
     EXPECT_NE(reader.PreparsedRow(first), nullptr);
     const std::vector<std::string_view> copy = first;
@@ -147,6 +147,11 @@ TEST_F(PreparsedTableTest, OnlyTheHandedCellsTakeTheValuesReadAhead) {
     std::string_view line;
     ASSERT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(reader.PreparsedRow(first), nullptr);
+    // A whole line takes the value read ahead only when it is one cell.
+    EXPECT_EQ(reader.PreparsedLine(line), nullptr);
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_NE(reader.PreparsedLine(line), nullptr);
+    EXPECT_EQ(reader.PreparsedLine(std::string_view("5")), nullptr);
     const std::vector<std::string_view> other = {"12", "4"};
     TableRow row(reader, other);
     EXPECT_EQ(row.Int(0), 12);
