@@ -6,6 +6,7 @@
 #include "foundation/AssetLoader.h"
 #include "tables/DictionaryTable.h"
 #include "tables/KeyedTableLoading.h"
+#include "tables/PreparsedTable.h"
 
 namespace {
 
@@ -61,5 +62,22 @@ void BM_TableReadCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TableReadCells)->Arg(5000);
+
+// The same rows from the form the build writes of them, taken (and checked) afresh each time.
+void BM_TableReadCellsFromForm(benchmark::State& state) {
+    auto asset =
+        std::make_shared<const TextAsset>(TextAsset{"Bench", MakeTable(static_cast<int>(state.range(0)))});
+    const std::string form = PreparsedTable::Write(asset->text);
+    std::vector<std::string_view> cells;
+    for (auto _ : state) {
+        std::string why;
+        std::optional<PreparsedTable> read = PreparsedTable::Read(asset->text, form, why);
+        TableReader reader;
+        reader.Open(asset, std::make_unique<const PreparsedTable>(std::move(*read)));
+        while (reader.ReadLine(cells)) benchmark::DoNotOptimize(cells.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TableReadCellsFromForm)->Arg(5000);
 
 }  // namespace

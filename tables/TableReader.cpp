@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/NumberText.h"
+#include "tables/PreparsedTable.h"
 
 namespace {
 
@@ -83,11 +84,21 @@ bool TableReader::Open(std::string_view path) {
     return false;
 }
 
+TableReader::TableReader() = default;
+TableReader::~TableReader() = default;
+
 bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
+    std::unique_ptr<const PreparsedTable> form =
+        asset ? PreparsedTable::Load(asset->name, asset->text) : nullptr;
+    return Open(std::move(asset), std::move(form));
+}
+
+bool TableReader::Open(std::shared_ptr<const TextAsset> asset, std::unique_ptr<const PreparsedTable> form) {
     Close();
     if (!asset) return false;
     asset_ = std::move(asset);
     assetName_ = asset_->name;
+    form_ = std::move(form);
     start_ = asset_->text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     rowErrors_ = 0;
     Rewind();
@@ -96,6 +107,8 @@ bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
 
 void TableReader::Rewind() {
     pos_ = start_;
+    formRow_ = formCell_ = 0;
+    rowCells_ = nullptr;
     lineNumber_ = 0;
     stopped_ = false;
 }
@@ -116,13 +129,14 @@ bool TableReader::ReadVersion(int& version) {
 
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
+    if (form_ && !stopped_) return ReadFormLine(line);
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
     line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
 }
 
-bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
+bool TableReader::ReadTextLine(std::vector<std::string_view>& cells) {
     cells.clear();
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string_view text = asset_->text;
@@ -150,7 +164,62 @@ bool TableReader::EndLine(std::string_view line) {
     return !stopped_;
 }
 
+bool TableReader::NextFormRow() {
+    rowCells_ = nullptr;
+    handedCells_ = nullptr;
+    handedLine_ = nullptr;
+    if (formRow_ < form_->rowCount()) return true;
+    // As the text's empty line: counted, and the end of the table.
+    if (form_->endsAtEmptyLine()) {
+        ++lineNumber_;
+        stopped_ = true;
+    }
+    return false;
+}
+
+bool TableReader::ReadFormLine(std::vector<std::string_view>& cells) {
+    if (!NextFormRow()) {
+        cells.clear();
+        return false;
+    }
+    const PreparsedTable::Row row = form_->row(formRow_);
+    const char* const read = form_->cells(formCell_);
+    // The form's rows overwrite the cells in place.
+    cells.resize(row.cellCount);
+    const char* at = asset_->text.data() + row.start;
+    for (std::size_t c = 0; c < row.cellCount; ++c) {
+        const std::size_t size = PreparsedCell::At(read, c).size();
+        cells[c] = std::string_view(at, size);
+        at += size + 1;
+    }
+    handedCells_ = cells.data();
+    rowCells_ = read;
+    rowCellCount_ = row.cellCount;
+    ++formRow_;
+    formCell_ += row.cellCount;
+    ++lineNumber_;
+    return true;
+}
+
+bool TableReader::ReadFormLine(std::string_view& line) {
+    if (!NextFormRow()) return false;
+    const PreparsedTable::Row row = form_->row(formRow_);
+    line = std::string_view(asset_->text).substr(row.start, row.length);
+    handedLine_ = line.data();
+    rowCells_ = form_->cells(formCell_);
+    rowCellCount_ = row.cellCount;
+    ++formRow_;
+    formCell_ += row.cellCount;
+    ++lineNumber_;
+    return true;
+}
+
 void TableReader::Close() {
+    form_.reset();
+    formRow_ = formCell_ = 0;
+    rowCells_ = nullptr;
+    handedCells_ = nullptr;
+    handedLine_ = nullptr;
     asset_.reset();
     assetName_.clear();
     start_ = pos_ = 0;

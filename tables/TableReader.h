@@ -1,25 +1,37 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tables/PreparsedCell.h"
+
+class PreparsedTable;
 struct TextAsset;
 
 // Reads a table file row by row. The format: UTF-8 text, a byte-order mark at the start skipped;
 // lines end with LF, CRLF or CR; each line is one row split at every comma, with no quoting and
 // no trimming; reading stops at the end or at the first empty line. Cells and lines handed out
-// are views into the reader's text and stay valid until Close.
+// are views into the reader's text and stay valid until Close. A text the build read ahead (see
+// PreparsedTable) is handed out from its form, in the same rows and cells.
 class TableReader {
   public:
+    TableReader();
+    ~TableReader();
+
     // Opens the asset "TBL/<category with TBL replaced by Machanism>/<file>" through the asset
     // loader. Logs "Table open falied! >> file : {category}/{file}" and returns false when missing.
     bool Open(std::string_view category, std::string_view file);
     // Opens a built-in asset by its path, with no folder mapping. Logs
     // "Table open falied! >> file : {path}" and returns false when missing.
     bool Open(std::string_view path);
-    // Reads a text asset the caller already holds; false only for no asset.
+    // Reads a text asset the caller already holds, from the form the build wrote of it when there
+    // is one (PreparsedTable::Load); false only for no asset.
     bool Open(std::shared_ptr<const TextAsset> asset);
+    // The same with the form given: one read for exactly the asset's text (PreparsedTable::Read),
+    // or none.
+    bool Open(std::shared_ptr<const TextAsset> asset, std::unique_ptr<const PreparsedTable> form);
 
     // For the tables that take a version line: when the first line begins with "Ver.", version is
     // the integer after it and the rows start on the next line (true). Otherwise the reader goes
@@ -27,7 +39,10 @@ class TableReader {
     bool ReadVersion(int& version);
     // The next row split at every comma; false (and no cells) at the end, at an empty line, or
     // when nothing is open.
-    bool ReadLine(std::vector<std::string_view>& cells);
+    bool ReadLine(std::vector<std::string_view>& cells) {
+        // Inline: every row of every table passes here.
+        return form_ && !stopped_ ? ReadFormLine(cells) : ReadTextLine(cells);
+    }
     // The next whole line; false at the end, at an empty line, or when nothing is open.
     bool ReadLine(std::string_view& line);
     void Close();
@@ -38,6 +53,16 @@ class TableReader {
     const std::string& assetName() const { return assetName_; }
     // The 1-based line number of the line read last; 0 before the first.
     int lineNumber() const { return lineNumber_; }
+    // What the build read of the cells of the row last read, when the cells are those this reader
+    // handed out for it; else null.
+    const char* PreparsedRow(std::span<const std::string_view> cells) const {
+        return rowCells_ && cells.data() == handedCells_ && cells.size() == rowCellCount_ ? rowCells_
+                                                                                          : nullptr;
+    }
+    // The same for a line read whole, when it is one cell.
+    const char* PreparsedLine(std::string_view line) const {
+        return rowCells_ && rowCellCount_ == 1 && line.data() == handedLine_ ? rowCells_ : nullptr;
+    }
 
     // Rows of the open file logged as bad (TableRow counts them), for tables that cannot do
     // without any of their rows.
@@ -52,6 +77,12 @@ class TableReader {
     // Moves past the line just read (which ends at a line break or the end) and its break; false
     // for an empty line, which ends the table.
     bool EndLine(std::string_view line);
+    bool ReadTextLine(std::vector<std::string_view>& cells);
+    // The next row of the form, whose records PreparsedTable::Read has checked against the text.
+    bool ReadFormLine(std::vector<std::string_view>& cells);
+    bool ReadFormLine(std::string_view& line);
+    // Moves to the form's next row; false past its last.
+    bool NextFormRow();
 
     std::shared_ptr<const TextAsset> asset_;
     std::string assetName_;
@@ -60,4 +91,11 @@ class TableReader {
     int lineNumber_ = 0;
     int rowErrors_ = 0;
     bool stopped_ = false;
+    std::unique_ptr<const PreparsedTable> form_;
+    std::size_t formRow_ = 0;
+    std::size_t formCell_ = 0;        // the first of the row's
+    const char* rowCells_ = nullptr;  // PreparsedCell records
+    const std::string_view* handedCells_ = nullptr;
+    const char* handedLine_ = nullptr;
+    std::size_t rowCellCount_ = 0;
 };

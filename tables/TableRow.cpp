@@ -9,7 +9,11 @@ TableRow::TableRow(std::string_view assetName, int rowNumber, std::span<const st
     : assetName_(assetName), rowNumber_(rowNumber), cells_(cells) {}
 
 TableRow::TableRow(TableReader& reader, std::span<const std::string_view> cells)
-    : assetName_(reader.assetName()), rowNumber_(reader.lineNumber()), reader_(&reader), cells_(cells) {}
+    : assetName_(reader.assetName()),
+      rowNumber_(reader.lineNumber()),
+      reader_(&reader),
+      cells_(cells),
+      preparsed_(reader.PreparsedRow(cells)) {}
 
 std::string_view TableRow::MissingCell(int col) {
     if (ok()) Fail(col, fmt::format("missing cell (the row has {0})", count()));

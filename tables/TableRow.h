@@ -11,6 +11,7 @@
 #include "foundation/EnumName.h"
 #include "foundation/NumberText.h"
 #include "foundation/ParseEnum.h"
+#include "tables/PreparsedCell.h"
 
 class TableReader;
 
@@ -45,10 +46,15 @@ class TableRow {
         return MissingCell(col);
     }
     // 32-bit signed decimal, optional sign.
-    int Int(int col) {
-        // Inline, as Cell: most cells of the long tables are integers.
-        if (ok() && col >= 0 && col < count())
+    [[gnu::always_inline]] int Int(int col) {
+        // Inline, as Cell: most cells of the long tables are integers, which the build read ahead.
+        if (ok() && col >= 0 && col < count()) {
+            if (preparsed_) {
+                const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+                if (cell.Is(PreparsedCell::kInt, cells_[col].size())) return cell.intValue();
+            }
             if (std::optional<int> value = NumberText::ParseInt(cells_[col])) return *value;
+        }
         return IntFailed(col);
     }
     // 0 to 255 in decimal.
@@ -60,9 +66,15 @@ class TableRow {
     // 32-bit decimal with "." as the decimal point, exponent allowed, at most kFloatBound either
     // way.
     float Float(int col) {
-        if (ok() && col >= 0 && col < count())
-            if (std::optional<float> value = NumberText::ParseFloat(cells_[col]))
-                if (*value >= -kFloatBound && *value <= kFloatBound) return *value;
+        if (ok() && col >= 0 && col < count()) {
+            std::optional<float> value;
+            if (preparsed_) {
+                const PreparsedCell cell = PreparsedCell::At(preparsed_, static_cast<std::size_t>(col));
+                if (cell.Is(PreparsedCell::kFloat, cells_[col].size())) value = cell.floatValue();
+            }
+            if (!value) value = NumberText::ParseFloat(cells_[col]);
+            if (value && *value >= -kFloatBound && *value <= kFloatBound) return *value;
+        }
         return FloatFailed(col);
     }
     // The same, checked against the range in which the game can use the value (both ends
@@ -107,11 +119,11 @@ class TableRow {
     float FloatFailed(int col);
     // Records the missing cell unless an error is recorded already; an empty view.
     std::string_view MissingCell(int col);
-
     std::string_view assetName_;
     int rowNumber_;
     TableReader* reader_ = nullptr;
     std::span<const std::string_view> cells_;
+    const char* preparsed_ = nullptr;  // PreparsedCell records, one a cell
     std::optional<Error> error_;
 };
 

@@ -1,8 +1,9 @@
-// Reads the content named on the command line (asset names) of one kind, the animator controllers
-// or the stadiums' collider scenes, and writes each one's pre-parsed form, headed by the stamp of
+// Reads the content named on the command line (asset names) of one kind, the animator controllers,
+// the stadiums' collider scenes or the tables, and writes each one's pre-parsed form, headed by the stamp of
 // the text it was read from, where the game's start-up looks for it. A controller whose text has
 // problems gets an empty form (the game then parses its text and logs them); a scene's problems
-// are kept in its form and logged where it is built.
+// are kept in its form and logged where it is built; a table's rows are parsed at start-up from
+// the form, where a bad row is logged as from the text.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/PreparsedController.h"
 #include "engine/physics/ColliderScene.h"
+#include "tables/PreparsedTable.h"
 
 namespace {
 
@@ -37,9 +39,13 @@ std::string ColliderForm(std::string_view text, std::string_view) {
     return engine::ColliderScene::Preparse(text);
 }
 
+std::string TableForm(std::string_view text, std::string_view) { return PreparsedTable::Write(text); }
+std::filesystem::path TablePathOf(std::string_view asset) { return PreparsedTable::PathOf(asset); }
+
 const Kind kKinds[] = {
     {"controllers", "controller", &engine::PreparsedController::PathOf, ControllerForm},
     {"colliders", "collider scene", &engine::ColliderScene::PreparsedPathOf, ColliderForm},
+    {"tables", "table", &TablePathOf, TableForm},
 };
 
 }  // namespace
@@ -49,7 +55,7 @@ int main(int argc, char** argv) {
     for (const Kind& k : kKinds)
         if (argc >= 2 && argv[1] == k.name) kind = &k;
     if (!kind || argc < 3) {
-        std::fprintf(stderr, "usage: make-forms controllers|colliders ASSET... (asset names)\n");
+        std::fprintf(stderr, "usage: make-forms controllers|colliders|tables ASSET... (asset names)\n");
         return 2;
     }
     for (const std::string_view name : std::vector<std::string_view>(argv + 2, argv + argc)) {

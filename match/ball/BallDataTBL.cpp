@@ -1,8 +1,12 @@
 #include "match/ball/BallDataTBL.h"
 
+#include <optional>
+#include <type_traits>
+
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "foundation/NumberText.h"
+#include "tables/PreparsedCell.h"
 #include "tables/TableLoading.h"
 #include "tables/TableLog.h"
 
@@ -30,12 +34,26 @@ class ValueLines {
     T Read(std::string_view what, Parse parse) {
         std::string_view line;
         if (!Next(what, line)) return T{};
+        if (std::optional<T> value = Preparsed<T>(line)) return *value;
         auto value = parse(line);
         if (!value) {
             Fail(what, fmt::format("\"{0}\" is not a number", line));
             return T{};
         }
         return static_cast<T>(*value);
+    }
+    // The value the build read of the line, when it read one.
+    template <typename T>
+    std::optional<T> Preparsed(std::string_view line) const {
+        const char* read = reader_.PreparsedLine(line);
+        if (!read) return std::nullopt;
+        const PreparsedCell cell = PreparsedCell::At(read, 0);
+        if constexpr (std::is_same_v<T, int>) {
+            if (cell.Is(PreparsedCell::kInt, line.size())) return cell.intValue();
+        } else {
+            if (cell.Is(PreparsedCell::kFloat, line.size())) return cell.floatValue();
+        }
+        return std::nullopt;
     }
     bool Next(std::string_view what, std::string_view& line) {
         if (!ok_) return false;

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TableFixture.h"
+#include "engine/LogCapture.h"
+#include "engine/LogLevel.h"
+#include "foundation/AssetLoader.h"
+#include "tables/PreparsedTable.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+namespace {
+
+// What a reader hands out of a text: each row's cells and whole line with its line number, then
+// the line number once the rows end.
+struct Reading {
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> lines;
+    std::vector<int> lineNumbers;
+    int endLine = 0;
+    bool operator==(const Reading&) const = default;
+};
+
+std::shared_ptr<const TextAsset> Asset(const std::string& text) {
+    return std::make_shared<const TextAsset>(TextAsset{"TBL/KQ/Form", text});
+}
+
+// The text's form as the build writes it, read back for the text; the form's bytes must outlive it.
+std::unique_ptr<const PreparsedTable> FormOf(const std::string& text, const std::string& form) {
+    std::string why;
+    std::optional<PreparsedTable> table = PreparsedTable::Read(text, form, why);
+    EXPECT_TRUE(table) << why;
+    return table ? std::make_unique<const PreparsedTable>(std::move(*table)) : nullptr;
+}
+
+// Rows as cells, except every third read as a whole line, so that both reads share one row order.
+Reading Read(TableReader& reader) {
+    Reading read;
+    std::vector<std::string_view> cells;
+    std::string_view line;
+    for (int row = 0;; ++row) {
+        if (row % 3 == 2 ? !reader.ReadLine(line) : !reader.ReadLine(cells)) break;
+        if (row % 3 == 2)
+            read.lines.emplace_back(line);
+        else
+            read.cells.emplace_back(cells.begin(), cells.end());
+        read.lineNumbers.push_back(reader.lineNumber());
+    }
+    EXPECT_FALSE(reader.ReadLine(cells));
+    read.endLine = reader.lineNumber();
+    return read;
+}
+
+class PreparsedTableTest : public TableFixture {};
+
+TEST_F(PreparsedTableTest, RowsAndLinesAsFromTheText) {
+    const std::string texts[] = {
+        "1\n2\n3\n\n5\n6",
+        "1,a\n2,b\n",
+        "\xEF\xBB\xBFid,x\n",
+        "a,,b\r\n,\r\nc,",
+        "1\r2\r3",
+        "1\r\n\r\n2",
+        "1\n\r2",
+        "",
+        "\xEF\xBB\xBF",
+        "\n1",
+        "1234567,\n12345678\r\n,23456789012345,\n",
+        "Ver.3\n1,2\n3,4\n5",
+        std::string("x\0y,\x0B\t !\n\x01#", 11),
+    };
+    for (const std::string& text : texts) {
+        TableReader fromText;
+        fromText.Open(Asset(text), nullptr);
+        const std::string form = PreparsedTable::Write(text);
+        TableReader fromForm;
+        fromForm.Open(Asset(text), FormOf(text, form));
+        EXPECT_EQ(Read(fromForm), Read(fromText)) << text;
+
+        // A version line not found goes back to the first row in both.
+        fromText.Open(Asset(text), nullptr);
+        fromForm.Open(Asset(text), FormOf(text, form));
+        int textVersion = -1, formVersion = -1;
+        EXPECT_EQ(fromForm.ReadVersion(formVersion), fromText.ReadVersion(textVersion)) << text;
+        EXPECT_EQ(formVersion, textVersion) << text;
+        EXPECT_EQ(Read(fromForm), Read(fromText)) << text;
+    }
+}
+
+// Every read of a cell gives what the text gives, the logged line of a bad cell included.
+TEST_F(PreparsedTableTest, PreparsedCellsReadAsTheirText) {
+    const std::string text =
+        "7,-12, 5,+5,-0,0.25,1e3,2147483647,99999999999,x,,16777217,-0.0,1e7,3.5\n"
+        "007,2e38,-1e-50, 0.5 ,abc\n";
+    const std::string form = PreparsedTable::Write(text);
+    struct Read {
+        std::vector<int> ints;
+        std::vector<float> floats;
+        std::vector<std::string> errors;
+        bool operator==(const Read&) const = default;
+    };
+    auto readAll = [&](std::unique_ptr<const PreparsedTable> preparsed) {
+        Read read;
+        TableReader reader;
+        reader.Open(Asset(text), std::move(preparsed));
+        std::vector<std::string_view> cells;
+        engine::LogCapture log;
+        while (reader.ReadLine(cells)) {
+            for (int col = 0; col <= static_cast<int>(cells.size()); ++col) {
+                TableRow asInt(reader, cells);
+                read.ints.push_back(asInt.Int(col));
+                asInt.LogError();
+                TableRow asFloat(reader, cells);
+                read.floats.push_back(asFloat.Float(col));
+                asFloat.LogError();
+            }
+        }
+        for (const engine::LogLine& entry : log.lines()) read.errors.push_back(entry.text);
+        return read;
+    };
+    const Read fromText = readAll(nullptr);
+    const Read fromForm = readAll(FormOf(text, form));
+    EXPECT_EQ(fromForm, fromText);
+    ASSERT_EQ(fromForm.floats.size(), fromText.floats.size());
+    // "-0" and "-0.0" keep the sign of their zero.
+    for (std::size_t i = 0; i < fromText.floats.size(); ++i)
+        EXPECT_EQ(std::signbit(fromForm.floats[i]), std::signbit(fromText.floats[i])) << i;
+    EXPECT_FALSE(fromText.errors.empty());
+}
+
+// Cells the caller did not get from the reader for its last row never take the values read ahead.
+TEST_F(PreparsedTableTest, OnlyTheHandedCellsTakeTheValuesReadAhead) {
+    const std::string text = "1,2\n3,4\n5\n";
+    const std::string form = PreparsedTable::Write(text);
+    TableReader reader;
+    reader.Open(Asset(text), FormOf(text, form));
+    std::vector<std::string_view> first;
+    ASSERT_TRUE(reader.ReadLine(first));
+    EXPECT_NE(reader.PreparsedRow(first), nullptr);
+    const std::vector<std::string_view> copy = first;
+    EXPECT_EQ(reader.PreparsedRow(copy), nullptr);
+    std::string_view line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(reader.PreparsedRow(first), nullptr);
+    // A whole line takes the value read ahead only when it is one cell.
+    EXPECT_EQ(reader.PreparsedLine(line), nullptr);
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_NE(reader.PreparsedLine(line), nullptr);
+    EXPECT_EQ(reader.PreparsedLine(std::string_view("5")), nullptr);
+    const std::vector<std::string_view> other = {"12", "4"};
+    TableRow row(reader, other);
+    EXPECT_EQ(row.Int(0), 12);
+}
+
+TEST_F(PreparsedTableTest, FormsOfAnotherTextOrDamagedAreRefused) {
+    const std::string text = "1,2.5,x\n3,4,y\n";
+    const std::string form = PreparsedTable::Write(text);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string form;
+        const char* why;
+    };
+    std::string flipped = form;
+    flipped[flipped.size() - 3] ^= 0x10;
+    std::string layout = form;
+    layout[4] = '9';
+    const Case cases[] = {
+        {"another text", "1,2.5,x\n3,4,z\n", form, "is not of the table's text"},
+        {"a longer text", text + "5", form, "is not of the table's text"},
+        {"a record changed", text, flipped, "is damaged"},
+        {"another layout", text, layout, "is of another layout"},
+        {"bytes added", text, form + "x", "is damaged"},
+        {"empty", text, "", "is of another layout"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(PreparsedTable::Read(c.text, c.form, why)) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+    }
+    // Cut anywhere, a form is refused and nothing reads past its end.
+    for (std::size_t size = 0; size < form.size(); ++size) {
+        std::string why;
+        EXPECT_FALSE(PreparsedTable::Read(text, form.substr(0, size), why)) << size;
+    }
+}
+
+// A table asset with no form of the build's (tests' in-memory assets, other content folders) is
+// read from its text without a word.
+TEST_F(PreparsedTableTest, AssetsWithoutAFormAreReadQuietly) {
+    engine::LogCapture log;
+    EXPECT_EQ(PreparsedTable::Load("TBL/KQ/NoSuchTable", "1"), nullptr);
+    EXPECT_EQ(PreparsedTable::Load("", "1"), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
