@@ -369,6 +369,8 @@ void RunnerAI::SetCurveMove(float moveStartTime, float runnerSpeed) {
         runPath->GetPath(runPathType::OutField, Index(startBase()), Index(currentBase));
     if (!section) return;
     curve_move->SetForecastPath(runPath->GetPathList(runPathType::OutField, Index(startBase())));
+    // The mover goes on reading its section, through its leg and after.
+    runPath->Hold(curve_move->forecastPath);
     curve_move->SetPath(section, false, moveStartTime);
     moveEndType = MoveEndType::reach;
     nextRunType = runnerMoveType::total;
@@ -386,6 +388,7 @@ void RunnerAI::SetAccelMove(float moveStartTime, engine::Vector3 _start, engine:
     if (_nextIsCurve) {
         runPath->ApplyAccelDist(accelEnd, data.AccelDistance, Index(startBase()), Index(startBase()), true);
         curve_move->SetForecastPath(runPath->GetPathList(runPathType::OutField, Index(startBase())));
+        runPath->Hold(curve_move->forecastPath);
         curve_move->SetPath(runPath->GetPath(runPathType::OutField, Index(startBase()), Index(currentBase)),
                             false, moveStartTime + accelTime);
     } else {

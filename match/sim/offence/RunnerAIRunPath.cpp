@@ -31,15 +31,11 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
     for (const auto& [type, bases] : RunPathTBL::GetHashData())
         for (const auto& [stdBase, rows] : bases) {
             SectionList& list = (*pathHash)[type][stdBase];
-            for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1));
+            list.insert(list.end(), rows.begin(), rows.end());
         }
-    // The hash's order, not the table's: Refresh walks the sections in it.
+    // The rows as they stand: each set is built from these blends and speed when first read.
     builtFrom.clear();
-    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
-    for (const auto& [type, bases] : *pathHash)
-        for (const auto& [stdBase, list] : bases)
-            for (const RunPathData& section : list) builtFrom.emplace_back(InputsOf(section, count));
-    refreshedWith = SharedOf(count);
+    RefreshWith(RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount));
 }
 
 RunnerAIRunPath::SharedInputs RunnerAIRunPath::SharedOf(float sectionCount) const {
@@ -73,20 +69,36 @@ RunnerAIRunPath::BuildInputs RunnerAIRunPath::InputsOf(const RunPathData& s, flo
             bits(sectionCount)};
 }
 
-const RunnerAIRunPath::SectionList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) const {
+const RunnerAIRunPath::SectionList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) {
     if (!pathHash) return nullptr;
-    auto byType = pathHash->find(type);
-    if (byType == pathHash->end()) return nullptr;
-    auto byBase = byType->second.find(stdBase);
-    return byBase == byType->second.end() ? nullptr : &byBase->second;
+    std::size_t first = 0;
+    for (auto& [listType, bases] : *pathHash)
+        for (auto& [base, list] : bases) {
+            if (listType == type && base == stdBase) {
+                Settle(list, first);
+                return &list;
+            }
+            first += list.size();
+        }
+    return nullptr;
 }
 
-const RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int sectionStartBase) const {
+const RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int sectionStartBase) {
     const SectionList* list = GetPathList(type, stdBase);
     if (!list) return nullptr;
     for (const RunPathData& section : *list)
         if (section.sectionStartBase == sectionStartBase) return &section;
     return nullptr;
+}
+
+RunnerAIRunPath::PathHash* RunnerAIRunPath::paths() {
+    SettleAll();
+    return pathHash ? &*pathHash : nullptr;
+}
+
+void RunnerAIRunPath::Hold(const SectionList* list) {
+    held = list;
+    SettleHeld();
 }
 
 RunPathData* RunnerAIRunPath::FindSection(SectionList& list, int sectionStartBase) {
@@ -135,50 +147,108 @@ void RunnerAIRunPath::ApplyAccelDist(engine::Vector3 point, float distance, int 
 void RunnerAIRunPath::Rebuild(RunPathData& section, std::optional<BuildInputs>& built, float sectionCount) {
     const BuildInputs inputs = InputsOf(section, sectionCount);
     if (built == inputs) return;
-    section = Build_Path(section, -1, std::move(section.curveSectionList));
+    section = BuildWith(section, sectionCount, std::move(section.curveSectionList));
     built = inputs;
 }
 
 void RunnerAIRunPath::Refresh() {
-    if (!pathHash) return;
-    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
-    std::size_t index = 0;
-    for (auto& [type, bases] : *pathHash)
-        for (auto& [stdBase, list] : bases)
-            for (RunPathData& section : list) {
-                if (index == builtFrom.size()) builtFrom.emplace_back();
-                Rebuild(section, builtFrom[index++], count);
-            }
-    builtFrom.resize(index);
-    refreshedWith = SharedOf(count);
+    RefreshWith(RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount));
 }
 
-// With the shared inputs of the last refresh, a section outside the sets of stdBase is as it was
-// built then, so only those sets need the check. Otherwise (a blend, the speed or the chord count
-// changed since, or sections were added or removed) every section does.
+void RunnerAIRunPath::RefreshWith(float sectionCount) {
+    if (!pathHash) return;
+    std::size_t sections = 0;
+    for (const auto& [type, bases] : *pathHash)
+        for (const auto& [stdBase, list] : bases) sections += list.size();
+    builtFrom.resize(sections);
+    owed.assign(sections, true);
+    refreshedWith = SharedOf(sectionCount);
+    SettleHeld();
+}
+
+// With the shared inputs of the last refresh, a change to the sets of stdBase makes only them owe a
+// build. Otherwise (a blend, the speed or the chord count changed since, or sections were added or
+// removed) every section does.
 void RunnerAIRunPath::RefreshBase(int stdBase) {
     const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
     if (!pathHash || refreshedWith != SharedOf(count)) {
-        Refresh();
+        RefreshWith(count);
         return;
     }
     std::size_t index = 0;
     for (auto& [type, bases] : *pathHash)
         for (auto& [base, list] : bases) {
-            if (base != stdBase || index + list.size() > builtFrom.size()) {
-                index += list.size();
-                continue;
-            }
-            for (RunPathData& section : list) Rebuild(section, builtFrom[index++], count);
+            if (base == stdBase && index + list.size() <= owed.size())
+                std::fill(owed.begin() + static_cast<std::ptrdiff_t>(index),
+                          owed.begin() + static_cast<std::ptrdiff_t>(index + list.size()), true);
+            index += list.size();
         }
-    if (index != builtFrom.size()) Refresh();
+    if (index != builtFrom.size()) {
+        RefreshWith(count);
+        return;
+    }
+    SettleHeld();
+}
+
+// The builds owed are made with the blends, speed and chord count of the last refresh, as they
+// would have been made then.
+void RunnerAIRunPath::Settle(SectionList& list, std::size_t first) {
+    const std::size_t end = std::min(first + list.size(), owed.size());
+    bool owes = false;
+    for (std::size_t i = first; i < end; ++i) owes = owes || owed[i];
+    if (!owes || !refreshedWith) return;
+    const SharedInputs& with = *refreshedWith;
+    const float keptCurve = curveBlend, keptLinear = linearBlend, keptSpeed = runSpeed;
+    curveBlend = std::bit_cast<float>(with[0]);
+    linearBlend = std::bit_cast<float>(with[1]);
+    runSpeed = std::bit_cast<float>(with[2]);
+    const float count = std::bit_cast<float>(with[3]);
+    for (std::size_t i = first; i < end; ++i) {
+        if (!owed[i]) continue;
+        Rebuild(list[i - first], builtFrom[i], count);
+        owed[i] = false;
+    }
+    curveBlend = keptCurve;
+    linearBlend = keptLinear;
+    runSpeed = keptSpeed;
+}
+
+void RunnerAIRunPath::SettleAll() {
+    if (!pathHash) return;
+    std::size_t first = 0;
+    for (auto& [type, bases] : *pathHash)
+        for (auto& [base, list] : bases) {
+            Settle(list, first);
+            first += list.size();
+        }
+}
+
+void RunnerAIRunPath::SettleHeld() {
+    if (!held || !pathHash) return;
+    std::size_t first = 0;
+    for (auto& [type, bases] : *pathHash)
+        for (auto& [base, list] : bases) {
+            if (&list == held) {
+                Settle(list, first);
+                return;
+            }
+            first += list.size();
+        }
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale,
                                         std::vector<float> storage) {
     const float keptCurve = curveBlend, keptLinear = linearBlend;
     if (forceScale != -1) curveBlend = linearBlend = forceScale;
+    RunPathData section =
+        BuildWith(source, RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount),
+                  std::move(storage));
+    curveBlend = keptCurve;
+    linearBlend = keptLinear;
+    return section;
+}
 
+RunPathData RunnerAIRunPath::BuildWith(const RunPathData& source, float count, std::vector<float> storage) {
     RunPathData section;
     section.type = source.type;
     section.stdBase = source.stdBase;
@@ -201,7 +271,6 @@ RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceSc
         section.totalDist = engine::Vector3::Distance(section.startPos, section.startCurvePos);
         section.linearMoveTime = TimeAtSpeed(section.totalDist, runSpeed);
     }
-    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
     storage.clear();
     section.curveSectionList = std::move(storage);
     section.curveSectionList.reserve(static_cast<std::size_t>(std::max(0.0f, count)));
@@ -215,9 +284,6 @@ RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceSc
         previous = point;
     }
     section.reachTime = TimeAtSpeed(section.totalDist, runSpeed);
-
-    curveBlend = keptCurve;
-    linearBlend = keptLinear;
     return section;
 }
 

@@ -13,6 +13,10 @@ namespace Zelt::Mechanism {
 // One runner's own copy of the run-path table: each section a straight stretch and a quadratic
 // Bézier into the next base, shaped by the runner's blends and timed by his speed. The table's
 // rows are never changed; the runner's sections are changed in place and rebuilt by Refresh.
+// A runner is given a lead at every pitch and a speed at every leg, and reads the set of his own
+// base alone, on few of them: so every build that Initialize, Refresh and the changes owe is put
+// off until its set is read, and is then made with the inputs it would have been made with at
+// once. Every reader sees the sections as they would be had each build been made at once.
 class RunnerAIRunPath {
   public:
     using SectionList = std::vector<RunPathData>;
@@ -21,9 +25,15 @@ class RunnerAIRunPath {
     // Sets the blends and speed; the first call also builds every section of the table.
     void Initialize(float curve, float line, float speed);
     // The sections of a path set, or null.
-    const SectionList* GetPathList(runPathType type, int stdBase) const;
+    const SectionList* GetPathList(runPathType type, int stdBase);
     // The first section of the set that starts at sectionStartBase, or null.
-    const RunPathData* GetPath(runPathType type, int stdBase, int sectionStartBase) const;
+    const RunPathData* GetPath(runPathType type, int stdBase, int sectionStartBase);
+    // Every set, by type and base, built; null before Initialize. Edits in place reach the
+    // sections' builds at the next Refresh.
+    PathHash* paths();
+    // A set read later through a pointer kept from GetPathList or GetPath (a mover's), without
+    // asking again: it is built at every change. Null for none.
+    void Hold(const SectionList* list);
     // The set's section from startBase starts at point (the runner's lead) in every path type.
     // It and ApplyAccelDist leave every section as Refresh would, as long as sections are changed
     // only by them or are followed by Refresh.
@@ -54,7 +64,6 @@ class RunnerAIRunPath {
     float runSpeed = 0;     // m/s
     float curveBlend = 0;   // where the control point lies between the table's bounds
     float linearBlend = 0;  // where the straight stretch ends between the table's bounds
-    std::optional<PathHash> pathHash;
 
   private:
     // Everything a section's build reads, as bits (so -0 and 0 differ, and a NaN equals itself).
@@ -64,14 +73,27 @@ class RunnerAIRunPath {
     BuildInputs InputsOf(const RunPathData& section, float sectionCount) const;
     SharedInputs SharedOf(float sectionCount) const;
     RunPathData* FindSection(SectionList& list, int sectionStartBase);
+    RunPathData BuildWith(const RunPathData& source, float sectionCount, std::vector<float> storage);
     // Builds the section again unless it was last built from the inputs it has now.
     void Rebuild(RunPathData& section, std::optional<BuildInputs>& built, float sectionCount);
+    void RefreshWith(float sectionCount);
     // Refresh for a change to the sets of stdBase alone.
     void RefreshBase(int stdBase);
+    // Makes the builds the set owes, its first section being the first'th of the hash.
+    void Settle(SectionList& list, std::size_t first);
+    void SettleAll();
+    void SettleHeld();
+    std::optional<PathHash> pathHash;
     // Per section in the hash's order: what it was last built from (none before its first build).
     std::vector<std::optional<BuildInputs>> builtFrom;
-    // The shared inputs every section was last built or checked with, by Refresh or Initialize.
+    // Per section in the hash's order: whether it owes a build with refreshedWith. Only a refresh
+    // changes those inputs, and it makes every section owe one with its own, so they are the inputs
+    // of every build owed.
+    std::vector<bool> owed;
+    // The shared inputs of the last refresh, by Refresh or Initialize: with them, a section outside
+    // the sets changed since is as a build from them gives.
     std::optional<SharedInputs> refreshedWith;
+    const SectionList* held = nullptr;
 };
 
 }  // namespace Zelt::Mechanism

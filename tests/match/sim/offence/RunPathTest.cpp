@@ -182,7 +182,7 @@ TEST_F(RunPath, RefreshRebuildsEverySectionWhoseInputsChanged) {
         {"straight blend", [](RunnerAIRunPath& p) { p.Initialize(0.5f, 0.1f, 8); }},
         {"chord count", [](RunnerAIRunPath&) { SetSectionCount(7); }},
         {"section edited in place",
-         [](RunnerAIRunPath& p) { p.pathHash->at(runPathType::OutField).at(2).front().endPos.x = 1; }},
+         [](RunnerAIRunPath& p) { p.paths()->at(runPathType::OutField).at(2).front().endPos.x = 1; }},
     };
     for (const RefreshCase& c : cases) {
         SCOPED_TRACE(c.event);
@@ -199,14 +199,14 @@ TEST_F(RunPath, RefreshRebuildsEverySectionWhoseInputsChanged) {
         path.Refresh();
         path.Refresh();
         std::vector<RunPathData> before;
-        for (const auto& [type, bases] : *path.pathHash)
+        for (const auto& [type, bases] : *path.paths())
             for (const auto& [base, list] : bases) before.insert(before.end(), list.begin(), list.end());
 
         c.apply(path);
         path.Refresh();
         bool anyChanged = false;
         std::size_t i = 0;
-        for (const auto& [type, bases] : *path.pathHash)
+        for (const auto& [type, bases] : *path.paths())
             for (const auto& [base, list] : bases)
                 for (const RunPathData& section : list) {
                     EXPECT_TRUE(SameBuild(section, path.Build_Path(section, -1))) << "base " << base;
@@ -251,11 +251,118 @@ TEST_F(RunPath, MovedStartAlsoRebuildsSectionsLeftStale) {
             path.Refresh();
             change.apply(path);
             move.apply(path);
-            for (const auto& [type, bases] : *path.pathHash)
+            for (const auto& [type, bases] : *path.paths())
                 for (const auto& [base, list] : bases)
                     for (const RunPathData& section : list)
                         EXPECT_TRUE(SameBuild(section, path.Build_Path(section, -1))) << "base " << base;
         }
+}
+
+// The builds that Initialize, a refresh and a moved start put off must come out as they would have
+// then, whatever changed before the sections are read: a path read at once is the reference.
+TEST_F(RunPath, BuildPutOffIsTheBuildItWouldHaveBeen) {
+    const std::vector<RefreshCase> events = {
+        {"none", [](RunnerAIRunPath&) {}},
+        {"curve blend", [](RunnerAIRunPath& p) { p.Initialize(0.9f, 0.5f, 8); }},
+        {"straight blend", [](RunnerAIRunPath& p) { p.Initialize(0.5f, 0.1f, 8); }},
+        {"run speed", [](RunnerAIRunPath& p) { p.runSpeed = 6.5f; }},
+        {"chord count", [](RunnerAIRunPath&) { SetSectionCount(7); }},
+        {"start of another base moved",
+         [](RunnerAIRunPath& p) {
+             p.SetStartPos({1, 0, 37}, 2, 2);
+         }},
+        {"accelerated curve of another base",
+         [](RunnerAIRunPath& p) {
+             p.ApplyAccelDist({1, 0, 37}, 2, 2, 2, true);
+         }},
+        {"refresh", [](RunnerAIRunPath& p) { p.Refresh(); }},
+        {"speed and refresh",
+         [](RunnerAIRunPath& p) {
+             p.runSpeed = 6.5f;
+             p.Refresh();
+         }},
+    };
+    const std::vector<RefreshCase> owing = {
+        {"first initialize", [](RunnerAIRunPath&) {}},
+        {"refresh at another speed",
+         [](RunnerAIRunPath& p) {
+             p.runSpeed = 7;
+             p.Refresh();
+         }},
+        {"start moved",
+         [](RunnerAIRunPath& p) {
+             p.Refresh();
+             p.SetStartPos({18, 0, 21}, 1, 1);
+         }},
+    };
+    auto sectionsOf = [](RunnerAIRunPath& p) {
+        std::vector<RunPathData> all;
+        for (const auto& [type, bases] : *p.paths())
+            for (const auto& [base, list] : bases) all.insert(all.end(), list.begin(), list.end());
+        return all;
+    };
+    for (const RefreshCase& owe : owing)
+        for (const RefreshCase& event : events) {
+            SCOPED_TRACE(std::string(owe.event) + ", then " + event.event);
+            RunPathTBL::Inst().hashData.clear();
+            AddRow(FirstToSecond());
+            RunPathData other = FirstToSecond();
+            other.stdBase = other.sectionStartBase = 2;
+            other.startPos = {0, 0, 38.5f};
+            other.endPos = {-19.1f, 0, 19.4f};
+            AddRow(other);
+            std::vector<RunPathData> result[2];
+            for (const bool readAtOnce : {true, false}) {
+                SetSectionCount(10);
+                RunnerAIRunPath path;
+                path.Initialize(0.5f, 0.5f, 8);
+                owe.apply(path);
+                if (readAtOnce) path.paths();
+                event.apply(path);
+                result[readAtOnce] = sectionsOf(path);
+            }
+            ASSERT_EQ(result[0].size(), result[1].size());
+            for (std::size_t i = 0; i < result[0].size(); ++i)
+                EXPECT_TRUE(SameBuild(result[0][i], result[1][i])) << "section " << i;
+        }
+}
+
+// A held set is read through its pointers alone, so each change must reach it at once.
+TEST_F(RunPath, HeldSetIsBuiltAtEveryChange) {
+    const std::vector<RefreshCase> changes = {
+        {"start moved",
+         [](RunnerAIRunPath& p) {
+             p.SetStartPos({10, 0, 28}, 1, 1);
+         }},
+        {"accelerated curve",
+         [](RunnerAIRunPath& p) {
+             p.ApplyAccelDist({17, 0, 22}, 2, 1, 1, true);
+         }},
+        {"speed and refresh",
+         [](RunnerAIRunPath& p) {
+             p.runSpeed = 6.5f;
+             p.Refresh();
+         }},
+        {"blend, then start moved",
+         [](RunnerAIRunPath& p) {
+             p.Initialize(0.9f, 0.5f, 8);
+             p.SetStartPos({10, 0, 28}, 1, 1);
+         }},
+    };
+    for (const RefreshCase& change : changes) {
+        SCOPED_TRACE(change.event);
+        RunPathTBL::Inst().hashData.clear();
+        AddRow(FirstToSecond());
+        RunnerAIRunPath path;
+        path.Initialize(0.5f, 0.5f, 8);
+        const RunnerAIRunPath::SectionList* list = path.GetPathList(runPathType::OutField, 1);
+        ASSERT_NE(list, nullptr);
+        path.Hold(list);
+        const float before = list->front().reachTime;
+        change.apply(path);
+        EXPECT_NE(list->front().reachTime, before);
+        EXPECT_TRUE(SameBuild(list->front(), path.Build_Path(list->front(), -1)));
+    }
 }
 
 TEST(AccelRun, LawCoversItsDistanceInItsReachTime) {
