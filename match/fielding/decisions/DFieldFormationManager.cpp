@@ -186,6 +186,12 @@ void DFieldFormationManager::ReCalcCurTime(float CurTime) {
 
 void DFieldFormationManager::AddFormationBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action,
                                                    Vector3 targetPos, float startTime, int parameter) {
+    AddBehaviour(player, action, targetPos, startTime, parameter, false);
+}
+
+void DFieldFormationManager::AddBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action,
+                                          Vector3 targetPos, float startTime, int parameter,
+                                          bool stopFollows) {
     if (!IsFormationHost() || !player) return;
     const P role = RoleOf(player);
     PlayerBehaviour.erase(role);
@@ -194,7 +200,7 @@ void DFieldFormationManager::AddFormationBehaviour(DPlayer* player, FIELD_FORMAT
     auto& behav =
         PlayerBehaviour.set(role, DFieldFormationBehaviour(player, action, targetPos, startTime, parameter));
     behaviourToPlay = true;
-    OnAfterBehavSetup(behav);
+    OnAfterBehavSetup(behav, stopFollows);
 }
 
 void DFieldFormationManager::ReserveFormationBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action,
@@ -265,7 +271,7 @@ void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav
     acts->FieldFormationAct(&behav);
 }
 
-void DFieldFormationManager::OnAfterBehavSetup(const DFieldFormationBehaviour& behav) {
+void DFieldFormationManager::OnAfterBehavSetup(const DFieldFormationBehaviour& behav, bool stopFollows) {
     DPlayer* player = behav.Player;
     const MBaseType own = GetOwnBase(player);
     SetBaseCoverLevel(own, L::None);
@@ -291,6 +297,9 @@ void DFieldFormationManager::OnAfterBehavSetup(const DFieldFormationBehaviour& b
             reserveUnlessReserved(B::Idle_Stand, behav.startTime + 1.5f);
             break;
         case B::Dash_To_Ball: {
+            // The caller's reservation replaces this one before anything reads it; asking the ball
+            // here would only make a foul's later bounces early.
+            if (stopFollows) break;
             const BallPhysics* ball = dManager->Ball();
             float at =
                 ball ? ball->GetZPosTime(Vector3(behav.endPos.x, 0, behav.endPos.z).magnitude()) : 0.0f;
@@ -562,10 +571,11 @@ void DFieldFormationManager::OnBatterHit(bool isRewind) {
     for (P role : {P::ePP_LF, P::ePP_CF, P::ePP_RF}) {
         DPlayer* outfielder = dManager->GetDPlayer(role);
         if (!outfielder || outfielder == catcher) continue;
-        AddFormationBehaviour(outfielder, B::Dash_To_Ball,
-                              DFieldFormationFunction::CalcOutfielderHustlePos(outfielder, ball, hitCatch),
-                              Now(), -1);
-        if (type == HITBALL_CATCH_TYPE::HomeRun || type == HITBALL_CATCH_TYPE::None) {
+        const bool noCatch = type == HITBALL_CATCH_TYPE::HomeRun || type == HITBALL_CATCH_TYPE::None;
+        AddBehaviour(outfielder, B::Dash_To_Ball,
+                     DFieldFormationFunction::CalcOutfielderHustlePos(outfielder, ball, hitCatch), Now(), -1,
+                     noCatch || hitCatch->SetupDone);
+        if (noCatch) {
             ReserveFormationBehaviour(outfielder, B::Stop_Dash_To_Ball, outfielder->GetFootStepPos(),
                                       Now() + 2);
         } else if (hitCatch->SetupDone) {
@@ -595,7 +605,7 @@ void DFieldFormationManager::CheckBackupDash(DPlayer* backup) {
         const float speed = backup->Safe_Speed_By_Dist(run);
         stopTime = speed > 0 ? run / speed : 0.0f;
     }
-    AddFormationBehaviour(backup, B::Dash_To_Ball, stopPos, Now(), -1);
+    AddBehaviour(backup, B::Dash_To_Ball, stopPos, Now(), -1, true);
     ReserveFormationBehaviour(backup, B::Stop_Dash_To_Ball, stopPos, stopTime);
 }
 

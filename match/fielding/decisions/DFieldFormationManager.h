@@ -101,7 +101,10 @@ class DFieldFormationManager {
 
   private:
     float Now() const;
-    void OnAfterBehavSetup(const DFieldFormationBehaviour& behav);
+    // With stopFollows, the caller reserves a dash's stop itself right after adding the dash.
+    void AddBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action, engine::Vector3 targetPos,
+                      float startTime, int parameter, bool stopFollows);
+    void OnAfterBehavSetup(const DFieldFormationBehaviour& behav, bool stopFollows);
     void ReserveRelayMove(const DFieldFormationBehaviour& behav);
     void SetStandardBaseOwners();
     void SetHitBaseOwners();

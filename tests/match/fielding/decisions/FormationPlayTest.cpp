@@ -131,6 +131,83 @@ INSTANTIATE_TEST_SUITE_P(Plays, FormationPlayTest,
                                                     {{P::ePP_1B, B::Cover_To_Base, kFirst}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where and when an outfielder not making the catch stops his dash: it is reserved once, by the
+// hit's own rule for its kind of ball.
+struct DashStopCase {
+    const char* name;
+    HITBALL_CATCH_TYPE type;
+    bool catchSetUp;
+    enum class Stop { AtHisFeetAfterTwoSeconds, AtTheCatchAsHisDashEnds, AsTheBallPassesHisPoint } stop;
+};
+
+class OutfieldDashStopTest : public FormationTest, public ::testing::WithParamInterface<DashStopCase> {};
+
+TEST_P(OutfieldDashStopTest, TheStopFollowsTheKindOfBall) {
+    const DashStopCase& c = GetParam();
+    using S = DashStopCase::Stop;
+    Shift(1);
+    engine::Random::InitState(5);
+    BallPhysics* ball = MatchBall();
+    ASSERT_TRUE(Launch(ball, 46, 10, -15));
+    if (c.catchSetUp) {
+        defence->HIT_CATCH_MANAGER()->OnHit(*ball);
+        ASSERT_TRUE(defence->HIT_CATCH_MANAGER()->SetupDone);
+    }
+    Info().SetHitBallCatchType(c.type);
+    Info().LRValue = -15;
+    Info().LHValue = 10;
+    defence->OnEnterThrowWait();
+    defence->OnEnterThrowStart({0, 0.8f, 0});
+    defence->OnHit();
+    std::vector<std::pair<P, Vector3>> feet;
+    for (P role : {P::ePP_LF, P::ePP_CF, P::ePP_RF}) feet.emplace_back(role, Feet(role));
+    Formation().OnEvent(FE::Batter_Hit);
+
+    const DPlayer* catcher = defence->HIT_CATCH_MANAGER()->CatchPlayer();
+    int checked = 0;
+    for (const auto& [role, start] : feet) {
+        if (c.catchSetUp && Fielder(role) == catcher) continue;
+        const DFieldFormationBehaviour* dash = Formation().GetFormationBehaviour(Fielder(role));
+        const DFieldFormationBehaviour* stop = Formation().GetReserveFormationBehaviour(Fielder(role));
+        ASSERT_NE(dash, nullptr) << EnumToName(role);
+        ASSERT_EQ(dash->actionType, B::Dash_To_Ball) << EnumToName(role);
+        ASSERT_NE(stop, nullptr) << EnumToName(role);
+        ASSERT_EQ(stop->actionType, B::Stop_Dash_To_Ball) << EnumToName(role);
+        switch (c.stop) {
+            case S::AtHisFeetAfterTwoSeconds:
+                EXPECT_EQ(stop->endPos, Vector3(start.x, 0, start.z)) << EnumToName(role);
+                EXPECT_FLOAT_EQ(stop->startTime, 2) << EnumToName(role);
+                break;
+            case S::AtTheCatchAsHisDashEnds: {
+                const Vector3 catchPos = defence->HIT_CATCH_MANAGER()->CatchPos();
+                EXPECT_EQ(stop->endPos, Vector3(catchPos.x, 0, catchPos.z)) << EnumToName(role);
+                EXPECT_FLOAT_EQ(stop->startTime, dash->endTime) << EnumToName(role);
+                break;
+            }
+            case S::AsTheBallPassesHisPoint: {
+                const float at = ball->GetZPosTime(Vector3(dash->endPos.x, 0, dash->endPos.z).magnitude());
+                EXPECT_EQ(stop->endPos, dash->endPos) << EnumToName(role);
+                EXPECT_FLOAT_EQ(stop->startTime, at > 0 ? at : ball->GetLiveTime()) << EnumToName(role);
+                break;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, c.catchSetUp ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, OutfieldDashStopTest,
+    ::testing::Values(DashStopCase{"AFoul", HITBALL_CATCH_TYPE::None, false,
+                                   DashStopCase::Stop::AtHisFeetAfterTwoSeconds},
+                      DashStopCase{"AHomeRunWithACatchSetUp", HITBALL_CATCH_TYPE::HomeRun, true,
+                                   DashStopCase::Stop::AtHisFeetAfterTwoSeconds},
+                      DashStopCase{"ACaughtBall", HITBALL_CATCH_TYPE::OutfieldHit_Long, true,
+                                   DashStopCase::Stop::AtTheCatchAsHisDashEnds},
+                      DashStopCase{"ABallNobodyIsSetToCatch", HITBALL_CATCH_TYPE::OutfieldHit_Long, false,
+                                   DashStopCase::Stop::AsTheBallPassesHisPoint}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FormationTest, ABuntFieldedByTheCatcherLeavesHomeToThePitcher) {
     Shift(1);
     engine::Random::InitState(5);
