@@ -38,16 +38,7 @@ void Engine::StepTicks(int64_t ticks) {
 
     w.RunStarts();
     t.accumulator += t.scaledDelta;
-    while (t.accumulator >= Time::FixedStepTicks) {
-        t.accumulator -= Time::FixedStepTicks;
-        t.fixed += Time::FixedStepTicks;
-        t.inFixedStep = true;
-        t.deltaTime = Time::fixedDeltaTime();
-        w.RunFixedUpdate();
-        TickRoutines(w, Routine::WaitKind::FixedUpdate);
-        t.inFixedStep = false;
-        t.deltaTime = frameDelta;
-    }
+    w.RunFixedSteps(frameDelta);
     w.RunUpdate();
     if (t.scaled >= w.delayedCallsDue()) DelayedCalls::Tick();
     TickRoutines(w, Routine::WaitKind::Frame);

@@ -80,7 +80,9 @@ class World {
     // Components enabled during a walk wait for the next one; those disabled or destroyed during
     // it are skipped.
     void RunStarts();
-    void RunFixedUpdate();
+    // The fixed steps the clock's accumulator owes, each a walk of FixedUpdate then the routines
+    // waiting for a fixed step; the frame's delta time is set back after them.
+    void RunFixedSteps(float frameDelta);
     void RunUpdate();
     void RunLateUpdate();
     static void RunPause(bool paused);
@@ -129,6 +131,7 @@ class World {
     template <typename Fn>
     void Walk(Phase phase, Fn&& fn);
     void Compact(Phase phase);
+    inline void FixedStep(PhaseList& list);
     // Children last-first, then the components, then the object leaves its parent and the list.
     static void DestroyObject(GameObject* object, const GameObject* doomedParent);
     void RemoveObject(GameObject* object);
