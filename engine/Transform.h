@@ -33,7 +33,14 @@ class Transform : public Component {
         }
         return worldPosition_;
     }
-    void SetPosition(Vector3 world);
+    // A root's world pose is set as its local one, inline: the players' roots are set every step.
+    void SetPosition(Vector3 world) {
+        if (parent_) {
+            SetPositionBelow(world);
+        } else {
+            SetLocalPosition(world);
+        }
+    }
     Quaternion rotation() const {
         if (!rotationKept_) {
             if (parent_) return DeriveRotation();
@@ -42,7 +49,13 @@ class Transform : public Component {
         }
         return worldRotation_;
     }
-    void SetRotation(Quaternion world);
+    void SetRotation(Quaternion world) {
+        if (parent_) {
+            SetRotationBelow(world);
+        } else {
+            SetLocalRotation(world);
+        }
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -130,6 +143,8 @@ class Transform : public Component {
     Vector3 Step(Vector3 local) const {
         return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     }
+    void SetPositionBelow(Vector3 world);
+    void SetRotationBelow(Quaternion world);
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     void MarkKeptBelow() const;
