@@ -45,8 +45,8 @@ void Engine::StepTicks(int64_t ticks) {
     if (animationStep) animationStep(Time::TicksToSeconds(t.scaledDelta));
     w.RunLateUpdate();
     TickRoutines(w, Routine::WaitKind::EndOfFrame);
-    World::FlushDestroys();
-    SceneManager::ApplyPendingLoad();
+    if (w.destroysPending()) World::FlushDestroys();
+    if (w.loadsAsked()) SceneManager::ApplyPendingLoad();
     SettingsStore::Save();
 }
 

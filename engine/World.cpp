@@ -223,7 +223,8 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
                 c->OnEnable();
             }
         } else {
-            RoutineScheduler::StopAll(c);
+            // The scheduler's own first test, asked here: most subtrees sleep while no routine runs.
+            if (Current().listedRoutines_ != 0) RoutineScheduler::StopAll(c);
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
                 Leave(c);

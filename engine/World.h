@@ -50,6 +50,11 @@ class World {
     // The scaled tick the earliest delayed call of this world falls due at (at most: never later;
     // the largest tick while none waits), so the loop passes over the delayed calls until then.
     std::int64_t& delayedCallsDue() { return delayedCallsDue_; }
+    // Whether a scene load or unload may wait (at least: never false while one does), so the loop
+    // passes over the scene manager while none is asked for.
+    bool& loadsAsked() { return loadsAsked_; }
+    // Whether a destroy waits for the end of the frame.
+    bool destroysPending() const { return !pendingDestroy_.empty(); }
 
     // The id registry behind Object and Handle.
     ObjectId Register(Object* object);
@@ -166,6 +171,7 @@ class World {
     bool framesDrawn_ = false;
     std::size_t listedRoutines_ = 0;
     std::int64_t delayedCallsDue_ = INT64_MAX;
+    bool loadsAsked_ = false;
 };
 
 // Inline and small, with the making out of line: the clock, the input and the routines are asked
