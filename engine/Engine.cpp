@@ -38,24 +38,15 @@ void Engine::StepTicks(int64_t ticks) {
 
     w.RunStarts();
     t.accumulator += t.scaledDelta;
-    while (t.accumulator >= Time::FixedStepTicks) {
-        t.accumulator -= Time::FixedStepTicks;
-        t.fixed += Time::FixedStepTicks;
-        t.inFixedStep = true;
-        t.deltaTime = Time::fixedDeltaTime();
-        w.RunFixedUpdate();
-        TickRoutines(w, Routine::WaitKind::FixedUpdate);
-        t.inFixedStep = false;
-        t.deltaTime = frameDelta;
-    }
+    w.RunFixedSteps(frameDelta);
     w.RunUpdate();
     if (t.scaled >= w.delayedCallsDue()) DelayedCalls::Tick();
     TickRoutines(w, Routine::WaitKind::Frame);
     if (animationStep) animationStep(Time::TicksToSeconds(t.scaledDelta));
     w.RunLateUpdate();
     TickRoutines(w, Routine::WaitKind::EndOfFrame);
-    World::FlushDestroys();
-    SceneManager::ApplyPendingLoad();
+    if (w.destroysPending()) World::FlushDestroys();
+    if (w.loadsAsked()) SceneManager::ApplyPendingLoad();
     SettingsStore::Save();
 }
 

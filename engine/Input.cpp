@@ -44,6 +44,9 @@ struct InputState {
     std::vector<Touch> touches;
     Vector2 pointerPrevious;
     int nextOrder = 0;
+    // The pointer or a finger was asked for, or a frame may still change what they read: a frame
+    // of an idle pointer copies each value onto itself and makes no touch.
+    bool pointerBusy = false;
 };
 
 KeyState& Keys() { return World::Current().Get<InputState>().keys; }
@@ -120,17 +123,25 @@ const std::vector<Touch>& Input::touches() { return State().touches; }
 
 void Input::SetTouch(int fingerId, Vector2 position, bool held) {
     if (fingerId <= 0) return;
-    FingerState& finger = State().fingers[fingerId];
+    InputState& state = State();
+    FingerState& finger = state.fingers[fingerId];
     finger.requestedPosition = position;
     finger.requestedHeld = held;
+    state.pointerBusy = true;
 }
 
 void Input::SetPointer(Vector2 position, bool held) {
-    Pointer().requestedPosition = position;
-    Pointer().requestedHeld = held;
+    InputState& state = State();
+    state.pointer.requestedPosition = position;
+    state.pointer.requestedHeld = held;
+    state.pointerBusy = true;
 }
 
-void Input::ScrollPointer(Vector2 delta) { Pointer().requestedScroll += delta; }
+void Input::ScrollPointer(Vector2 delta) {
+    InputState& state = State();
+    state.pointer.requestedScroll += delta;
+    state.pointerBusy = true;
+}
 
 void Input::BeginFrame() {
     InputState& state = State();
@@ -146,6 +157,7 @@ void Input::BeginFrame() {
         }
         keys.busy = busy;
     }
+    if (!state.pointerBusy) return;
     state.pointerPrevious = pointer.position;
     pointer.previous = pointer.held;
     pointer.held = pointer.requestedHeld;
@@ -153,6 +165,10 @@ void Input::BeginFrame() {
     pointer.scroll = pointer.requestedScroll;
     pointer.requestedScroll = {};
     BeginTouches(state);
+    state.pointerBusy = pointer.held || pointer.previous || pointer.requestedHeld ||
+                        !(pointer.position == pointer.requestedPosition) ||
+                        !(state.pointerPrevious == pointer.position) || !(pointer.scroll == Vector2{}) ||
+                        !state.fingers.empty() || !state.touches.empty();
 }
 
 }  // namespace engine

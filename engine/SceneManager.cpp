@@ -48,6 +48,13 @@ struct Loads {
 
 Loads& TheLoads() { return World::Current().Get<Loads>(); }
 
+// What is asked is put in the world's loads, and the world told that the loop must look at them.
+Loads& AskedLoads() {
+    World& w = World::Current();
+    w.loadsAsked() = true;
+    return w.Get<Loads>();
+}
+
 void WarnIfUnknown(std::string_view name) {
     if (!SceneManager::HasScene(name))
         Log::Warning("[Scene] scene \"{}\" has no builder; it loads empty", name);
@@ -63,7 +70,7 @@ bool SceneManager::HasScene(std::string_view name) { return Builders().count(nam
 
 void SceneManager::LoadScene(std::string name) {
     WarnIfUnknown(name);
-    TheLoads().pending = std::move(name);
+    AskedLoads().pending = std::move(name);
 }
 
 std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
@@ -74,7 +81,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, L
     WarnIfUnknown(name);
     auto operation = std::make_shared<AsyncOperation>();
     const int frames = mode == LoadSceneMode::Additive ? kAdditiveFrames : 1;
-    TheLoads().background.push_back({std::move(name), frames, operation, mode});
+    AskedLoads().background.push_back({std::move(name), frames, operation, mode});
     return operation;
 }
 
@@ -100,7 +107,7 @@ std::shared_ptr<const AsyncOperation> SceneManager::UnloadSceneAsync(std::string
         std::find(scenes.loaded.begin(), scenes.loaded.end(), name) == scenes.loaded.end())
         return nullptr;
     auto operation = std::make_shared<AsyncOperation>();
-    scenes.unloads.push_back({std::move(name), operation});
+    AskedLoads().unloads.push_back({std::move(name), operation});
     return operation;
 }
 
@@ -143,8 +150,11 @@ void SceneManager::ApplyPendingUnloads() {
 
 void SceneManager::ApplyPendingLoad() {
     // Most frames load and unload nothing.
-    if (const Loads& asked = TheLoads(); asked.unloads.empty() && !asked.pending && asked.background.empty())
+    if (const Loads& asked = TheLoads();
+        asked.unloads.empty() && !asked.pending && asked.background.empty()) {
+        World::Current().loadsAsked() = false;
         return;
+    }
     ApplyPendingUnloads();
     Loads& scenes = TheLoads();
     if (scenes.pending) {

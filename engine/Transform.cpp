@@ -33,9 +33,7 @@ void Transform::MarkKeptBelow() const {
     for (Transform* t = parent_; t && !t->belowKept_; t = t->parent_) t->belowKept_ = true;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void Transform::SetPositionBelow(Vector3 world) { SetLocalPosition(parent_->InverseTransformPoint(world)); }
 
 Quaternion Transform::DeriveRotation() const {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -54,8 +52,8 @@ void Transform::ForgetKeptPose() {
         if (child->Keeps()) child->ForgetKeptPose();
 }
 
-void Transform::SetRotation(Quaternion world) {
-    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
+void Transform::SetRotationBelow(Quaternion world) {
+    SetLocalRotation(Quaternion::Inverse(parent_->rotation()) * world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -22,11 +22,40 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    // Inline while kept: poses are read far more often than they change.
-    Vector3 position() const { return positionKept_ ? worldPosition_ : DerivePosition(); }
-    void SetPosition(Vector3 world);
-    Quaternion rotation() const { return rotationKept_ ? worldRotation_ : DeriveRotation(); }
-    void SetRotation(Quaternion world);
+    // Inline while kept, and for a root, whose world pose is its local one: poses are read far
+    // more often than they change, mostly on roots. A root keeps what it read as any transform
+    // does, so that its next change renews the pose stamp.
+    Vector3 position() const {
+        if (!positionKept_) {
+            if (parent_) return DerivePosition();
+            worldPosition_ = localPosition_;
+            positionKept_ = true;
+        }
+        return worldPosition_;
+    }
+    // A root's world pose is set as its local one, inline: the players' roots are set every step.
+    void SetPosition(Vector3 world) {
+        if (parent_) {
+            SetPositionBelow(world);
+        } else {
+            SetLocalPosition(world);
+        }
+    }
+    Quaternion rotation() const {
+        if (!rotationKept_) {
+            if (parent_) return DeriveRotation();
+            worldRotation_ = localRotation_;
+            rotationKept_ = true;
+        }
+        return worldRotation_;
+    }
+    void SetRotation(Quaternion world) {
+        if (parent_) {
+            SetRotationBelow(world);
+        } else {
+            SetLocalRotation(world);
+        }
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -114,6 +143,8 @@ class Transform : public Component {
     Vector3 Step(Vector3 local) const {
         return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     }
+    void SetPositionBelow(Vector3 world);
+    void SetRotationBelow(Quaternion world);
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     void MarkKeptBelow() const;

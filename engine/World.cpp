@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -222,7 +223,8 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
                 c->OnEnable();
             }
         } else {
-            RoutineScheduler::StopAll(c);
+            // The scheduler's own first test, asked here: most subtrees sleep while no routine runs.
+            if (Current().listedRoutines_ != 0) RoutineScheduler::StopAll(c);
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
                 Leave(c);
@@ -439,13 +441,15 @@ void World::RunStarts() {
     });
 }
 
-void World::RunFixedUpdate() {
+inline void World::FixedStep(PhaseList& list) {
     // A sleeper's early-wake check is asked once for a run of sleepers that share it: between
     // two of them no FixedUpdate runs that could change its answer.
     bool (*asked)() = nullptr;
     bool answer = false;
-    Walk(FixedUpdating, [&asked, &answer](Component* c) {
-        if (!c->started_) return;
+    const size_t end = list.items.size();
+    for (size_t i = 0; i < end; ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->started_) continue;
         if (c->fixedSleeps_ > 0) {
             if (c->fixedWakeEarly_ != asked) {
                 asked = c->fixedWakeEarly_;
@@ -453,7 +457,7 @@ void World::RunFixedUpdate() {
             }
             if (!answer) {
                 --c->fixedSleeps_;
-                return;
+                continue;
             }
             c->fixedUnslept_ = c->fixedSleeps_;
             c->fixedSleeps_ = 0;
@@ -461,7 +465,28 @@ void World::RunFixedUpdate() {
         asked = nullptr;
         answer = false;
         c->FixedUpdate();
-    });
+    }
+}
+
+void World::RunFixedSteps(float frameDelta) {
+    TimeState& t = clock_;
+    if (t.accumulator < Time::FixedStepTicks) return;
+    // The frame's fixed steps share one walk's bookkeeping: between two of them only the fixed
+    // step's routines run, a component that leaves meanwhile leaves a hole each step skips, and
+    // the list keeps its order whether it is compacted between the steps or after them.
+    PhaseList& list = phases_[FixedUpdating];
+    ++list.walking;
+    t.inFixedStep = true;
+    t.deltaTime = Time::fixedDeltaTime();
+    do {
+        t.accumulator -= Time::FixedStepTicks;
+        t.fixed += Time::FixedStepTicks;
+        FixedStep(list);
+        if (listedRoutines_ != 0) RoutineScheduler::Tick(Routine::WaitKind::FixedUpdate);
+    } while (t.accumulator >= Time::FixedStepTicks);
+    t.inFixedStep = false;
+    t.deltaTime = frameDelta;
+    if (--list.walking == 0 && list.holes > 0) Compact(FixedUpdating);
 }
 
 void World::RunUpdate() {

@@ -50,6 +50,11 @@ class World {
     // The scaled tick the earliest delayed call of this world falls due at (at most: never later;
     // the largest tick while none waits), so the loop passes over the delayed calls until then.
     std::int64_t& delayedCallsDue() { return delayedCallsDue_; }
+    // Whether a scene load or unload may wait (at least: never false while one does), so the loop
+    // passes over the scene manager while none is asked for.
+    bool& loadsAsked() { return loadsAsked_; }
+    // Whether a destroy waits for the end of the frame.
+    bool destroysPending() const { return !pendingDestroy_.empty(); }
 
     // The id registry behind Object and Handle.
     ObjectId Register(Object* object);
@@ -80,7 +85,9 @@ class World {
     // Components enabled during a walk wait for the next one; those disabled or destroyed during
     // it are skipped.
     void RunStarts();
-    void RunFixedUpdate();
+    // The fixed steps the clock's accumulator owes, each a walk of FixedUpdate then the routines
+    // waiting for a fixed step; the frame's delta time is set back after them.
+    void RunFixedSteps(float frameDelta);
     void RunUpdate();
     void RunLateUpdate();
     static void RunPause(bool paused);
@@ -129,6 +136,7 @@ class World {
     template <typename Fn>
     void Walk(Phase phase, Fn&& fn);
     void Compact(Phase phase);
+    inline void FixedStep(PhaseList& list);
     // Children last-first, then the components, then the object leaves its parent and the list.
     static void DestroyObject(GameObject* object, const GameObject* doomedParent);
     void RemoveObject(GameObject* object);
@@ -163,6 +171,7 @@ class World {
     bool framesDrawn_ = false;
     std::size_t listedRoutines_ = 0;
     std::int64_t delayedCallsDue_ = INT64_MAX;
+    bool loadsAsked_ = false;
 };
 
 // Inline and small, with the making out of line: the clock, the input and the routines are asked

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,65 @@ TEST_F(Lifecycle, AKeyAfterFramesWithoutKeysReadsDownHeldAndUpInTurn) {
     Frames(1);
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+// Frames without pointer or finger pass over them; what is asked after a run of them still reads
+// in turn, frame by frame: each row is what a frame reads after the request before it.
+TEST_F(Lifecycle, APointerAfterIdleFramesReadsDownMovedUpAndScrollInTurn) {
+    using engine::Input;
+    using engine::TouchPhase;
+    using engine::Vector2;
+    struct Row {
+        const char* name;
+        std::function<void()> ask;
+        bool down, held, up;
+        Vector2 position, scroll;
+        std::vector<TouchPhase> touches;
+    };
+    const Vector2 p{3, 4}, q{5, 1};
+    const std::vector<Row> rows = {
+        {"moved, not pressed", [&] { Input::SetPointer(p, false); }, false, false, false, p, {}, {}},
+        {"idle", [] {}, false, false, false, p, {}, {}},
+        {"pressed", [&] { Input::SetPointer(p, true); }, true, true, false, p, {}, {TouchPhase::Began}},
+        {"held still", [] {}, false, true, false, p, {}, {TouchPhase::Stationary}},
+        {"dragged", [&] { Input::SetPointer(q, true); }, false, true, false, q, {}, {TouchPhase::Moved}},
+        {"released", [&] { Input::SetPointer(q, false); }, false, false, true, q, {}, {TouchPhase::Ended}},
+        {"after release", [] {}, false, false, false, q, {}, {}},
+        {"scrolled",
+         [] {
+             Input::ScrollPointer({0, 2});
+         },
+         false,
+         false,
+         false,
+         q,
+         {0, 2},
+         {}},
+        {"after scroll", [] {}, false, false, false, q, {}, {}},
+        {"finger down",
+         [&] { Input::SetTouch(1, p, true); },
+         false,
+         false,
+         false,
+         q,
+         {},
+         {TouchPhase::Began}},
+        {"finger up", [&] { Input::SetTouch(1, p, false); }, false, false, false, q, {}, {TouchPhase::Ended}},
+        {"after finger", [] {}, false, false, false, q, {}, {}},
+    };
+    Frames(5);
+    for (const Row& row : rows) {
+        row.ask();
+        Frames(1);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), row.down) << row.name;
+        EXPECT_EQ(Input::GetMouseButton(0), row.held) << row.name;
+        EXPECT_EQ(Input::GetMouseButtonUp(0), row.up) << row.name;
+        EXPECT_EQ(Input::mousePosition(), row.position) << row.name;
+        EXPECT_EQ(Input::mouseScrollDelta(), row.scroll) << row.name;
+        std::vector<TouchPhase> phases;
+        for (const engine::Touch& touch : Input::touches()) phases.push_back(touch.phase);
+        EXPECT_EQ(phases, row.touches) << row.name;
+    }
 }
 
 TEST_F(Lifecycle, TransformTreeKeepsWorldOrLocalPoseAndSiblingOrder) {

@@ -348,6 +348,61 @@ INSTANTIATE_TEST_SUITE_P(
         LocalStampCase{"WorldPoseRead", [](PoseStamp& f) { f.mid->position(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RootCase {
+    const char* name;
+    bool readRotation;  // else its position is what was read
+    std::function<void(PoseStamp&)> change;
+};
+
+class RootPoses : public PoseStamp, public ::testing::WithParamInterface<RootCase> {};
+
+// A root's world pose is its local one, read without a parent chain: whichever of the two was read,
+// a change afterwards renews its stamp and is what both read next, in the world's frame once it
+// has a parent.
+TEST_P(RootPoses, ARootReadThenChangedRenewsItsStampAndReadsTheChange) {
+    stranger->SetLocalPosition({1, 2, 3});
+    stranger->SetLocalEulerAngles({0, 30, 0});
+    if (GetParam().readRotation) {
+        stranger->rotation();
+    } else {
+        stranger->position();
+    }
+    const auto stamp = stranger->poseStamp();
+    GetParam().change(*this);
+    EXPECT_NE(stranger->poseStamp(), stamp);
+    const Transform* parent = stranger->parent();
+    EXPECT_EQ(stranger->position(),
+              parent ? parent->TransformPoint(stranger->localPosition()) : stranger->localPosition());
+    EXPECT_EQ(stranger->rotation(),
+              parent ? parent->rotation() * stranger->localRotation() : stranger->localRotation());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RootPoses,
+                         ::testing::Values(RootCase{"PositionReadThenMoved", false,
+                                                    [](PoseStamp& f) {
+                                                        f.stranger->SetPosition({4, 5, 6});
+                                                    }},
+                                           RootCase{
+                                               "PositionReadThenTurned", false,
+                                               [](PoseStamp& f) {
+                                                   f.stranger->SetRotation(Quaternion::Euler({0, 75, 0}));
+                                               }},
+                                           RootCase{"RotationReadThenMoved", true,
+                                                    [](PoseStamp& f) {
+                                                        f.stranger->SetLocalPosition({7, 0, 1});
+                                                    }},
+                                           RootCase{"RotationReadThenTurned", true,
+                                                    [](PoseStamp& f) {
+                                                        f.stranger->SetLocalEulerAngles({10, 0, 0});
+                                                    }},
+                                           RootCase{"PositionReadThenPutUnderAParent", false,
+                                                    [](PoseStamp& f) {
+                                                        f.top->SetLocalPosition({0, 0, 2});
+                                                        f.top->SetLocalEulerAngles({0, 90, 0});
+                                                        f.stranger->SetParent(f.top, false);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // No two transforms share a stamp, so a new transform at a freed one's place never passes for it.
 TEST_F(PoseStamp, NoTwoTransformsShareAStamp) {
     EXPECT_NE(leaf->poseStamp(), mid->poseStamp());

@@ -45,6 +45,7 @@ class FixedCounter : public engine::Component {
 class Sleeper : public engine::Component {
   public:
     explicit Sleeper(std::string tag) : tag(std::move(tag)) {}
+    using engine::Component::SetFixedUpdating;
     using engine::Component::SleepFixedSteps;
     std::string tag;
     std::function<void()> onStep;
@@ -235,6 +236,29 @@ TEST_F(HostWorld, AFixedSleeperWokenEarlyIsCalledAtOnceWithThePassesItDidNotSlee
                                                  "s2:4", "s3:4"}))
         << "woken, they sleep no more";
     EXPECT_EQ(g_wakeAsks, 6);
+}
+
+TEST_F(HostWorld, AFrameOfSeveralFixedStepsTakesEachJoinAndLeaveFromTheNextStepInOrder) {
+    // In one frame of three steps: b leaves in the first, a puts it back in the second (behind
+    // "late", added in the first, which only starts with the next frame).
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* a = object->AddComponent<Sleeper>("a");
+    auto* b = object->AddComponent<Sleeper>("b");
+    engine::Engine::Step(0.02);
+    g_calls.clear();
+    int steps = 0;
+    a->onStep = [&steps, object, b] {
+        if (++steps == 1) object->AddComponent<Sleeper>("late");
+        if (steps == 2) b->SetFixedUpdating(true);
+    };
+    b->onStep = [&steps, b] {
+        if (steps == 1) b->SetFixedUpdating(false);
+    };
+    engine::Engine::Step(0.06);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:0", "b:0", "a:0", "a:0", "b:0"}));
+    g_calls.clear();
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:0", "late:0", "b:0"}));
 }
 
 TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {
