@@ -446,6 +446,7 @@ class Animator : public Component, public Authored {
     };
     std::shared_ptr<const ClipTable> clips_;
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
+    // The bound controller's table: one its graph has for the same clips, or made and kept.
     std::shared_ptr<const ClipTable> ClipTableOf() const;
     uint64_t clipsVersion_ = 0;  // the controller's clips' version clips_ were resolved at
     std::vector<Value> values_;
