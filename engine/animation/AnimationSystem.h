@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
@@ -92,6 +93,10 @@ class AnimationSystem {
         // Shared with the animators bound to them, which keep theirs when a registration drops
         // the table's.
         std::map<const AnimatorController*, std::shared_ptr<Prototypes>> prototypes;
+        // By graph, the latest last: the players' overrides of one controller mostly replace
+        // nothing, so their animators' first bindings find the same clips.
+        std::map<const AnimatorController*, std::vector<std::shared_ptr<const Animator::ClipTable>>>
+            clipTables;
     };
     static State& state();
     static const std::vector<size_t>& Awake(State& s);

@@ -131,7 +131,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     ++valuesVersion_;
     ++runVersion_;
     layers_.clear();
-    clips_.clear();
+    clips_.reset();
     stateClips_.clear();
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
@@ -327,19 +327,40 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
     return made.list;
 }
 
-void Animator::ResolveClips() {
-    bindStart_ = {};
-    clipsVersion_ = controller_->clipsVersion();
-    clips_.assign(graph_->clipSlots().size(), nullptr);
-    for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
-        clips_[slot] = controller_->clipInSlot(slot);
-    // Clips resolved again for the same behaviours (a rebind) keep the hooks worked out when they
-    // were bound; a new binding works them out once its behaviours are made.
-    std::vector<uint8_t> hooks;
-    hooks.reserve(stateClips_.size());
-    for (const StateClip& kept : stateClips_) hooks.push_back(kept.hooks);
-    stateClips_.clear();
-    stateClips_.reserve(graph_->states().size());
+// A state's entry follows from the graph and the clip objects in its slots alone (a clip's
+// length, looping and root curve never change). A table holds its clips and goes with its graph,
+// so one whose clips are the same objects is the one these clips would give; a graph's own clips
+// are fixed when it loads, so a table of them stands while the graph does.
+std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
+    constexpr size_t kTables = 4;
+    AnimationSystem::State& s = AnimationSystem::state();
+    auto found = s.clipTables.find(graph_);
+    if (found != s.clipTables.end() && found->second.front()->owner.expired()) {
+        s.clipTables.erase(found);
+        found = s.clipTables.end();
+    }
+    const bool graphsOwn = controller_->playsClipsOf() == graph_;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    if (!graphsOwn) {
+        clips.reserve(graph_->clipSlots().size());
+        for (int slot = 0; slot < static_cast<int>(graph_->clipSlots().size()); ++slot)
+            clips.push_back(controller_->clipInSlot(slot));
+    }
+    if (found != s.clipTables.end())
+        for (const std::shared_ptr<const ClipTable>& table : found->second)
+            if (graphsOwn ? table->graphsOwn : table->clips == clips) return table;
+    if (found == s.clipTables.end()) {
+        std::erase_if(s.clipTables, [](const auto& entry) { return entry.second.front()->owner.expired(); });
+        found = s.clipTables.emplace(graph_, std::vector<std::shared_ptr<const ClipTable>>{}).first;
+    }
+    auto made = std::make_shared<ClipTable>();
+    made->owner = graph_->weak_from_this();
+    made->graphsOwn = graphsOwn;
+    if (graphsOwn)
+        for (int slot = 0; slot < static_cast<int>(graph_->clipSlots().size()); ++slot)
+            clips.push_back(controller_->clipInSlot(slot));
+    made->clips = std::move(clips);
+    made->states.reserve(graph_->states().size());
     auto timed = [](const auto& transitions) {
         return std::any_of(transitions.begin(), transitions.end(),
                            [](const auto& t) { return t.hasExitTime; });
@@ -348,13 +369,31 @@ void Animator::ResolveClips() {
     anyTimed.reserve(graph_->layers().size());
     for (const AnimatorController::Layer& layer : graph_->layers())
         anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
-    for (const AnimatorController::State& s : graph_->states()) {
-        const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
-        stateClips_.push_back(
-            {clip, clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
-             timed(s.transitions) || anyTimed[s.layer], s.rootMotion && clip && clip->hasRootMotion(),
-             stateClips_.size() < hooks.size() ? hooks[stateClips_.size()] : uint8_t{0}});
+    for (const AnimatorController::State& st : graph_->states()) {
+        const AnimationClip* clip = st.clipSlot == kNone ? nullptr : made->clips[st.clipSlot].get();
+        made->states.push_back({clip, clip ? clip->length() : st.duration,
+                                st.loop >= 0 ? st.loop == 1 : clip && clip->isLooping(),
+                                timed(st.transitions) || anyTimed[st.layer],
+                                st.rootMotion && clip && clip->hasRootMotion(), uint8_t{0}});
     }
+    std::vector<std::shared_ptr<const ClipTable>>& tables = found->second;
+    if (tables.size() >= kTables) tables.erase(tables.begin());
+    tables.push_back(made);
+    return made;
+}
+
+void Animator::ResolveClips() {
+    bindStart_ = {};
+    clipsVersion_ = controller_->clipsVersion();
+    clips_ = ClipTableOf();
+    // Clips resolved again for the same behaviours (a rebind) keep the hooks worked out when they
+    // were bound; a new binding works them out once its behaviours are made.
+    std::vector<uint8_t> hooks;
+    hooks.reserve(stateClips_.size());
+    for (const StateClip& kept : stateClips_) hooks.push_back(kept.hooks);
+    stateClips_ = clips_->states;
+    for (size_t state = 0; state < std::min(hooks.size(), stateClips_.size()); ++state)
+        stateClips_[state].hooks = hooks[state];
     for (LayerRun& run : layers_) {
         run.settledAt = kUnsettled;
         // A clip freed with the old ones may be followed by another at its address.
@@ -1052,7 +1091,7 @@ bool Animator::AdvanceClock(Slot& slot, double seconds) {
 
 bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
     // Held here: a handler may rebind the clips.
-    const std::shared_ptr<const AnimationClip> clip = clips_[graph_->states()[slot.state].clipSlot];
+    const std::shared_ptr<const AnimationClip> clip = clips_->clips[graph_->states()[slot.state].clipSlot];
     return clip->ForEachEvent(from, to, closedStart, Loops(slot.state), [&](const AnimationEvent& event) {
         sender_.Send(*gameObject(), event, *clip);
         return Live(generation);

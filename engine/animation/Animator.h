@@ -428,7 +428,6 @@ class Animator : public Component, public Authored {
     std::string controllerName_;
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     const AnimatorController* graph_ = nullptr;
-    std::vector<std::shared_ptr<const AnimationClip>> clips_;  // by clip slot
     struct StateClip {
         const AnimationClip* clip = nullptr;  // held by clips_
         double length = 1.0;
@@ -437,8 +436,19 @@ class Animator : public Component, public Authored {
         bool rootMotion = false;  // its clip has a root curve and the state plays it
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
     };
+    // A graph's states as one set of clips in its slots gives them, shared by the animators bound to
+    // those clips (see ClipTableOf).
+    struct ClipTable {
+        std::weak_ptr<const AnimatorController> owner;            // expired: the address may be another's
+        bool graphsOwn = false;                                   // the clips are the graph's own
+        std::vector<std::shared_ptr<const AnimationClip>> clips;  // by clip slot
+        std::vector<StateClip> states;                            // hooks left 0
+    };
+    std::shared_ptr<const ClipTable> clips_;
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
-    uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
+    // The bound controller's table: one its graph has for the same clips, or made and kept.
+    std::shared_ptr<const ClipTable> ClipTableOf() const;
+    uint64_t clipsVersion_ = 0;  // the controller's clips' version clips_ were resolved at
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
@@ -491,7 +501,7 @@ class Animator : public Component, public Authored {
         // What the controller's clips gave, while its clips are as they were then.
         bool hasClips = false;
         uint64_t clipsVersion = 0;
-        std::vector<std::shared_ptr<const AnimationClip>> clips;
+        std::shared_ptr<const ClipTable> clips;
         std::vector<StateClip> stateClips;
         BindStart start;  // worked out with these clips
     };

@@ -221,6 +221,7 @@ class AnimatorController : public RuntimeAnimatorController,
 
     const AnimatorController& graph() const override { return *this; }
     std::shared_ptr<const AnimationClip> clipInSlot(int slot) const override;
+    const AnimatorController* playsClipsOf() const override { return this; }
 
   private:
     friend class ControllerReader;

@@ -22,6 +22,7 @@ bool AnimatorOverrideController::SetClip(std::string_view slotName,
                      slotName);
         return false;
     }
+    replaced_ += static_cast<size_t>(clip != nullptr) - static_cast<size_t>(overrides_[slot] != nullptr);
     overrides_[slot] = std::move(clip);
     ++clipsVersion_;
     return true;

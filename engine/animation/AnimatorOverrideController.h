@@ -28,10 +28,12 @@ class AnimatorOverrideController : public RuntimeAnimatorController {
 
     const AnimatorController& graph() const override;
     std::shared_ptr<const AnimationClip> clipInSlot(int slot) const override;
+    const AnimatorController* playsClipsOf() const override { return replaced_ ? nullptr : source_.get(); }
 
   private:
     std::shared_ptr<const AnimatorController> source_;
     std::vector<std::shared_ptr<const AnimationClip>> overrides_;  // by slot; null keeps the source's
+    size_t replaced_ = 0;                                          // of them not null
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class RuntimeAnimatorController {
     // The clip in slot `slot` of the graph's clip list (null for a slot whose clip failed to load).
     virtual std::shared_ptr<const AnimationClip> clipInSlot(int slot) const = 0;
 
+    // The controller whose own clips this one plays in every slot; null when it replaces one.
+    virtual const AnimatorController* playsClipsOf() const { return nullptr; }
+
     // Every slot's clip, in slot order.
     std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
     // Counts the changes of the slots' clips, so what was resolved from them can be kept.

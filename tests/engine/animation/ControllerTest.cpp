@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -274,6 +276,69 @@ TEST_F(Overrides, RebindTakesNewClipsWhilePlayingAtTheSameNormalisedTime) {
     override->SetClip("run", nullptr);
     a->Rebind();
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+}
+
+// Animators bound to controllers that give the same clips share what the states take from them;
+// each must still play the clips its own controller gives as it stands when bound.
+TEST_F(Overrides, AnimatorsOfOneSourcePlayTheClipsTheirOwnOverrideGives) {
+    using Override = std::shared_ptr<engine::AnimatorOverrideController>;
+    auto longRun = [] { return AnimationClip::Load("Test/LongRun"); };
+    struct Case {
+        const char* name;
+        std::function<void(const Override& first, const Override& second)> between;  // the two bindings
+        float first;
+        float second;
+    };
+    const std::vector<Case> cases = {
+        {"neither replaces", [](const Override&, const Override&) {}, 1.0f, 1.0f},
+        {"the second replaces", [&](const Override&, const Override& b) { b->SetClip("run", longRun()); },
+         1.0f, 2.0f},
+        {"the first's replacement given back",
+         [](const Override& a, const Override&) { a->SetClip("run", nullptr); }, 2.0f, 1.0f},
+        {"replaced by the source's own clip",
+         [&](const Override&, const Override& b) { b->SetClip("run", source->clipInSlot(0)); }, 2.0f, 1.0f},
+        {"both replace", [&](const Override&, const Override& b) { b->SetClip("run", longRun()); }, 2.0f,
+         2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Override a = std::make_shared<engine::AnimatorOverrideController>(source);
+        Override b = std::make_shared<engine::AnimatorOverrideController>(source);
+        if (c.first != 1.0f) a->SetClip("run", longRun());
+        auto* first = engine::GameObject::Create("First")->AddComponent<Animator>();
+        first->SetRuntimeAnimatorController(a);
+        c.between(a, b);
+        auto* second = engine::GameObject::Create("Second")->AddComponent<Animator>();
+        second->SetRuntimeAnimatorController(b);
+        auto* plain = engine::GameObject::Create("Plain")->AddComponent<Animator>();
+        plain->SetRuntimeAnimatorController(source);
+        EXPECT_FLOAT_EQ(first->GetCurrentAnimatorStateInfo(0).length, c.first);
+        EXPECT_FLOAT_EQ(second->GetCurrentAnimatorStateInfo(0).length, c.second);
+        EXPECT_FLOAT_EQ(plain->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+        first->Rebind();  // takes a's clips as they are now
+        EXPECT_FLOAT_EQ(first->GetCurrentAnimatorStateInfo(0).length, a->clipInSlot(0)->length());
+    }
+}
+
+// A controller parsed again (maybe at the address of one gone) plays its own clips, not those of
+// the one before.
+TEST_F(Overrides, AControllerMadeAgainPlaysItsOwnClips) {
+    for (float length : {1.0f, 3.0f, 0.5f}) {
+        SCOPED_TRACE(length);
+        std::vector<std::string> problems;
+        auto graph =
+            engine::AnimatorController::Parse("Test/Again",
+                                              fmt::format(R"({{"clips": [{{"name": "run", "length": {}}}],
+                 "layers": [{{"name": "Base", "states": [{{"name": "Run", "clip": "run"}}]}}]}})",
+                                                          length),
+                                              problems);
+        ASSERT_TRUE(graph);
+        EXPECT_TRUE(problems.empty());
+        auto* a = engine::GameObject::Create("Runner")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(graph);
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, length);
+        a->SetRuntimeAnimatorController(nullptr);
+    }
 }
 
 class Check : public AnimTest {};
