@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -291,6 +293,26 @@ int Exit(int code) {
     engine::Engine::QuitKeepingObjects();
     std::fflush(nullptr);
     std::_Exit(code);
+}
+
+// A one-match run grows the heap to some 8 MB and touches each new page once: a fault apiece, each
+// dearer than the page's share of one populating call. So the first 6 MB (what nearly every run
+// uses; more would be paid for and left untouched) are made ready at once, and the heap is kept
+// from handing them back: it neither maps large blocks apart (up to the allocator's own ceiling,
+// which it would rise to by itself) nor trims its top. A kernel without the call pays the faults as
+// before. The leak checker's allocator is its own.
+void PrepareHeap() {
+    if (kLeakCheck) return;
+    constexpr std::size_t kAhead = std::size_t{6} << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    void* block = std::malloc(kAhead);
+    if (!block) return;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto from =
+        (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~static_cast<std::uintptr_t>(page - 1);
+    ::madvise(reinterpret_cast<void*>(from), kAhead - page, MADV_POPULATE_WRITE);
+    std::free(block);
 }
 
 // One match to play: its seed and the two clubs.
@@ -651,6 +673,7 @@ int main(int argc, char** argv) {
         engine::Log::Debug("baseball: {0} bundles registered from {1}", registered, options.bundles);
     }
 
+    PrepareHeap();
     AppMaster::appMgr();
     AppMaster::Initialize();
     AppData::Initialize();
