@@ -19,6 +19,7 @@
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
 #include "match/sim/actors/Actor.h"

@@ -4,6 +4,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/Team.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
