@@ -9,6 +9,7 @@
 #include "match/situation/ChangeInfo.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
+#include "tables/PitchConditionTypes.h"
 
 namespace Match {
 
