@@ -13,6 +13,7 @@
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 
