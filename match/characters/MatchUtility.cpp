@@ -29,8 +29,10 @@
 #include "match/situation/InfoContainer.h"
 #include "match/situation/PitchInfo.h"
 #include "tables/DefaultCommonTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/GameGlobal.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StadiumTBL.h"
 
 namespace {
