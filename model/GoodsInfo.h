@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/ExpireTimer.h"
-#include "foundation/MoneyType.h"
 #include "model/ItemUnit.h"
 
 template <typename E>
 struct EnumNames;
+enum class MoneyType;
 
 // The shop's lists: the ordinary goods (None), the recommended ones and the promotions.
 enum class GoodsType { None = 0, Recommend = 1, Promotion = 2, Max = 3 };

@@ -10,6 +10,7 @@
 #include "model/InvenManager.h"
 #include "model/UserInfo.h"
 #include "tables/GameGlobal.h"
+#include "tables/PitchConditionTypes.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/PlayerKindTBL.h"

@@ -7,7 +7,6 @@
 
 #include "foundation/Bit32Flag.h"
 #include "foundation/ExpireTimer.h"
-#include "tables/PitchConditionTypes.h"
 #include "tables/PlayerCostumeData.h"
 #include "tables/PlayerData.h"
 #include "tables/PlayerKindData.h"
@@ -16,6 +15,7 @@
 #include "tables/StatUnit.h"
 
 class CostumeData;
+enum class KindType;
 
 // One player card: a player template with the account's level, tokens, ownership, open state,
 // costume, lineup and roster places, and a layered stat store from which every effective stat is

@@ -18,6 +18,7 @@
 #include "tables/BasicsTeamTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/EmblemTBL.h"
+#include "tables/PlayerTypes.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "tables/AutoLineupsTBL.h"
 
+#include "tables/PlayerTypes.h"
 #include "tables/TableLoading.h"
 
 constexpr TableInfo AutoLineupsTBL::info{"AutoLineupsTBL", "KQ", "AutoLineUps", true};

@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "tables/ListTable.h"
-#include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
+
+enum class PlayerPosition;
 
 // One step of the automatic lineup wizard.
 struct AutoLineupsData {
     int type = 0;   // stage: 1 picking batters, 2 picking pitchers, 3 giving batters their positions
     int step = 0;   // from 1 within the stage
     int count = 0;  // slot the pick fills, from 1 (batting order, or pitching slot)
-    PlayerPosition DefencePosition = PlayerPosition::None;  // the position given (stage 3)
-    PlayerStat stat_1 = PlayerStat::B_Contact;              // first ranking stat, higher first
-    std::optional<PlayerStat> stat_2;                       // second ranking stat; none when negative
+    PlayerPosition DefencePosition{};           // the position given (stage 3); None before
+    PlayerStat stat_1 = PlayerStat::B_Contact;  // first ranking stat, higher first
+    std::optional<PlayerStat> stat_2;           // second ranking stat; none when negative
 };
 
 // The wizard's steps in file order. Reports success without its file.

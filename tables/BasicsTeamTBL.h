@@ -3,15 +3,16 @@
 #include <vector>
 
 #include "tables/GroupedTable.h"
-#include "tables/PlayerTypes.h"
+
+enum class PlayerPosition;
 
 // One player of a ready-made team.
 struct BasicsTeamData {
-    int TID = 0;        // the team
-    std::string memo;   // for the data authors
-    int playerTID = 0;  // player template
-    PlayerPosition position = PlayerPosition::None;
-    int lineupIndex = 0;  // batting order (or pitching slot) from 0; the file counts from 1
+    int TID = 0;                // the team
+    std::string memo;           // for the data authors
+    int playerTID = 0;          // player template
+    PlayerPosition position{};  // None
+    int lineupIndex = 0;        // batting order (or pitching slot) from 0; the file counts from 1
 };
 
 // The ready-made teams (a new account's first team, the computer's practice and tutorial teams):

@@ -3,10 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/MoneyType.h"
-
 template <typename E>
 struct EnumNames;
+enum class MoneyType;
 
 namespace EventTBLRows {
 
@@ -25,7 +24,7 @@ struct EventData {
     int challengeCount = 0;  // most tries
     int rewardItemTID = 0;   // the final reward
     int rewardItemCount = 0;
-    MoneyType resetMoneyType = MoneyType::Gold;  // price of a reset
+    MoneyType resetMoneyType{};  // price of a reset; Gold unless the row names another
     int resetMoneyAmount = 0;
     int gameLevel = 0;
 };

@@ -1,5 +1,6 @@
 #include "tables/EventTBL.h"
 
+#include "foundation/MoneyType.h"
 #include "tables/KeyedTableLoading.h"
 
 constexpr TableInfo EventTBL::info{"EventTBL", "KQ", "Event"};

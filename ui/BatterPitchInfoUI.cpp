@@ -17,6 +17,7 @@
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/situation/GameInfo.h"
 #include "model/Utility.h"
+#include "tables/StatUnit.h"
 #include "ui/AtlasImage.h"
 #include "ui/MatchStrikeZoneUI.h"
 #include "ui/MatchView.h"

@@ -4,10 +4,10 @@
 #include "engine/Authored.h"
 #include "match/flow/IGameStateUI.h"
 #include "match/situation/BattingTypes.h"
-#include "tables/StatUnit.h"
 #include "ui/UIBase.h"
 
 class AtlasImage;
+enum class PlayerDetailStat;
 class MatchStrikeZoneUI;
 class StrikeZone3D;
 namespace engine {

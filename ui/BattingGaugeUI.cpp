@@ -11,6 +11,7 @@
 #include "match/flow/GameManager.h"
 #include "match/situation/GameInfo.h"
 #include "tables/GameGlobal.h"
+#include "tables/StatUnit.h"
 #include "ui/MatchView.h"
 #include "ui/UIRawImageUV.h"
 #include "ui/UIUtil.h"

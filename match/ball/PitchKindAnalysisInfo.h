@@ -1,11 +1,11 @@
 #pragma once
-#include "tables/PitchConditionTypes.h"
+enum class KindType;
 
 namespace Match {
 
 // How many pitches of one kind a team has thrown.
 struct PitchKindAnalysisInfo {
-    KindType kindType = KindType::None;
+    KindType kindType{};
     int count = 0;
 
     explicit PitchKindAnalysisInfo(KindType kind) : kindType(kind) {}

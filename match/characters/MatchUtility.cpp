@@ -19,6 +19,7 @@
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
 #include "match/sim/actors/Actor.h"
@@ -28,8 +29,10 @@
 #include "match/situation/InfoContainer.h"
 #include "match/situation/PitchInfo.h"
 #include "tables/DefaultCommonTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/GameGlobal.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StadiumTBL.h"
 
 namespace {

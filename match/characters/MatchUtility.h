@@ -9,11 +9,13 @@
 #include "match/characters/IUtility.h"
 #include "match/situation/BaseType.h"
 #include "match/situation/BattingTypes.h"
-#include "tables/E_PLAYER_POSITION.h"
-#include "tables/PlayerTypes.h"
 
 template <typename E>
 struct EnumNames;
+enum class E_PLAYER_POSITION;
+enum class PlayerHand;
+enum class PlayerPitcherHand;
+enum class PlayerPosition;
 
 namespace engine {
 class CastRegion;

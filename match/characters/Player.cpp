@@ -10,6 +10,7 @@
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/IGameManager.h"
 #include "match/characters/PlayerAnimation.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
 #include "match/characters/PlayerPitchUseRate.h"

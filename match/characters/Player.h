@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Vector3.h"
 #include "match/characters/ETCActiveUnits.h"
-#include "match/characters/PlayerAttribute.h"
 #include "match/situation/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -12,6 +12,7 @@ class IGameManager;
 class PitcherRecord;
 class TotalRecord;
 class PlayerAnimation;
+class PlayerAttribute;
 class PlayerBase;
 class PlayerObject;
 enum class CarelessPitchType;

@@ -6,8 +6,6 @@
 #include "engine/Vector3.h"
 #include "match/sim/actors/ActorAttributeType.h"
 #include "tables/PlayerPitchStat.h"
-#include "tables/PlayerStamina.h"
-#include "tables/StatUnit.h"
 
 namespace Match {
 class Player;
@@ -16,6 +14,9 @@ namespace Zelt::Mechanism {
 class ActorAttribute;
 }
 enum class KindType;
+enum class PlayerDetailStat;
+enum class PlayerStat;
+enum class StaminaType;
 
 // Turns a match player's card into the values the match reads: ratings, composite ratings and
 // the player's repertoire with the card's current pitch values.

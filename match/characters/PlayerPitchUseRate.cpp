@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 
 PlayerPitchUseRate::PlayerPitchUseRate(const Match::Player* player) {
     if (!player || !player->playerAttribute) return;

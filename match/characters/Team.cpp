@@ -5,9 +5,11 @@
 #include "match/characters/IGameManager.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/situation/ChangeInfo.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
+#include "tables/PitchConditionTypes.h"
 
 namespace Match {
 

@@ -10,6 +10,7 @@
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameForceSystem.h"
 #include "match/flow/GameInterface.h"

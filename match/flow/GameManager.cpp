@@ -4,6 +4,7 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"

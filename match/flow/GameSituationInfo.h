@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "match/flow/GameSituationType.h"
-#include "tables/PlayerTypes.h"
 
 enum class InningType;
+enum class PlayerPosition;
 
 namespace Match {
 
@@ -15,10 +15,10 @@ struct GameSituationInfo {
     InningType inningType{};  // the top half
     int32_t playerTID = 0;
     GameSituationType situation = GameSituationType::Max;
-    PlayerPosition position = PlayerPosition::None;
-    int32_t index = 0;       // the player's lineup slot
-    int32_t overall = 0;     // the player's overall
-    int32_t extraValue = 0;  // the event's detail, such as the runs that scored on a hit
+    PlayerPosition position{};  // None
+    int32_t index = 0;          // the player's lineup slot
+    int32_t overall = 0;        // the player's overall
+    int32_t extraValue = 0;     // the event's detail, such as the runs that scored on a hit
 
     GameSituationInfo Clone() const { return *this; }
 };

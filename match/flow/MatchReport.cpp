@@ -23,6 +23,7 @@
 #include "match/skill/SkillManager.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
+#include "tables/PlayerTypes.h"
 
 namespace Match {
 

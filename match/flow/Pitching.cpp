@@ -9,6 +9,7 @@
 #include "match/ball/BallPhysics.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/flow/GameForceSystem.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"

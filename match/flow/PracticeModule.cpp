@@ -17,6 +17,8 @@
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
 #include "match/situation/PitchRelease.h"
+#include "tables/PlayerStamina.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 

@@ -4,6 +4,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/Team.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
@@ -12,6 +13,7 @@
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 

@@ -16,6 +16,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 

@@ -12,6 +12,7 @@
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 

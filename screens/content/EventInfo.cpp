@@ -1,5 +1,6 @@
 #include "screens/content/EventInfo.h"
 
+#include "foundation/MoneyType.h"
 #include "tables/EventTBL.h"
 
 EventInfo::EventInfo(const Net::EventSetInfo& evInfo)
@@ -10,6 +11,8 @@ EventInfo::EventInfo(const Net::EventSetInfo& evInfo)
     startTimer.Active(evInfo.remainStart);
     endTimer.Active(evInfo.remainEnd);
 }
+
+MoneyType EventInfo::resetCostType() const { return eventData ? eventData->resetMoneyType : MoneyType::Gold; }
 
 int EventInfo::SortByClear(const EventInfo& left, const EventInfo& right) {
     if (left.isComplete == right.isComplete) return 0;

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "foundation/ExpireTimer.h"
-#include "foundation/MoneyType.h"
 #include "net/EventSetInfo.h"
 #include "tables/EventData.h"
 
@@ -19,7 +18,8 @@ class EventInfo {
         return eventData ? eventData->type : EventTBLRows::EventType::None;
     }
     int challengeMaxCount() const { return eventData ? eventData->challengeCount : 0; }
-    MoneyType resetCostType() const { return eventData ? eventData->resetMoneyType : MoneyType::Gold; }
+    // Gold without a row.
+    MoneyType resetCostType() const;
     int resetCost() const { return eventData ? eventData->resetMoneyAmount : 0; }
     bool isMax() const { return currCount >= maxCount; }
 

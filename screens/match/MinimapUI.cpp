@@ -19,6 +19,7 @@
 #include "match/situation/BaseType.h"
 #include "match/situation/GameInfo.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/StatUnit.h"
 #include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 

@@ -4,6 +4,7 @@
 
 #include "CardFixture.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
 

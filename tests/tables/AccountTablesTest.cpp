@@ -12,6 +12,7 @@
 #include "tables/EmblemTBL.h"
 #include "tables/EmblemTypeTBL.h"
 #include "tables/GameSpeedTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/ProductChargeTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableAdapter.h"

@@ -5,6 +5,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/MoneyType.h"
 #include "tables/EventQuestRewardTBL.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/EventTBL.h"

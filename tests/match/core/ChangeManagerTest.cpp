@@ -14,6 +14,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/situation/InfoContainer.h"
 #include "match/situation/PitchInfo.h"
+#include "tables/PlayerTypes.h"
 
 namespace {
 

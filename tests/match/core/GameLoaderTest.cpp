@@ -27,6 +27,7 @@
 #include "model/UserPlayPattern.h"
 #include "net/Config.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "match/presentation/GameCamera.h"
 #include "match/situation/GameInfo.h"
 #include "tables/DefaultCommonTBL.h"
+#include "tables/PlayerTypes.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "tables/GameSpeedTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
 namespace {

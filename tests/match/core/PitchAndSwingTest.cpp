@@ -23,6 +23,7 @@
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"

@@ -8,6 +8,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/PlayerTypes.h"
 
 // One runner's facts at the end of a play.
 struct RunnerState {

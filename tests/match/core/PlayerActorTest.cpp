@@ -2,6 +2,7 @@
 
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"

@@ -63,6 +63,7 @@
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
