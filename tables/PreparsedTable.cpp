@@ -52,24 +52,6 @@ PreparsedCell ReadCell(std::string_view cell) {
     return read;
 }
 
-// The forms are read whole at every start-up: sums of eight bytes at a time, which see a form cut,
-// shifted or overwritten, at a third of the cost of the engine's checksum.
-std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t sum = 0, sumOfSums = 0;
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum += word;
-        sumOfSums += sum;
-    }
-    for (; at < bytes.size(); ++at) {
-        sum += static_cast<std::uint8_t>(bytes[at]);
-        sumOfSums += sum;
-    }
-    return sum ^ (sumOfSums * 0x9E3779B97F4A7C15u) ^ bytes.size();
-}
-
 }  // namespace
 
 std::string PreparsedTable::Write(std::string_view text) {
@@ -99,7 +81,7 @@ std::string PreparsedTable::Write(std::string_view text) {
     std::string form(kMagic);
     Append(form, std::uint64_t{text.size()});
     form += text;
-    Append(form, Checksum(payload));
+    Append(form, engine::FormChecksum(payload));
     form += payload;
     return form;
 }
@@ -122,7 +104,7 @@ std::optional<PreparsedTable> PreparsedTable::Read(std::string_view text, std::s
     }
     form.remove_prefix(size);
     std::uint64_t checksum = 0;
-    if (!Take(form, checksum) || Checksum(form) != checksum) {
+    if (!Take(form, checksum) || engine::FormChecksum(form) != checksum) {
         why = "is damaged";
         return std::nullopt;
     }
