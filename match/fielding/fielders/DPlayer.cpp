@@ -72,13 +72,7 @@ float Stretch(const engine::Transform& t) {
 // and of the point's own derivation many times over; a value that is not finite fails it.
 [[gnu::always_inline]] inline bool ClearlyOffMound(const engine::Transform& root, float reach) {
     if (root.parent()) return false;
-    // The ground distance to the mound as DPlayerFunc::Distance works it out, kept in line: every
-    // fielder on the run asks it every step.
-    const engine::Vector3 p = root.position();
-    const engine::Vector3 mound = Utility::MoundPos();
-    const float dx = p.x - mound.x;
-    const float dz = p.z - mound.z;
-    const float d = std::sqrt(dx * dx + dz * dz);
+    const float d = DPlayerFunc::Distance(root.position(), Utility::MoundPos());
     return d - reach > DDefine::Mound_Radius + 0.01f + 1e-5f * (d + reach + DDefine::Mound_Dist);
 }
 

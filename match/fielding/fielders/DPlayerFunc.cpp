@@ -24,12 +24,6 @@ DEFENSE_DIRECTION Side(bool foreHand) {
 
 }  // namespace
 
-float DPlayerFunc::Distance(engine::Vector3 a, engine::Vector3 b) {
-    a.y = 0;
-    b.y = 0;
-    return engine::Vector3::Distance(a, b);
-}
-
 DEFENSE_DIRECTION DPlayerFunc::FourWay(float a, float front, float side, bool foreHandPositive) {
     if (-front < a && a < front) return DEFENSE_DIRECTION::Front;
     if (-side < a && a <= -front) return Side(!foreHandPositive);

@@ -17,8 +17,13 @@ class DPlayer;
 // target; ForeHand is the glove side, BackHand across the body.
 class DPlayerFunc {
   public:
-    // Distance between the two points with both heights dropped.
-    static float Distance(engine::Vector3 a, engine::Vector3 b);
+    // Distance between the two points with both heights dropped. Inline: every fielder on the run
+    // asks it of the mound every step.
+    static float Distance(engine::Vector3 a, engine::Vector3 b) {
+        a.y = 0;
+        b.y = 0;
+        return engine::Vector3::Distance(a, b);
+    }
 
     // Four-way sides of target seen along forward (Front within 45 degrees).
     static DEFENSE_DIRECTION CalcDirection(engine::Vector3 forward, bool isLeftHand, engine::Vector3 target,
