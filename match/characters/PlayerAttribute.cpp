@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/SameBits.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
 #include "match/sim/actors/ActorAttribute.h"
@@ -43,11 +44,6 @@ std::array<const std::vector<float>*, 4> AttributeTables() {
 constexpr std::array<size_t, 4> kAttributeTableRows = {
     static_cast<size_t>(DefaultDefenderData::Max), static_cast<size_t>(AddDefenderData::Max),
     static_cast<size_t>(DefaultRunnerConstType::total), static_cast<size_t>(AddRunnerConstType::total)};
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 }  // namespace
 

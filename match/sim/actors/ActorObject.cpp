@@ -1,15 +1,14 @@
 #include "match/sim/actors/ActorObject.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/HeadLookAt.h"
 #include "foundation/Debug.h"
+#include "foundation/SameBits.h"
 
 namespace Zelt::Mechanism {
 namespace {
@@ -17,12 +16,6 @@ namespace {
 constexpr float kMinHeight = 0.0001f;
 
 bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool SameBits(engine::Vector3 a, engine::Vector3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
 
 }  // namespace
 
