@@ -340,12 +340,16 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         found = s.clipTables.end();
     }
     const bool graphsOwn = controller_->playsClipsOf() == graph_;
-    std::vector<std::shared_ptr<const AnimationClip>> clips;
-    if (!graphsOwn) {
+    auto slotClips = [this] {
+        std::vector<std::shared_ptr<const AnimationClip>> clips;
         clips.reserve(graph_->clipSlots().size());
         for (int slot = 0; slot < static_cast<int>(graph_->clipSlots().size()); ++slot)
             clips.push_back(controller_->clipInSlot(slot));
-    }
+        return clips;
+    };
+    // A table of the graph's own clips is known without them.
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    if (!graphsOwn) clips = slotClips();
     if (found != s.clipTables.end())
         for (const std::shared_ptr<const ClipTable>& table : found->second)
             if (graphsOwn ? table->graphsOwn : table->clips == clips) return table;
@@ -356,10 +360,7 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
     auto made = std::make_shared<ClipTable>();
     made->owner = graph_->weak_from_this();
     made->graphsOwn = graphsOwn;
-    if (graphsOwn)
-        for (int slot = 0; slot < static_cast<int>(graph_->clipSlots().size()); ++slot)
-            clips.push_back(controller_->clipInSlot(slot));
-    made->clips = std::move(clips);
+    made->clips = graphsOwn ? slotClips() : std::move(clips);
     made->states.reserve(graph_->states().size());
     auto timed = [](const auto& transitions) {
         return std::any_of(transitions.begin(), transitions.end(),
