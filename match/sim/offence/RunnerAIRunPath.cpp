@@ -71,16 +71,14 @@ RunnerAIRunPath::BuildInputs RunnerAIRunPath::InputsOf(const RunPathData& s, flo
 
 const RunnerAIRunPath::SectionList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) {
     if (!pathHash) return nullptr;
-    std::size_t first = 0;
-    for (auto& [listType, bases] : *pathHash)
-        for (auto& [base, list] : bases) {
-            if (listType == type && base == stdBase) {
-                Settle(list, first);
-                return &list;
-            }
-            first += list.size();
-        }
-    return nullptr;
+    SectionList* found = nullptr;
+    ForEachList([&](runPathType listType, int base, SectionList& list, std::size_t first) {
+        if (listType != type || base != stdBase) return false;
+        Settle(list, first);
+        found = &list;
+        return true;
+    });
+    return found;
 }
 
 const RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int sectionStartBase) {
@@ -157,9 +155,8 @@ void RunnerAIRunPath::Refresh() {
 
 void RunnerAIRunPath::RefreshWith(float sectionCount) {
     if (!pathHash) return;
-    std::size_t sections = 0;
-    for (const auto& [type, bases] : *pathHash)
-        for (const auto& [stdBase, list] : bases) sections += list.size();
+    const std::size_t sections =
+        ForEachList([](runPathType, int, SectionList&, std::size_t) { return false; });
     builtFrom.resize(sections);
     owed.assign(sections, true);
     refreshedWith = SharedOf(sectionCount);
@@ -175,15 +172,14 @@ void RunnerAIRunPath::RefreshBase(int stdBase) {
         RefreshWith(count);
         return;
     }
-    std::size_t index = 0;
-    for (auto& [type, bases] : *pathHash)
-        for (auto& [base, list] : bases) {
-            if (base == stdBase && index + list.size() <= owed.size())
-                std::fill(owed.begin() + static_cast<std::ptrdiff_t>(index),
-                          owed.begin() + static_cast<std::ptrdiff_t>(index + list.size()), true);
-            index += list.size();
-        }
-    if (index != builtFrom.size()) {
+    const std::size_t sections =
+        ForEachList([&](runPathType, int base, SectionList& list, std::size_t first) {
+            if (base == stdBase && first + list.size() <= owed.size())
+                std::fill(owed.begin() + static_cast<std::ptrdiff_t>(first),
+                          owed.begin() + static_cast<std::ptrdiff_t>(first + list.size()), true);
+            return false;
+        });
+    if (sections != builtFrom.size()) {
         RefreshWith(count);
         return;
     }
@@ -215,25 +211,19 @@ void RunnerAIRunPath::Settle(SectionList& list, std::size_t first) {
 
 void RunnerAIRunPath::SettleAll() {
     if (!pathHash) return;
-    std::size_t first = 0;
-    for (auto& [type, bases] : *pathHash)
-        for (auto& [base, list] : bases) {
-            Settle(list, first);
-            first += list.size();
-        }
+    ForEachList([this](runPathType, int, SectionList& list, std::size_t first) {
+        Settle(list, first);
+        return false;
+    });
 }
 
 void RunnerAIRunPath::SettleHeld() {
     if (!held || !pathHash) return;
-    std::size_t first = 0;
-    for (auto& [type, bases] : *pathHash)
-        for (auto& [base, list] : bases) {
-            if (&list == held) {
-                Settle(list, first);
-                return;
-            }
-            first += list.size();
-        }
+    ForEachList([this](runPathType, int, SectionList& list, std::size_t first) {
+        if (&list != held) return false;
+        Settle(list, first);
+        return true;
+    });
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale,

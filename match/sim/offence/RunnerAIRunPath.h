@@ -83,6 +83,18 @@ class RunnerAIRunPath {
     void Settle(SectionList& list, std::size_t first);
     void SettleAll();
     void SettleHeld();
+    // Walks the sets in the hash's order, each with the index of its first section there, until fn
+    // returns true; the index it stopped at, or the count of all sections.
+    template <typename Fn>
+    std::size_t ForEachList(Fn&& fn) {
+        std::size_t first = 0;
+        for (auto& [type, bases] : *pathHash)
+            for (auto& [base, list] : bases) {
+                if (fn(type, base, list, first)) return first;
+                first += list.size();
+            }
+        return first;
+    }
     std::optional<PathHash> pathHash;
     // Per section in the hash's order: what it was last built from (none before its first build).
     std::vector<std::optional<BuildInputs>> builtFrom;
