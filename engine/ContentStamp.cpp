@@ -54,18 +54,22 @@ std::optional<ContentStamp> ContentStamp::Take(std::string_view& bytes) {
     return stamp;
 }
 
-// Eight bytes a step: the forms are read at every start-up.
+// Sums of eight bytes at a time, adds alone: the forms are read whole at every start-up, and these
+// see one cut, shifted or overwritten.
 uint64_t FormChecksum(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325u;
+    uint64_t sum = 0, sumOfSums = 0;
     size_t at = 0;
     for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
         uint64_t word = 0;
         std::memcpy(&word, bytes.data() + at, sizeof word);
-        hash = (hash ^ word) * 0x100000001b3u;
-        hash ^= hash >> 29;
+        sum += word;
+        sumOfSums += sum;
     }
-    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<uint8_t>(bytes[at])) * 0x100000001b3u;
-    return hash;
+    for (; at < bytes.size(); ++at) {
+        sum += static_cast<uint8_t>(bytes[at]);
+        sumOfSums += sum;
+    }
+    return sum ^ (sumOfSums * 0x9E3779B97F4A7C15u) ^ bytes.size();
 }
 
 }  // namespace engine
