@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +18,13 @@ class DPlayer;
 // target; ForeHand is the glove side, BackHand across the body.
 class DPlayerFunc {
   public:
-    // Distance between the two points with both heights dropped. Inline: every fielder on the run
-    // asks it of the mound every step.
+    // Distance between the two points with both heights dropped. Inline, and on the two ground
+    // axes alone (the dropped one adds an exact zero): every fielder on the run asks it of the mound
+    // every step.
     static float Distance(engine::Vector3 a, engine::Vector3 b) {
-        a.y = 0;
-        b.y = 0;
-        return engine::Vector3::Distance(a, b);
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        return std::sqrt(dx * dx + dz * dz);
     }
 
     // Four-way sides of target seen along forward (Front within 45 degrees).
