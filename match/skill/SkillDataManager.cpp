@@ -17,9 +17,13 @@ const SkillData& SkillDataManager::GetData(int skillTID) const {
 }
 
 SkillData& SkillDataManager::Edit(int skillTID) {
+    Touch();
     SkillData& data = dicData[skillTID];
     data.TID = skillTID;
     return data;
 }
 
-void SkillDataManager::Destroy() { dicData.clear(); }
+void SkillDataManager::Destroy() {
+    Touch();
+    dicData.clear();
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -34,13 +36,23 @@ class SkillDataManager {
     SkillData& Edit(int skillTID);
     template <typename Fn>
     void ForEachData(Fn&& fn) {
+        Touch();
         for (auto& [id, data] : dicData) fn(data);
+    }
+    template <typename Fn>
+    void ForEachData(Fn&& fn) const {
+        for (const auto& [id, data] : dicData) fn(data);
     }
     // Empties the store.
     void Destroy();
+    // Changes whenever a record may have been written (Edit, Destroy, the writing walk): what a
+    // reader worked out from the records holds while it is unchanged.
+    std::uint64_t version() const { return version_.load(std::memory_order_relaxed); }
 
   private:
     SkillDataManager() = default;
+    void Touch() { version_.fetch_add(1, std::memory_order_relaxed); }
 
     std::map<int, SkillData> dicData;
+    std::atomic<std::uint64_t> version_{1};
 };

@@ -54,8 +54,11 @@ void SkillManager::OnEffectSkill(GameStateType state) {
     Match::Team* defense = gameMgr->defenseTeam();
     Match::Team* attack = gameMgr->attackTeam();
     const PlayerManager* players = gameMgr->GetPlayerManager();
+    const std::uint32_t firing = FiringKinds(state);
     for (int role = static_cast<int>(P::ePP_P); role <= static_cast<int>(P::ePP_RUNNER_2B); ++role) {
         const auto position = static_cast<P>(role);
+        if ((firing >> static_cast<unsigned>(SkillCondition::ConvertPlayerPosition(position)) & 1u) == 0)
+            continue;
         Match::Player* player = players->GetPlayer(position);
         if (!player) continue;
         if (practice) {
@@ -65,6 +68,26 @@ void SkillManager::OnEffectSkill(GameStateType state) {
         }
         AddSatisfyEffectInfo(*player, position, state);
     }
+}
+
+std::uint32_t SkillManager::FiringKinds(GameStateType state) {
+    const auto at = static_cast<std::size_t>(state);
+    if (at >= firingKinds_.size()) return ~0u;
+    const SkillDataManager& store = SkillDataManager::Inst();
+    if (firingKindsVersion_ != store.version()) {
+        firingKindsVersion_ = store.version();
+        firingKinds_.fill(0);
+        // A trigger state or a place kind out of range matches no state or place asked for.
+        const auto mark = [this](const SkillData& data) {
+            const auto s = static_cast<std::size_t>(data.invokeState());
+            const auto k = static_cast<unsigned>(data.position());
+            if (s < firingKinds_.size() && k < 32) firingKinds_[s] |= 1u << k;
+        };
+        store.ForEachData(mark);
+        // What an id no table named answers.
+        mark(SkillData{});
+    }
+    return firingKinds_[at];
 }
 
 void SkillManager::AddSatisfyEffectInfo(Match::Player& player, E_PLAYER_POSITION position,

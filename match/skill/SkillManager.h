@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -81,7 +83,15 @@ class SkillManager {
     // it can.
     const char* RefuseToRun(const Match::Player& player, const SkillData& data) const;
 
+    // The kinds of place (bits by Skill::Position) the store has a skill firing for at `state`: in
+    // a place of another kind no card's skill can hold, so its player need not be looked up.
+    std::uint32_t FiringKinds(GameStateType state);
+
     int firedCount_[2] = {0, 0};
     // One player's skills that hold, kept so a state entry asks the heap for none.
     std::vector<std::pair<int, const SkillData*>> found_;
+    // By trigger state, the kinds of place (bits by Skill::Position) the store's skills fire for,
+    // worked out at the store's version kept (0: not yet).
+    std::array<std::uint32_t, static_cast<std::size_t>(GameStateType::Max) + 1> firingKinds_{};
+    std::uint64_t firingKindsVersion_ = 0;
 };

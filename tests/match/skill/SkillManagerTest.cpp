@@ -93,6 +93,19 @@ TEST_F(SkillManagerTest, ACardsSkillsChangedBetweenEntriesAreSeenAtTheNext) {
     EXPECT_EQ(skills->effectInfos[1]->skillTID(), kSkill);
 }
 
+// The store's first skill for a kind of place at a state, named after an entry at that state
+// found none for that kind, fires at the next.
+TEST_F(SkillManagerTest, AKindOfPlaceGivenItsFirstSkillAtAStateIsLookedAtFromTheNextEntry) {
+    Define(kOther, Pos::Batter, GS::ThrowWait, A::Throw);
+    Own(*home().catcher(), {kSkill});
+    skills->OnEffectSkill(GS::ThrowWait);
+    EXPECT_EQ(Running(), 0) << "an id no table named";
+    Define(kSkill, Pos::Defender, GS::ThrowWait, A::Throw);
+    skills->OnEffectSkill(GS::ThrowWait);
+    ASSERT_EQ(Running(), 1);
+    EXPECT_EQ(skills->effectInfos[0]->player, home().catcher());
+}
+
 TEST_F(SkillManagerTest, RunnersOnFirstAndSecondFireButNotTheRunnerOnThird) {
     Define(kSkill, Pos::Runner, GS::ThrowWait, A::Throw);
     for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_3B}) {
