@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -34,12 +36,25 @@ void ForEachComponent(Fn&& fn) {
 }
 
 // The components of the subtree in pre-order, but for those of objects below the root that are
-// inactive themselves (their children still count).
-void CollectComponents(GameObject* object, const GameObject* root, std::vector<Entry>& out) {
-    if (object == root || object->activeSelf())
-        for (const auto& c : object->components()) out.push_back({c.get(), c->id()});
-    for (Transform* child : object->transform()->children())
-        CollectComponents(child->gameObject(), root, out);
+// inactive themselves (their children still count). A plain transform is awake from its start,
+// joins no phase list and keeps the empty callbacks, so waking or sleeping it does nothing but
+// stop its routines: it is listed only when `transforms` asks for that.
+void CollectComponents(GameObject* root, bool transforms, std::vector<Entry>& out) {
+    // Filled and emptied before any callback runs, so a nested change can take it again.
+    thread_local std::vector<const Transform*> pending;
+    pending.assign(1, root->transform());
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        const GameObject* object = t->gameObject();
+        if (object == root || object->activeSelf()) {
+            for (const auto& c : object->components())
+                if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
+                    out.push_back({c.get(), c->id()});
+        }
+        const std::vector<Transform*>& children = t->children();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
 }
 
 // One snapshot list per nesting depth of activation changes (a callback may change another
@@ -206,7 +221,8 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
     if (wasActive == nowActive) return;
     ScratchList scratch;
     std::vector<Entry>& snapshot = scratch.list();
-    CollectComponents(object, object, snapshot);
+    // No routine starts on an inactive object, so those of a sleeping subtree were listed before.
+    CollectComponents(object, !nowActive && Current().listedRoutines_ != 0, snapshot);
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
         Component* c = e.component;
