@@ -35,28 +35,6 @@ void ForEachComponent(Fn&& fn) {
     }
 }
 
-// The components of the subtree in pre-order, but for those of objects below the root that are
-// inactive themselves (their children still count). A plain transform is awake from its start,
-// joins no phase list and keeps the empty callbacks, so waking or sleeping it does nothing but
-// stop its routines: it is listed only when `transforms` asks for that.
-void CollectComponents(GameObject* root, bool transforms, std::vector<Entry>& out) {
-    // Filled and emptied before any callback runs, so a nested change can take it again.
-    thread_local std::vector<const Transform*> pending;
-    pending.assign(1, root->transform());
-    while (!pending.empty()) {
-        const Transform* t = pending.back();
-        pending.pop_back();
-        const GameObject* object = t->gameObject();
-        if (object == root || object->activeSelf()) {
-            for (const auto& c : object->components())
-                if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
-                    out.push_back({c.get(), c->id()});
-        }
-        const std::vector<Transform*>& children = t->children();
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
-}
-
 // One snapshot list per nesting depth of activation changes (a callback may change another
 // object's), kept for the thread's next changes: activating a character allocates nothing.
 struct ActivationScratch {
@@ -221,8 +199,29 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
     if (wasActive == nowActive) return;
     ScratchList scratch;
     std::vector<Entry>& snapshot = scratch.list();
-    // No routine starts on an inactive object, so those of a sleeping subtree were listed before.
-    CollectComponents(object, !nowActive && Current().listedRoutines_ != 0, snapshot);
+    // The subtree in pre-order, its flags brought in line with the root's on the way; the components
+    // of objects below the root that are inactive themselves are left out (their children still
+    // count). A plain transform is awake from its start, joins no phase list and keeps the empty
+    // callbacks, so waking or sleeping it does nothing but stop its routines: it is listed only for
+    // that, and no routine starts on an inactive object.
+    const bool transforms = !nowActive && Current().listedRoutines_ != 0;
+    // Filled and emptied before any callback runs, so a nested change can take it again.
+    thread_local std::vector<Transform*> pending;
+    pending.assign(1, object->transform());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        GameObject* below = t->gameObject();
+        if (below != object)
+            below->activeInHierarchy_ = below->activeSelf_ && t->parent()->gameObject()->activeInHierarchy_;
+        if (below == object || below->activeSelf_) {
+            for (const auto& c : below->components())
+                if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
+                    snapshot.push_back({c.get(), c->id()});
+        }
+        const std::vector<Transform*>& children = t->children();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
         Component* c = e.component;

@@ -89,7 +89,8 @@ TEST_F(Lifecycle, ATreeWakesAndSleepsInPreOrderPastItsSleepingBranches) {
     auto* off = engine::GameObject::Create("Off", root->transform());
     off->SetActive(false);
     off->AddComponent<Recorder>("off");
-    engine::GameObject::Create("Off1", off->transform())->AddComponent<Recorder>("off1");
+    auto* off1 = engine::GameObject::Create("Off1", off->transform());
+    off1->AddComponent<Recorder>("off1");
     engine::GameObject::Create("B", root->transform())->AddComponent<Recorder>("b");
     g_calls.clear();
     root->SetActive(false);
@@ -97,9 +98,12 @@ TEST_F(Lifecycle, ATreeWakesAndSleepsInPreOrderPastItsSleepingBranches) {
     g_calls.clear();
     root->SetActive(true);
     EXPECT_EQ(g_calls, (Calls{"r.OnEnable", "a.OnEnable", "a1.OnEnable", "b.OnEnable"}));
+    EXPECT_TRUE(a->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(off1->activeInHierarchy());
     g_calls.clear();
     off->SetActive(true);
     EXPECT_EQ(g_calls, (Calls{"off.Awake", "off.OnEnable", "off1.Awake", "off1.OnEnable"}));
+    EXPECT_TRUE(off1->activeInHierarchy());
 }
 
 TEST_F(Lifecycle, HierarchyFlagsFollowEveryAncestorAndAMoveToAnotherParent) {
