@@ -220,7 +220,7 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
                     snapshot.push_back({c.get(), c->id()});
         }
         const std::vector<Transform*>& children = t->children();
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i]);
     }
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
