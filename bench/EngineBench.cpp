@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 
 namespace {
 
@@ -76,3 +77,23 @@ static void BM_GetComponent(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_GetComponent);
+
+// A character put to sleep and woken again: a root with a few components over a skeleton of 45
+// bare bones, a few of them carrying one component each.
+static void BM_ActivateCharacter(benchmark::State& state) {
+    engine::Engine::Reset();
+    engine::GameObject* root = engine::GameObject::Create("Character");
+    for (int i = 0; i < 4; ++i) root->AddComponent<Idle>();
+    std::vector<engine::Transform*> bones{root->transform()};
+    for (int i = 1; i <= 45; ++i) {
+        engine::GameObject* bone = engine::GameObject::Create("Bone", bones[(i - 1) / 3]);
+        if (i % 9 == 0) bone->AddComponent<Idle>();
+        bones.push_back(bone->transform());
+    }
+    for (auto _ : state) {
+        root->SetActive(false);
+        root->SetActive(true);
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_ActivateCharacter);

@@ -38,7 +38,9 @@ void GameObject::SetActive(bool active) {
     World::HierarchyChanged();
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
-    RefreshActiveInHierarchy();
+    // This object's flag alone: the change's walk brings those below in line.
+    const GameObject* parent = parentObject();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
     World::ActivationChanged(this, wasActive);
 }
 

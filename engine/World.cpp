@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -31,15 +33,6 @@ void ForEachComponent(Fn&& fn) {
     for (const Entry& e : snapshot) {
         if (e.alive()) fn(e.component);
     }
-}
-
-// The components of the subtree in pre-order, but for those of objects below the root that are
-// inactive themselves (their children still count).
-void CollectComponents(GameObject* object, const GameObject* root, std::vector<Entry>& out) {
-    if (object == root || object->activeSelf())
-        for (const auto& c : object->components()) out.push_back({c.get(), c->id()});
-    for (Transform* child : object->transform()->children())
-        CollectComponents(child->gameObject(), root, out);
 }
 
 // One snapshot list per nesting depth of activation changes (a callback may change another
@@ -206,7 +199,29 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
     if (wasActive == nowActive) return;
     ScratchList scratch;
     std::vector<Entry>& snapshot = scratch.list();
-    CollectComponents(object, object, snapshot);
+    // The subtree in pre-order, its flags brought in line with the root's on the way; the components
+    // of objects below the root that are inactive themselves are left out (their children still
+    // count). A plain transform is awake from its start, joins no phase list and keeps the empty
+    // callbacks, so waking or sleeping it does nothing but stop its routines: it is listed only for
+    // that, and no routine starts on an inactive object.
+    const bool transforms = !nowActive && Current().listedRoutines_ != 0;
+    // Filled and emptied before any callback runs, so a nested change can take it again.
+    thread_local std::vector<Transform*> pending;
+    pending.assign(1, object->transform());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        GameObject* below = t->gameObject();
+        if (below != object)
+            below->activeInHierarchy_ = below->activeSelf_ && t->parent()->gameObject()->activeInHierarchy_;
+        if (below == object || below->activeSelf_) {
+            for (const auto& c : below->components())
+                if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
+                    snapshot.push_back({c.get(), c->id()});
+        }
+        const std::vector<Transform*>& children = t->children();
+        for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i]);
+    }
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
         Component* c = e.component;

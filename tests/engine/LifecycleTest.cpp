@@ -80,6 +80,32 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndHierarchyFlagsFollow) {
     EXPECT_EQ(g_calls.back(), "c.OnEnable");
 }
 
+TEST_F(Lifecycle, ATreeWakesAndSleepsInPreOrderPastItsSleepingBranches) {
+    auto* root = engine::GameObject::Create("R");
+    root->AddComponent<Recorder>("r");
+    auto* a = engine::GameObject::Create("A", root->transform());
+    engine::GameObject::Create("A1", a->transform())->AddComponent<Recorder>("a1");
+    a->AddComponent<Recorder>("a");
+    auto* off = engine::GameObject::Create("Off", root->transform());
+    off->SetActive(false);
+    off->AddComponent<Recorder>("off");
+    auto* off1 = engine::GameObject::Create("Off1", off->transform());
+    off1->AddComponent<Recorder>("off1");
+    engine::GameObject::Create("B", root->transform())->AddComponent<Recorder>("b");
+    g_calls.clear();
+    root->SetActive(false);
+    EXPECT_EQ(g_calls, (Calls{"r.OnDisable", "a.OnDisable", "a1.OnDisable", "b.OnDisable"}));
+    g_calls.clear();
+    root->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"r.OnEnable", "a.OnEnable", "a1.OnEnable", "b.OnEnable"}));
+    EXPECT_TRUE(a->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(off1->activeInHierarchy());
+    g_calls.clear();
+    off->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"off.Awake", "off.OnEnable", "off1.Awake", "off1.OnEnable"}));
+    EXPECT_TRUE(off1->activeInHierarchy());
+}
+
 TEST_F(Lifecycle, HierarchyFlagsFollowEveryAncestorAndAMoveToAnotherParent) {
     auto* root = engine::GameObject::Create("R");
     auto* mid = engine::GameObject::Create("M", root->transform());

@@ -12,6 +12,7 @@
 #include "engine/LogLevel.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -126,6 +127,16 @@ TEST_F(Routines, StoppedWithTheirHostOrByHandle) {
     engine::GameObject::Destroy(host->gameObject());
     Frames(1);
     EXPECT_TRUE(e.finished());
+    Seconds(2.0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after wait"), 0);
+}
+
+TEST_F(Routines, ARoutineOnATransformStopsWhenAnAncestorSleeps) {
+    auto* child = engine::GameObject::Create("Child", host->transform());
+    auto c = child->transform()->StartCoroutine(Waits(log, 1.0f));
+    host->gameObject()->SetActive(false);
+    EXPECT_TRUE(c.finished());
+    host->gameObject()->SetActive(true);
     Seconds(2.0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "after wait"), 0);
 }
