@@ -86,13 +86,15 @@ std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, st
     return bytes;
 }
 
-std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path, bool readWhole) {
     struct stat info {};
     const int fd = OpenWithStatus(path, info);
     if (fd < 0) return std::nullopt;
     // An empty file has nothing to map.
     const auto size = static_cast<std::size_t>(info.st_size);
-    void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+    void* data = size > 0
+                     ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (readWhole ? MAP_POPULATE : 0), fd, 0)
+                     : nullptr;
     ::close(fd);
     if (data == MAP_FAILED) return std::nullopt;
     return MappedFile(data, size);

@@ -13,7 +13,9 @@ namespace engine {
 // A file's bytes mapped read-only: reading the head of a long file touches only its first pages.
 class MappedFile {
   public:
-    static std::optional<MappedFile> Open(const std::filesystem::path& path);
+    // `readWhole`: the caller reads every byte, so all pages are mapped in the one call rather than
+    // a fault for each stretch read.
+    static std::optional<MappedFile> Open(const std::filesystem::path& path, bool readWhole = false);
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile&&) = delete;
     ~MappedFile();

@@ -151,7 +151,7 @@ PreparsedTable::~PreparsedTable() = default;
 std::unique_ptr<const PreparsedTable> PreparsedTable::Load(std::string_view assetName,
                                                            std::string_view text) {
     if (assetName.empty() || engine::Resources::IsOverridden(assetName)) return nullptr;
-    std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName));
+    std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName), true);
     if (!mapped) return nullptr;
     std::string_view form = mapped->bytes();
     const std::optional<engine::ContentStamp> stamp = engine::ContentStamp::Take(form);

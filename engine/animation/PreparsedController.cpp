@@ -284,7 +284,8 @@ std::shared_ptr<const AnimatorController> PreparsedController::Load(std::string_
     if (Resources::IsOverridden(assetName)) return nullptr;
     const std::optional<std::filesystem::path> file = Resources::FindFile(assetName);
     const std::optional<ContentStamp> source = file ? ContentStamp::Of(*file) : std::nullopt;
-    const std::optional<MappedFile> mapped = source ? MappedFile::Open(PathOf(assetName)) : std::nullopt;
+    const std::optional<MappedFile> mapped =
+        source ? MappedFile::Open(PathOf(assetName), true) : std::nullopt;
     if (!mapped) return nullptr;
     std::string_view form = mapped->bytes();
     const std::optional<ContentStamp> stamped = ContentStamp::Take(form);

@@ -384,7 +384,7 @@ GameObject* ColliderScene::Load(std::string_view assetName, const ObjectHook& ho
         const std::optional<std::filesystem::path> file = Resources::FindFile(assetName);
         const std::optional<ContentStamp> source = file ? ContentStamp::Of(*file) : std::nullopt;
         const std::optional<MappedFile> mapped =
-            source ? MappedFile::Open(PreparsedPathOf(assetName)) : std::nullopt;
+            source ? MappedFile::Open(PreparsedPathOf(assetName), true) : std::nullopt;
         std::string_view form = mapped ? mapped->bytes() : std::string_view();
         if (mapped && ContentStamp::Take(form) == source) {
             if (std::optional<Scene> scene = ReadForm(form)) return Build(assetName, *scene, hook);

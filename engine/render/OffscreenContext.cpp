@@ -1,12 +1,46 @@
 #include "engine/render/OffscreenContext.h"
 
+// EGL's functions are bound with the first offscreen context, as GL's are.
+#define EGL_EGL_PROTOTYPES 0
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 
 namespace engine::render {
 namespace {
+
+#define BASEBALL_EGL_FUNCTIONS(X)                          \
+    X(PFNEGLBINDAPIPROC, eglBindAPI)                       \
+    X(PFNEGLCHOOSECONFIGPROC, eglChooseConfig)             \
+    X(PFNEGLCREATECONTEXTPROC, eglCreateContext)           \
+    X(PFNEGLDESTROYCONTEXTPROC, eglDestroyContext)         \
+    X(PFNEGLGETCURRENTCONTEXTPROC, eglGetCurrentContext)   \
+    X(PFNEGLGETCURRENTDISPLAYPROC, eglGetCurrentDisplay)   \
+    X(PFNEGLGETCURRENTSURFACEPROC, eglGetCurrentSurface)   \
+    X(PFNEGLGETERRORPROC, eglGetError)                     \
+    X(PFNEGLGETPLATFORMDISPLAYPROC, eglGetPlatformDisplay) \
+    X(PFNEGLINITIALIZEPROC, eglInitialize)                 \
+    X(PFNEGLMAKECURRENTPROC, eglMakeCurrent)
+
+#define BASEBALL_EGL_POINTER(type, name) type name = nullptr;
+BASEBALL_EGL_FUNCTIONS(BASEBALL_EGL_POINTER)
+#undef BASEBALL_EGL_POINTER
+
+// Once a process; false (logged once) when GLVND's EGL or GL library or one of their functions is
+// missing.
+bool LoadEgl() {
+    static const bool loaded = [] {
+        SharedLibrary library("libEGL.so.1");
+#define BASEBALL_EGL_BIND(type, name) library.Bind(name, #name);
+        BASEBALL_EGL_FUNCTIONS(BASEBALL_EGL_BIND)
+#undef BASEBALL_EGL_BIND
+        if (!library.ok()) Log::Error("[OffscreenContext] no offscreen drawing: {}", library.error());
+        return library.ok() && LoadGl();
+    }();
+    return loaded;
+}
 
 struct ThreadContext {
     std::unique_ptr<OffscreenContext> context;
@@ -55,6 +89,7 @@ void OffscreenContext::Release() {
 }
 
 bool OffscreenContext::Make() {
+    if (!LoadEgl()) return false;
     auto fail = [](const char* step) {
         Log::Error("[OffscreenContext] no offscreen drawing: {} failed (EGL error {:#x})", step,
                    eglGetError());

@@ -44,6 +44,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    if (!render::LoadGl()) {
+        error = "the window's context has no GL functions to draw with (see the error above)";
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     // At the display's refresh; a display that cannot wait for it draws as fast as it can.
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Warning("[Window] no vsync: {}", SDL_GetError());
     Clipboard::SetHost({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
