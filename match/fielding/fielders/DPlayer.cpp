@@ -1019,8 +1019,9 @@ void DPlayer::SetMoundCheckException(bool value) {
                     boundRoot.pelvis->poseStamp()};
         return true;
     }
-    // On the run his point leaves where it was last found.
-    offMound = {};
+    // On the run his point leaves where it was last found; it is clear already after the first step
+    // (only a found point sets its model).
+    if (offMound.model) offMound = {};
     boundRoot.stamp = boundRoot.root->poseStamp();
     return true;
 }
