@@ -28,6 +28,7 @@ class EnumSlots {
         used_ &= ~Bit(key);
         slot(key).reset();
     }
+    bool empty() const { return used_ == 0; }
     void clear() {
         for (std::optional<V>& s : slots_) s.reset();
         used_ = 0;

@@ -46,7 +46,7 @@ void DActRotation::SetRotate(engine::Quaternion start, engine::Quaternion end, f
     qEnd = end;
     fTargetTime = s + d;
     StartTime = s;
-    ApplyRotation(qStart);
+    if (!startOverwritten) ApplyRotation(qStart);
 }
 
 void DActRotation::SetRotateThrow(engine::Vector3 vEndDir, float d, float s, bool isLeft) {
@@ -86,13 +86,23 @@ void DActRotation::Update(float time) {
     if (Reserve) {
         engine::Vector3 origin = ReserveForceOrigPos || !GetPos ? vOrig : GetPos();
         vEnd = vEnd - origin;
+        // The turn set up here is applied below in this same step, and nothing reads the facing
+        // between: the start facing would only be overwritten.
+        startOverwritten = true;
         if (ReserveThrow)
             SetRotateThrow(vEnd, fTargetTime, StartTime, ReserveThrowLeft);
         else
             SetRotate(vEnd, fTargetTime, StartTime);
+        startOverwritten = false;
         Reserve = false;
     }
     if (Start()) {
+        if (CurTime > fTargetTime) {
+            // The last step lands on the end facing; the step's own blend would only be overwritten.
+            ApplyRotation(qEnd);
+            SetStart(false);
+            return;
+        }
         float span = fTargetTime - StartTime;
         float a = span > 0 ? (CurTime - StartTime) / span : 1.0f;
         if (!bExistMid)
@@ -101,10 +111,6 @@ void DActRotation::Update(float time) {
             ApplyRotation(engine::Quaternion::Lerp(qMid, qEnd, std::min((a - 0.5f) * 2, 1.0f)));
         else
             ApplyRotation(engine::Quaternion::Lerp(qStart, qMid, a * 2));
-        if (CurTime > fTargetTime) {
-            ApplyRotation(qEnd);
-            SetStart(false);
-        }
     }
 }
 

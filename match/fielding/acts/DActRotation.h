@@ -57,6 +57,8 @@ class DActRotation : public DAct {
 
   private:
     void ApplyRotation(engine::Quaternion q);
+    // Set while a reserved turn is worked out in the step that then applies it.
+    bool startOverwritten = false;
     engine::Quaternion CurrentFacing() const;
 };
 

@@ -222,6 +222,8 @@ void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, fl
 }
 
 void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
+    // Nothing reserved and nothing to play: the step would do nothing, host or not.
+    if (ReservePlayerBehaviour.empty() && !behaviourToPlay) return;
     if (!IsFormationHost()) return;
     auto isDue = [&](const DFieldFormationBehaviour& behav) {
         return (!thisPlayerOnly || behav.Player == thisPlayerOnly) && behav.startTime < CurTime;

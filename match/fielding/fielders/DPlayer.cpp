@@ -458,6 +458,13 @@ void DPlayer::FollowMound() {
         onMound = {m, m->bindStamp(), engine::World::hierarchyVersion(), pelvis, pelvis->poseStamp()};
 }
 
+namespace {
+
+// A finished turn only keeps its clock, which nothing reads once it has stopped turning.
+bool SpentTurn(const DActRotation& r) { return r.End || (!r.Start() && !r.Reserve); }
+
+}  // namespace
+
 // Inline in the frame walk, which asks it of every act it runs.
 inline bool DPlayer::Spent(const DAct& act) {
     switch (act.type) {
@@ -466,11 +473,8 @@ inline bool DPlayer::Spent(const DAct& act) {
             return act.End || act.Start();
         case D_ACT_TYPE::Move:
             return act.End;
-        case D_ACT_TYPE::Rotation: {
-            // A finished turn only keeps its clock, which nothing reads once it has stopped turning.
-            const auto& r = static_cast<const DActRotation&>(act);
-            return r.End || (!r.Start() && !r.Reserve);
-        }
+        case D_ACT_TYPE::Rotation:
+            return SpentTurn(static_cast<const DActRotation&>(act));
         case D_ACT_TYPE::RotationToBall: {
             const auto& r = static_cast<const DActRotationToBall&>(act);
             return r.End || (!r.Start() && r.fStartTime <= 0);
@@ -495,7 +499,7 @@ inline bool DPlayer::Spent(const DAct& act) {
     for (size_t k = 0; k < liveActs.size(); ++k) {
         const size_t i = liveActs[k];
         DAct* act = actList[i].get();
-        if (!act->End) RunAct(act, fTime, ball, animationFired);
+        const ActLeft left = act->End ? ActLeft::Ask : RunAct(act, fTime, ball, animationFired);
         if (actListCuts != cuts) {
             // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
             for (size_t j = i + 1; j < actList.size(); ++j)
@@ -503,7 +507,7 @@ inline bool DPlayer::Spent(const DAct& act) {
             RefreshLiveActs();
             return;
         }
-        if (!Spent(*act)) liveActs[kept++] = i;
+        if (left == ActLeft::Live || (left == ActLeft::Ask && !Spent(*act))) liveActs[kept++] = i;
     }
     liveActs.resize(kept);
     // A walk that placed or turned nobody and fired nothing was most likely all waits: only then are
@@ -585,8 +589,8 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
 }
 
 // Inline in the frame walk, which runs it for every live act of every fielder on the move.
-[[gnu::always_inline]] inline void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball,
-                                                   bool& animationFired) {
+[[gnu::always_inline]] inline DPlayer::ActLeft DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball,
+                                                               bool& animationFired) {
     switch (act->type) {
         case D_ACT_TYPE::Animation: {
             if (animationFired) break;
@@ -600,12 +604,16 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
             }
             break;
         }
+        // A move and a turn only place and face their fielder, which calls nothing back: what they leave
+        // is told from their kind at once.
         case D_ACT_TYPE::Move:
             if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
-            break;
-        case D_ACT_TYPE::Rotation:
-            static_cast<DActRotation*>(act)->Update(fTime);
-            break;
+            return act->End ? ActLeft::Spent : ActLeft::Live;
+        case D_ACT_TYPE::Rotation: {
+            auto* turn = static_cast<DActRotation*>(act);
+            turn->Update(fTime);
+            return SpentTurn(*turn) ? ActLeft::Spent : ActLeft::Live;
+        }
         case D_ACT_TYPE::RotationToBall:
             if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
@@ -643,6 +651,7 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
         case D_ACT_TYPE::None:
             break;
     }
+    return ActLeft::Ask;
 }
 
 void DPlayer::ReCalcCurTime(float c) {
@@ -1019,8 +1028,9 @@ void DPlayer::SetMoundCheckException(bool value) {
                     boundRoot.pelvis->poseStamp()};
         return true;
     }
-    // On the run his point leaves where it was last found.
-    offMound = {};
+    // On the run his point leaves where it was last found; it is clear already after the first step
+    // (only a found point sets its model).
+    if (offMound.model) offMound = {};
     boundRoot.stamp = boundRoot.root->poseStamp();
     return true;
 }

@@ -282,7 +282,10 @@ class DPlayer final : public IFielder {
     // The frame with every check, for a fielder that has more to do than the mound check and his acts.
     void UpdateFully(float fTime, BallPhysics* ball);
     void UpdateActs(float fTime, BallPhysics* ball);
-    void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
+    // What an act's step left: spent, live, or to be asked of Spent once the walk knows no reaction
+    // took the act out of the list.
+    enum class ActLeft : std::uint8_t { Spent, Live, Ask };
+    ActLeft RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
     // The ball's or catcher's position for an act to look at; false when asking took acts out of
     // the list.
     bool LookTarget(engine::Vector3& look);

@@ -139,4 +139,39 @@ TEST_F(DActRotationTest, RotationToBallFacesTheBallWhereItWasAtTheStart) {
     EXPECT_FLOAT_EQ(toBall.fStartTime, -1.0f);
 }
 
+// A reserved turn is worked out and applied in one step: the fielder faces where that step puts him,
+// from the start of the turn through its end, and a turn over by then lands on its end facing.
+struct ReservedStepCase {
+    const char* name;
+    float stepTime;  // the turn reserved from 1 s for 1 s, toward +x from facing +z
+    float yaw;
+    bool turning;  // still turning after the step
+};
+
+class ReservedStepTest : public DActRotationTest, public ::testing::WithParamInterface<ReservedStepCase> {};
+
+TEST_P(ReservedStepTest, FacesWhereTheFirstStepPutsHim) {
+    const ReservedStepCase& c = GetParam();
+    rotation.ReserveRotate({0, 0, 0}, {1, 0, 0}, 1.0f, 1.0f, false, false, true);
+    rotation.Update(c.stepTime);
+    EXPECT_FALSE(rotation.Reserve);
+    EXPECT_NEAR(Yaw(), c.yaw, 0.5f);
+    EXPECT_EQ(rotation.Start(), c.turning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReservedStepTest,
+                         ::testing::Values(ReservedStepCase{"AtItsStart", 1.0f, 0, true},
+                                           ReservedStepCase{"Halfway", 1.5f, 45, true},
+                                           ReservedStepCase{"AtItsEnd", 2.0f, 90, true},
+                                           ReservedStepCase{"PastItsEnd", 2.5f, 90, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DActRotationTest, TheStepPastTheEndLandsExactlyOnTheEndFacing) {
+    rotation.SetRotate(Vector3(1, 0, 0), 1.0f, 0.0f);
+    rotation.Update(0.7f);
+    rotation.Update(1.2f);
+    EXPECT_EQ(fielder->rotation(), rotation.qEnd);
+    EXPECT_FALSE(rotation.Start());
+}
+
 }  // namespace

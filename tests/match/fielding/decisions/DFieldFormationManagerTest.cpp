@@ -56,6 +56,18 @@ TEST_F(FormationManagerTest, AReserveStartsOnlyOnceTheClockHasPassedIt) {
     EXPECT_FALSE(Formation().GetFormationBehaviour(third)->needPlayAction);
 }
 
+TEST_F(FormationManagerTest, ABehaviourIsPlayedAtTheNextStepThoughNothingIsReserved) {
+    DPlayer* third = Fielder(P::ePP_3B);
+    Formation().AddFormationBehaviour(third, B::Idle_Stand, Feet(P::ePP_3B), 0, -1);
+    for (int role = 1; role <= 9; ++role) ASSERT_EQ(Reserved(static_cast<P>(role)), B::None);
+    ASSERT_TRUE(sent.empty());
+    Formation().Update(0.1f, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(Formation().GetFormationBehaviour(third)->needPlayAction);
+    Formation().Update(0.2f, nullptr);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(FormationManagerTest, ACancelledReserveStartsOnlyBeforeItsLastTime) {
     DPlayer* third = Fielder(P::ePP_3B);
     Formation().ReserveFormationBehaviour(third, B::Idle_Stand, Feet(P::ePP_3B), 0.5f);

@@ -369,6 +369,26 @@ class DPlayerModelTest : public DPlayerTest {
     Actor other;
 };
 
+// A move and a turn walked side by side each run every frame until their own end, whichever ends first.
+TEST_F(DPlayerModelTest, AMoveAndATurnRunSideBySideToTheirEnds) {
+    player.AddActMove(0, 1, {0, 0, 30}, {10, 0, 30}, false);
+    player.AddActRotation(0, 0.5f, {0, 0, 30}, {10, 0, 30}, false, true, false);
+    const auto yaw = [&] {
+        const Vector3 f = root->transform()->forward();
+        return std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
+    };
+    for (float t : {0.02f, 0.25f}) player.Update(t, nullptr);
+    EXPECT_NEAR(root->transform()->position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(yaw(), 45.0f, 1.0f);
+    for (float t : {0.6f, 0.8f}) player.Update(t, nullptr);
+    EXPECT_NEAR(yaw(), 90.0f, 1e-3f);
+    EXPECT_NEAR(root->transform()->position().x, 8.0f, 1e-3f);
+    player.Update(1.1f, nullptr);
+    EXPECT_FLOAT_EQ(root->transform()->position().x, 10.0f);
+    EXPECT_FLOAT_EQ(root->transform()->position().z, 30.0f);
+    for (const auto& act : player.ActList()) EXPECT_FALSE(act->Start() && act->type == D_ACT_TYPE::Rotation);
+}
+
 struct OntoMoundCase {
     const char* name;
     std::function<void(DPlayerModelTest&)> move;
