@@ -36,8 +36,4 @@ void Match::SetCurrent(Match* match) {
     Zelt::Models::Resource::UseCache(match ? &match->caches_ : nullptr);
 }
 
-Match::Scope::Scope(Match* match) : previous(current_) { SetCurrent(match); }
-
-Match::Scope::~Scope() { SetCurrent(previous); }
-
 }  // namespace Match

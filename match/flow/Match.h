@@ -40,11 +40,17 @@ class Match {
     // Makes match (or none) the thread's current one: the facades and the random draws follow it.
     static void SetCurrent(Match* match);
 
-    // Makes a match current for a block and the one before current again after it.
+    // Makes a match current for a block and the one before current again after it. Inline, and
+    // only a change of match is set: the facades follow the current match, so setting the one
+    // already current would leave them as they are, and a driver opens a scope every step.
     class Scope {
       public:
-        explicit Scope(Match* match);
-        ~Scope();
+        explicit Scope(Match* match) : previous(current_) {
+            if (match != current_) SetCurrent(match);
+        }
+        ~Scope() {
+            if (previous != current_) SetCurrent(previous);
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 

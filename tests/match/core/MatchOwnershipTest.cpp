@@ -158,4 +158,40 @@ TEST_F(MatchOwnershipTest, AMatchOfItsOwnPlaysAsTheSeedPlaysAndLeavesNoneCurrent
     EXPECT_EQ(PlayAlone(35), alone);
 }
 
+// A scope sets a match only when it changes one; whatever its block made current, the match before
+// comes back with its draws, and a scope of none leaves no match's source drawn from.
+TEST(MatchScopeTest, TheMatchBeforeComesBackWithItsDrawsWhateverTheBlockMadeCurrent) {
+    const engine::Random::Source thread = engine::Random::ThreadSource();
+    {
+        Match::Match a;
+        Match::Match b;
+        auto drawsFrom = [](Match::Match& match) {
+            const engine::Random::Source before = match.random();
+            engine::Random::NextUInt();
+            return !(before == match.random());
+        };
+        Match::Match::SetCurrent(&a);
+        {
+            const Match::Match::Scope same(&a);
+            EXPECT_EQ(Match::Match::Current(), &a);
+            EXPECT_TRUE(drawsFrom(a));
+            Match::Match::SetCurrent(&b);
+            EXPECT_TRUE(drawsFrom(b));
+            EXPECT_FALSE(drawsFrom(a));
+        }
+        EXPECT_EQ(Match::Match::Current(), &a);
+        EXPECT_TRUE(drawsFrom(a));
+        {
+            const Match::Match::Scope none(nullptr);
+            EXPECT_EQ(Match::Match::Current(), nullptr);
+            EXPECT_FALSE(drawsFrom(a));
+            EXPECT_FALSE(drawsFrom(b));
+        }
+        EXPECT_EQ(Match::Match::Current(), &a);
+        EXPECT_TRUE(drawsFrom(a));
+        Match::Match::SetCurrent(nullptr);
+    }
+    engine::Random::ThreadSource() = thread;
+}
+
 }  // namespace
