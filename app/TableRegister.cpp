@@ -1,6 +1,5 @@
 #include "app/TableRegister.h"
 
-#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BaseAngleTBL.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/DelayedCalls.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 

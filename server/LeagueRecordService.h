@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "tables/LeagueData.h"
 #include "tables/LeagueWinRewardData.h"
@@ -14,6 +13,11 @@ class GameServer;
 class ItemService;
 class PacketRead;
 class ServerConnection;
+
+namespace Net::LeagueMessages {
+enum class LeagueState : std::uint8_t;
+struct LeagueInfo;
+}  // namespace Net::LeagueMessages
 
 // The lobby's league records on the local server: each account's league points, tier, win gauge
 // and win steps, its match history with the lineups both sides played, and the season, kept in

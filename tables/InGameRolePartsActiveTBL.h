@@ -1,9 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
+
+enum class E_PLAYER_POSITION;
 
 // The part slots shown for actors of one field role in a match.
 struct InGameRolePartsActiveData {

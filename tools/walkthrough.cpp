@@ -83,7 +83,6 @@
 #include "screens/shop/costume/Costume3DLoadUI.h"
 #include "screens/shop/items/NewPlayerScene.h"
 #include "startup/ABConfig.h"
-#include "tables/EmblemTBL.h"
 #include "tables/LeagueTBL.h"
 #include "tools/match-buttons.h"
 #include "tools/walkthrough-driver.h"

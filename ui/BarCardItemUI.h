@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/Authored.h"
-#include "tables/PlayerTypes.h"
 #include "ui/PlayerLevelUpUI.h"
 #include "ui/UIBase.h"
 
 class AtlasImage;
 class PlayerBase;
 struct PlayerData;
+enum class PlayerPosition;
 
 namespace Zelt::UI {
 class UITexture;

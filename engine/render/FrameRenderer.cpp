@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiLayer.h"

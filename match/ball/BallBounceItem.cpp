@@ -9,7 +9,6 @@
 #include "engine/Mathf.h"
 #include "engine/physics/CastRegion.h"
 #include "engine/physics/Collider.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"

@@ -10,7 +10,6 @@
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/IGameManager.h"

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "foundation/EnumNames.h"
 #include "startup/Resource.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace {
 

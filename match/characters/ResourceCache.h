@@ -3,8 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tables/E_PLAYER_POSITION.h"
-
+enum class E_PLAYER_POSITION;
 template <typename E>
 struct EnumNames;
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/Random.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/fielding/MotionRule.h"
 #include "match/fielding/fielders/DPlayer.h"

@@ -3,7 +3,6 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameForceSystem.h"
 #include "match/flow/GameManager.h"
-#include "match/situation/GameInfo.h"
 
 namespace Match {
 

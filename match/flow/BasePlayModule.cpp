@@ -8,7 +8,6 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"

@@ -9,7 +9,6 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
-#include "model/PlayerBase.h"
 
 namespace Match {
 namespace {

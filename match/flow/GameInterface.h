@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "match/flow/Change.h"
 #include "match/flow/UIDelegaters.h"
 #include "match/situation/BaseType.h"
 #include "match/situation/HitResult.h"
@@ -14,6 +13,7 @@ class GameManager;
 class PlayerManager;
 enum class BaseType;
 enum class CarelessPitchType;
+enum class E_PLAYER_POSITION;
 enum class GameMode;
 enum class GameSubMode;
 enum class PitchRelease;
@@ -29,6 +29,7 @@ class GameInfo;
 class Player;
 class Team;
 struct CatcherLeadTerms;
+struct ChangeData;
 
 // The one door through which the controls, the computer and the screens command the match (pitch,
 // swing, run, throw, steal, pause, substitute), and through which the match tells the screens what

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/MatchUtility.h"

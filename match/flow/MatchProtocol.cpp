@@ -52,7 +52,6 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/GameGlobal.h"
 
 namespace Match {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
@@ -20,7 +19,6 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/PitcherControlTBL.h"
-#include "model/PlayerBase.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"

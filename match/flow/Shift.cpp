@@ -1,6 +1,5 @@
 #include "match/flow/Shift.h"
 
-#include "foundation/EnumNames.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"

@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameAct.h"

@@ -1,7 +1,6 @@
 #include "match/flow/Steal.h"
 
 #include "engine/Random.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "foundation/GameSetting.h"
-#include "foundation/TSoundManagerObjects.h"
 #include "match/presentation/SoundGroupTBL.h"
 
 namespace {

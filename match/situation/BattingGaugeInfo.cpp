@@ -1,6 +1,5 @@
 #include "match/situation/BattingGaugeInfo.h"
 
-#include "foundation/EnumNames.h"
 #include "match/situation/BatterGaugeTBL.h"
 #include "tables/IngameCommonTBL.h"
 

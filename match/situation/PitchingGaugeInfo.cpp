@@ -1,6 +1,5 @@
 #include "match/situation/PitchingGaugeInfo.h"
 
-#include "foundation/EnumNames.h"
 #include "match/situation/PitcherControlTBL.h"
 #include "match/situation/PitcherGaugeTBL.h"
 #include "tables/IngameCommonTBL.h"

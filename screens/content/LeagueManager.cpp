@@ -1,8 +1,10 @@
 #include "screens/content/LeagueManager.h"
 
 #include "foundation/Singleton.h"
+#include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/MatchResult.h"
+#include "net/MatchMessages.h"
 
 LeagueManager& LeagueManager::Inst() {
     return Singleton<LeagueManager>::Inst([] { return new LeagueManager(); });
@@ -36,7 +38,7 @@ const Net::LeagueMessages::LeagueMatchHistory* LeagueManager::GetMatch() const {
     return nullptr;
 }
 
-void LeagueManager::OnMatchEnd(const Match::MatchProtocol::MatchEnd& end) {
+void LeagueManager::OnMatchEnd(const Net::MatchMessages::MatchEnd& end) {
     LeagueMatchResultInfo& info = matchResultInfo;
     info.Reset();
     info.awayScore = end.awayScore;

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "match/characters/FieldType.h"
-#include "match/flow/DataManager.h"
-#include "match/flow/MatchProtocol.h"
 #include "net/LeagueInfo.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/LeagueMatchResultInfo.h"
+
+class DataManager;
+
+namespace Net::MatchMessages {
+struct MatchEnd;
+}
 
 // League state and its match data.
 class LeagueManager {
@@ -29,7 +33,7 @@ class LeagueManager {
     // The last net-play match's result, filled from the match server's end message.
     LeagueMatchResultInfo matchResultInfo;
     // Fills matchResultInfo from the end message and tells its listener.
-    void OnMatchEnd(const Match::MatchProtocol::MatchEnd& end);
+    void OnMatchEnd(const Net::MatchMessages::MatchEnd& end);
     // A match played on this device alone has no server to report its end: its result is the
     // final score seen from the user's side, with no reward, and its listener is told.
     void OnLocalMatchEnd(int awayScore, int homeScore, FieldType mySide);

@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "model/PlayerBase.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"

@@ -1,6 +1,5 @@
 #include "screens/content/Tutorial_Lineup.h"
 
-#include "model/PlayerBase.h"
 #include "screens/content/TutorialScreens.h"
 #include "screens/management/LineupChangeInfo.h"
 #include "screens/management/LineupMainScene.h"

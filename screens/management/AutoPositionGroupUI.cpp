@@ -2,7 +2,6 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
-#include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/management/AutoPositionItemUI.h"
 #include "screens/management/GuideText.h"

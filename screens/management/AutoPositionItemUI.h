@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Authored.h"
-#include "tables/PlayerTypes.h"
 #include "ui/UIBase.h"
 
 class PlayerBase;
+enum class PlayerPosition;
 namespace engine {
 class GameObject;
 class Text;

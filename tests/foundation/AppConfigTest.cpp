@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/AppConfigUtility.h"
 #include "foundation/EnumNames.h"

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Time.h"
-#include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkSocket.h"
 #include "net/Packet.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"

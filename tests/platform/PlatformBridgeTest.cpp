@@ -9,7 +9,6 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "foundation/EnumNames.h"
 
 void BallWorld::SetUp() {
     WorldTest::SetUp();

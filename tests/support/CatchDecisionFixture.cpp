@@ -1,6 +1,5 @@
 #include "tests/support/CatchDecisionFixture.h"
 
-#include "foundation/EnumNames.h"
 #include "tests/support/Fielders.h"
 
 void CatchDecisionTest::SetUp() {

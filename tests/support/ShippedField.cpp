@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/EnumNames.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/core/Instance.h"
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

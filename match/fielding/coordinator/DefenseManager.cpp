@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"

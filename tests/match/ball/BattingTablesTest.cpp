@@ -7,7 +7,6 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "foundation/EnumNames.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/ball/BatterSwingSpeedTBL.h"

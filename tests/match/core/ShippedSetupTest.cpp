@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTables.h"
-#include "engine/Log.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "match/characters/Player.h"

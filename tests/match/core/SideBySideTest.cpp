@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"

@@ -44,7 +44,6 @@
 #include "server/LineupService.h"
 #include "server/ProfileService.h"
 #include "tables/AccountLevelTBL.h"
-#include "tables/EmblemTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/SeededClub.h"
