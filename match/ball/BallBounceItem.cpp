@@ -35,11 +35,7 @@ bool Usable(float t) { return Finite(t) && t >= 0.0f; }
 
 }  // namespace
 
-BallBounceItem::BallBounceItem() {
-    zPosList_.reserve(kTableCapacity);
-    zPosTimeList_.reserve(kTableCapacity);
-    fineZPos_.reserve(kTableCapacity * kFineParts);
-}
+BallBounceItem::BallBounceItem() = default;
 
 void BallBounceItem::Initialize() {
     IsUsed = false;
@@ -329,8 +325,13 @@ void BallBounceItem::ParseZPos() const {
     if (!std::exchange(zPosOwed_, false)) return;
     // Up to the ground contact, whatever later met the flight first: a contact moves the impact
     // time and point, not the table.
+    // Reserved at the first table, not at construction: a path keeps copies of its segments, and
+    // most of those copies never hold one.
     zPosList_.clear();
     zPosTimeList_.clear();
+    zPosList_.reserve(kTableCapacity);
+    zPosTimeList_.reserve(kTableCapacity);
+    fineZPos_.reserve(kTableCapacity * kFineParts);
     for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i) {
         float t = static_cast<float>(i) * kTableStep;
         zPosTimeList_.push_back(t);
