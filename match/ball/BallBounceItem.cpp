@@ -123,10 +123,12 @@ float BallBounceItem::HorizontalDistance(Vector3 p) const {
 float BallBounceItem::GetZPosTime(float fZPos) const {
     if (!NEW_AIR_RESIST) return fZPos / Parts().vx;
     if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
-    const std::vector<float>& distances = ZPosList();
-    const bool kept = !distances.empty() && fineZPos_.size() == (distances.size() - 1) * kFineParts;
-    for (size_t index = 1; index < distances.size(); ++index) {
-        if (!(fZPos < distances[index])) continue;
+    ParseZPos();
+    const size_t count = zPosList_.size();
+    const bool kept = count != 0 && fineZPos_.size() == (count - 1) * kFineParts;
+    for (size_t index = count > 1 && DistanceGrows() ? LastClearlyShort(fZPos) + 1 : 1; index < count;
+         ++index) {
+        if (!(fZPos < TableDistance(index))) continue;
         const float t0 = zPosTimeList_[index - 1], t1 = zPosTimeList_[index];
         for (int step = 1; step <= kFineParts; ++step) {
             float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
@@ -142,6 +144,35 @@ float BallBounceItem::GetZPosTime(float fZPos) const {
         }
     }
     return m_fImpactTime;
+}
+
+bool BallBounceItem::DistanceGrows() const {
+    // Turned about the vertical alone, as a slice turns it too, the distance from the start is
+    // the forward travel, which only grows.
+    if (m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
+    const bool linear = AirResistDecreaseThrowBall > 0.0f;
+    return Parts().vx >= 0.0f && (linear || AirResistDecreasePer10ThousandSec >= 0.0f);
+}
+
+size_t BallBounceItem::LastClearlyShort(float fZPos) const {
+    // A table distance strays from the forward travel by far less than `e`: one short of fZPos by
+    // twice that has none before it past fZPos. Found by halving, the last entry (the contact's)
+    // left out.
+    const double side = std::fabs(m_v3StartPos.x) + std::fabs(m_v3StartPos.z);
+    auto clearlyShort = [&](size_t index) {
+        const double d = TableDistance(index);
+        const double e = 2e-3 + 2e-4 * (d + side);
+        return d + 2.0 * e < fZPos;
+    };
+    size_t lo = 0, hi = zPosList_.size() - 2;
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (clearlyShort(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
 }
 
 float BallBounceItem::GetImpactZPos() const {
@@ -313,7 +344,15 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
 
 const std::vector<float>& BallBounceItem::ZPosList() const {
     ParseZPos();
+    for (size_t index = 0; index < zPosList_.size(); ++index) TableDistance(index);
     return zPosList_;
+}
+
+float BallBounceItem::TableDistance(size_t index) const {
+    float& distance = zPosList_[index];
+    if (index + 1 < zPosList_.size() && std::isnan(distance))
+        distance = HorizontalDistance(CalcPosition(zPosTimeList_[index]));
+    return distance;
 }
 
 const std::vector<float>& BallBounceItem::ZPosTimeList() const {
@@ -332,20 +371,21 @@ void BallBounceItem::ParseZPos() const {
     zPosList_.reserve(kTableCapacity);
     zPosTimeList_.reserve(kTableCapacity);
     fineZPos_.reserve(kTableCapacity * kFineParts);
-    for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i) {
-        float t = static_cast<float>(i) * kTableStep;
-        zPosTimeList_.push_back(t);
-        zPosList_.push_back(HorizontalDistance(CalcPosition(t)));
-    }
+    for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i)
+        zPosTimeList_.push_back(static_cast<float>(i) * kTableStep);
     zPosTimeList_.push_back(m_fGroundImpactTime);
-    zPosList_.push_back(zPosEnd_);
+    // A search stops at the first distance past the one it looks for: the later ones are worked
+    // out when asked, each as the whole table would have it. A distance is a function of the
+    // segment's launch, which nothing changes afterwards.
+    zPosList_.assign(zPosTimeList_.size(), NAN);
+    zPosList_.back() = zPosEnd_;
     fineZPos_.assign((zPosList_.size() - 1) * kFineParts, NAN);
 }
 
 bool BallBounceItem::EndsFarthestOut(float fEndDistance) const {
-    // Headed straight along its plane with no turn, the flight's distance is its forward travel,
-    // which only grows; the table's times are whole tenths before the contact.
-    if (m_bSlice || m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
+    // Turned about the vertical alone, as a slice turns it too, the flight's distance is its
+    // forward travel, which only grows; the table's times are whole tenths before the contact.
+    if (m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
     const double vx = Parts().vx;
     if (!(vx >= 0.0) || !std::isfinite(fEndDistance)) return false;
     int last = 0;
