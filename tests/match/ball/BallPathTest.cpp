@@ -476,6 +476,18 @@ TEST_F(BallPath, TheSliceBendsTheFirstFlightAwayFromTheCentreLine) {
     EXPECT_NEAR(BallPhysicsUtil::XZNormalAngle({0, 0, 0}, early), 20.0f, 1e-3f);
 }
 
+// The turn of a heading is the turn about up, to the bit, whatever the angle.
+TEST(BallYaw, IsTheTurnAboutUpToTheBit) {
+    for (float degrees :
+         {0.0f, -0.0f, 1e-30f, 20.0f, -20.0f, 90.0f, 179.9f, 180.0f, -180.0f, 360.0f, 1e6f, INFINITY, NAN}) {
+        const engine::Quaternion a = BallPhysicsUtil::Yaw(degrees);
+        const engine::Quaternion b = engine::Quaternion::AngleAxis(degrees, Vector3::up());
+        for (auto part :
+             {&engine::Quaternion::x, &engine::Quaternion::y, &engine::Quaternion::z, &engine::Quaternion::w})
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.*part), std::bit_cast<uint32_t>(b.*part)) << degrees;
+    }
+}
+
 TEST_F(BallPath, HeightQueriesOfAFlight) {
     Ground();
     BallPhysics* ball = Ball();
