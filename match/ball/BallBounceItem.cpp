@@ -126,21 +126,30 @@ float BallBounceItem::GetZPosTime(float fZPos) const {
     ParseZPos();
     const size_t count = zPosList_.size();
     const bool kept = count != 0 && fineZPos_.size() == (count - 1) * kFineParts;
-    for (size_t index = count > 1 && DistanceGrows() ? LastClearlyShort(fZPos) + 1 : 1; index < count;
-         ++index) {
+    const bool grows = count > 1 && DistanceGrows();
+    for (size_t index = grows ? LastClearlyShort(fZPos) + 1 : 1; index < count; ++index) {
         if (!(fZPos < TableDistance(index))) continue;
         const float t0 = zPosTimeList_[index - 1], t1 = zPosTimeList_[index];
-        for (int step = 1; step <= kFineParts; ++step) {
-            float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
-            float distance;
-            if (!kept) {
-                distance = HorizontalDistance(CalcPosition(t));
-            } else {
-                float& known = fineZPos_[(index - 1) * kFineParts + step - 1];
-                if (std::isnan(known)) known = HorizontalDistance(CalcPosition(t));
-                distance = known;
+        auto timeAt = [&](int step) { return t0 + (t1 - t0) * static_cast<float>(step) / 10.0f; };
+        auto distanceAt = [&](int step) {
+            if (!kept) return HorizontalDistance(CalcPosition(timeAt(step)));
+            float& known = fineZPos_[(index - 1) * kFineParts + step - 1];
+            if (std::isnan(known)) known = HorizontalDistance(CalcPosition(timeAt(step)));
+            return known;
+        };
+        int first = 1;
+        if (grows) {
+            // The tenths' times grow with the step: the step before the one the table's distances
+            // point to, when clearly short, has none before it past fZPos either.
+            const float d0 = TableDistance(index - 1);
+            const float guess = (fZPos - d0) / (TableDistance(index) - d0) * static_cast<float>(kFineParts);
+            if (guess >= 2.0f && guess < static_cast<float>(kFineParts + 1)) {
+                const int before = static_cast<int>(guess) - 1;
+                if (ClearlyShort(distanceAt(before), fZPos)) first = before + 1;
             }
-            if (distance > fZPos) return t;
+        }
+        for (int step = first; step <= kFineParts; ++step) {
+            if (distanceAt(step) > fZPos) return timeAt(step);
         }
     }
     return m_fImpactTime;
@@ -154,20 +163,20 @@ bool BallBounceItem::DistanceGrows() const {
     return Parts().vx >= 0.0f && (linear || AirResistDecreasePer10ThousandSec >= 0.0f);
 }
 
+bool BallBounceItem::ClearlyShort(float fDistance, float fZPos) const {
+    // A distance of the path strays from the forward travel by far less than `e`: one short of
+    // fZPos by twice that has none at an earlier time past fZPos, when the distances grow.
+    const double d = fDistance;
+    const double e = 2e-3 + 2e-4 * (d + std::fabs(m_v3StartPos.x) + std::fabs(m_v3StartPos.z));
+    return d + 2.0 * e < fZPos;
+}
+
 size_t BallBounceItem::LastClearlyShort(float fZPos) const {
-    // A table distance strays from the forward travel by far less than `e`: one short of fZPos by
-    // twice that has none before it past fZPos. Found by halving, the last entry (the contact's)
-    // left out.
-    const double side = std::fabs(m_v3StartPos.x) + std::fabs(m_v3StartPos.z);
-    auto clearlyShort = [&](size_t index) {
-        const double d = TableDistance(index);
-        const double e = 2e-3 + 2e-4 * (d + side);
-        return d + 2.0 * e < fZPos;
-    };
+    // Found by halving, the last entry (the contact's) left out.
     size_t lo = 0, hi = zPosList_.size() - 2;
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
-        if (clearlyShort(mid))
+        if (ClearlyShort(TableDistance(mid), fZPos))
             lo = mid;
         else
             hi = mid - 1;

@@ -193,6 +193,8 @@ class BallBounceItem {
     float TableDistance(size_t index) const;
     // The table's distances grow with its times, but for rounding.
     bool DistanceGrows() const;
+    // fDistance, a distance of the path, is short of fZPos by more than its rounding.
+    bool ClearlyShort(float fDistance, float fZPos) const;
     // Of a table whose distances grow, an entry before the contact's (0 when none) that no entry
     // up to it passes fZPos.
     size_t LastClearlyShort(float fZPos) const;
