@@ -34,11 +34,7 @@ bool Usable(float t) { return Finite(t) && t >= 0.0f; }
 
 }  // namespace
 
-BallBounceItem::BallBounceItem() {
-    zPosList_.reserve(kTableCapacity);
-    zPosTimeList_.reserve(kTableCapacity);
-    fineZPos_.reserve(kTableCapacity * kFineParts);
-}
+BallBounceItem::BallBounceItem() = default;
 
 void BallBounceItem::Initialize() {
     IsUsed = false;
@@ -126,25 +122,65 @@ float BallBounceItem::HorizontalDistance(Vector3 p) const {
 float BallBounceItem::GetZPosTime(float fZPos) const {
     if (!NEW_AIR_RESIST) return fZPos / Parts().vx;
     if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
-    const std::vector<float>& distances = ZPosList();
-    const bool kept = !distances.empty() && fineZPos_.size() == (distances.size() - 1) * kFineParts;
-    for (size_t index = 1; index < distances.size(); ++index) {
-        if (!(fZPos < distances[index])) continue;
+    ParseZPos();
+    const size_t count = zPosList_.size();
+    const bool kept = count != 0 && fineZPos_.size() == (count - 1) * kFineParts;
+    const bool grows = count > 1 && DistanceGrows();
+    for (size_t index = grows ? LastClearlyShort(fZPos) + 1 : 1; index < count; ++index) {
+        if (!(fZPos < TableDistance(index))) continue;
         const float t0 = zPosTimeList_[index - 1], t1 = zPosTimeList_[index];
-        for (int step = 1; step <= kFineParts; ++step) {
-            float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
-            float distance;
-            if (!kept) {
-                distance = HorizontalDistance(CalcPosition(t));
-            } else {
-                float& known = fineZPos_[(index - 1) * kFineParts + step - 1];
-                if (std::isnan(known)) known = HorizontalDistance(CalcPosition(t));
-                distance = known;
+        auto timeAt = [&](int step) { return t0 + (t1 - t0) * static_cast<float>(step) / 10.0f; };
+        auto distanceAt = [&](int step) {
+            if (!kept) return HorizontalDistance(CalcPosition(timeAt(step)));
+            float& known = fineZPos_[(index - 1) * kFineParts + step - 1];
+            if (std::isnan(known)) known = HorizontalDistance(CalcPosition(timeAt(step)));
+            return known;
+        };
+        int first = 1;
+        if (grows) {
+            // The tenths' times grow with the step: the step before the one the table's distances
+            // point to, when clearly short, has none before it past fZPos either.
+            const float d0 = TableDistance(index - 1);
+            const float guess = (fZPos - d0) / (TableDistance(index) - d0) * static_cast<float>(kFineParts);
+            if (guess >= 2.0f && guess < static_cast<float>(kFineParts + 1)) {
+                const int before = static_cast<int>(guess) - 1;
+                if (ClearlyShort(distanceAt(before), fZPos)) first = before + 1;
             }
-            if (distance > fZPos) return t;
+        }
+        for (int step = first; step <= kFineParts; ++step) {
+            if (distanceAt(step) > fZPos) return timeAt(step);
         }
     }
     return m_fImpactTime;
+}
+
+bool BallBounceItem::DistanceGrows() const {
+    // Turned about the vertical alone, as a slice turns it too, the distance from the start is
+    // the forward travel, which only grows.
+    if (m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
+    const bool linear = AirResistDecreaseThrowBall > 0.0f;
+    return Parts().vx >= 0.0f && (linear || AirResistDecreasePer10ThousandSec >= 0.0f);
+}
+
+bool BallBounceItem::ClearlyShort(float fDistance, float fZPos) const {
+    // A distance of the path strays from the forward travel by far less than `e`: one short of
+    // fZPos by twice that has none at an earlier time past fZPos, when the distances grow.
+    const double d = fDistance;
+    const double e = 2e-3 + 2e-4 * (d + std::fabs(m_v3StartPos.x) + std::fabs(m_v3StartPos.z));
+    return d + 2.0 * e < fZPos;
+}
+
+size_t BallBounceItem::LastClearlyShort(float fZPos) const {
+    // Found by halving, the last entry (the contact's) left out.
+    size_t lo = 0, hi = zPosList_.size() - 2;
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (ClearlyShort(TableDistance(mid), fZPos))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
 }
 
 float BallBounceItem::GetImpactZPos() const {
@@ -316,7 +352,15 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
 
 const std::vector<float>& BallBounceItem::ZPosList() const {
     ParseZPos();
+    for (size_t index = 0; index < zPosList_.size(); ++index) TableDistance(index);
     return zPosList_;
+}
+
+float BallBounceItem::TableDistance(size_t index) const {
+    float& distance = zPosList_[index];
+    if (index + 1 < zPosList_.size() && std::isnan(distance))
+        distance = HorizontalDistance(CalcPosition(zPosTimeList_[index]));
+    return distance;
 }
 
 const std::vector<float>& BallBounceItem::ZPosTimeList() const {
@@ -328,22 +372,28 @@ void BallBounceItem::ParseZPos() const {
     if (!std::exchange(zPosOwed_, false)) return;
     // Up to the ground contact, whatever later met the flight first: a contact moves the impact
     // time and point, not the table.
+    // Reserved at the first table, not at construction: a path keeps copies of its segments, and
+    // most of those copies never hold one.
     zPosList_.clear();
     zPosTimeList_.clear();
-    for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i) {
-        float t = static_cast<float>(i) * kTableStep;
-        zPosTimeList_.push_back(t);
-        zPosList_.push_back(HorizontalDistance(CalcPosition(t)));
-    }
+    zPosList_.reserve(kTableCapacity);
+    zPosTimeList_.reserve(kTableCapacity);
+    fineZPos_.reserve(kTableCapacity * kFineParts);
+    for (int i = 0; static_cast<float>(i) * kTableStep < m_fGroundImpactTime; ++i)
+        zPosTimeList_.push_back(static_cast<float>(i) * kTableStep);
     zPosTimeList_.push_back(m_fGroundImpactTime);
-    zPosList_.push_back(zPosEnd_);
+    // A search stops at the first distance past the one it looks for: the later ones are worked
+    // out when asked, each as the whole table would have it. A distance is a function of the
+    // segment's launch, which nothing changes afterwards.
+    zPosList_.assign(zPosTimeList_.size(), NAN);
+    zPosList_.back() = zPosEnd_;
     fineZPos_.assign((zPosList_.size() - 1) * kFineParts, NAN);
 }
 
 bool BallBounceItem::EndsFarthestOut(float fEndDistance) const {
-    // Headed straight along its plane with no turn, the flight's distance is its forward travel,
-    // which only grows; the table's times are whole tenths before the contact.
-    if (m_bSlice || m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
+    // Turned about the vertical alone, as a slice turns it too, the flight's distance is its
+    // forward travel, which only grows; the table's times are whole tenths before the contact.
+    if (m_Rotate.x != 0.0f || m_Rotate.z != 0.0f) return false;
     const double vx = Parts().vx;
     if (!(vx >= 0.0) || !std::isfinite(fEndDistance)) return false;
     int last = 0;

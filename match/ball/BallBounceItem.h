@@ -187,8 +187,17 @@ class BallBounceItem {
     engine::Vector3 LocalPosition(float t) const;
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
-    // The distance table, when the launch left it owed.
+    // The distance table's times, when the launch left it owed; its distances NaN but the last.
     void ParseZPos() const;
+    // The table's distance at `index`, worked out the first time it is asked.
+    float TableDistance(size_t index) const;
+    // The table's distances grow with its times, but for rounding.
+    bool DistanceGrows() const;
+    // fDistance, a distance of the path, is short of fZPos by more than its rounding.
+    bool ClearlyShort(float fDistance, float fZPos) const;
+    // Of a table whose distances grow, an entry before the contact's (0 when none) that no entry
+    // up to it passes fZPos.
+    size_t LastClearlyShort(float fZPos) const;
     // The flight ends farther out than it is at any earlier table time, by more than the float
     // path can stray: its distance search then ends at the contact without the table.
     bool EndsFarthestOut(float fEndDistance) const;

@@ -120,5 +120,8 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float F) {
 }
 
 engine::Quaternion BallPhysicsUtil::Yaw(float fDegree) {
-    return engine::Quaternion::AngleAxis(fDegree, Vector3::up());
+    // AngleAxis about up, whose normalising is exact: a slice turns every point of a flight.
+    const float h = fDegree * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(h);
+    return {0.0f * s, s, 0.0f * s, std::cos(h)};
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -474,6 +476,18 @@ TEST_F(BallPath, TheSliceBendsTheFirstFlightAwayFromTheCentreLine) {
     EXPECT_NEAR(BallPhysicsUtil::XZNormalAngle({0, 0, 0}, early), 20.0f, 1e-3f);
 }
 
+// The turn of a heading is the turn about up, to the bit, whatever the angle.
+TEST(BallYaw, IsTheTurnAboutUpToTheBit) {
+    for (float degrees :
+         {0.0f, -0.0f, 1e-30f, 20.0f, -20.0f, 90.0f, 179.9f, 180.0f, -180.0f, 360.0f, 1e6f, INFINITY, NAN}) {
+        const engine::Quaternion a = BallPhysicsUtil::Yaw(degrees);
+        const engine::Quaternion b = engine::Quaternion::AngleAxis(degrees, Vector3::up());
+        for (auto part :
+             {&engine::Quaternion::x, &engine::Quaternion::y, &engine::Quaternion::z, &engine::Quaternion::w})
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.*part), std::bit_cast<uint32_t>(b.*part)) << degrees;
+    }
+}
+
 TEST_F(BallPath, HeightQueriesOfAFlight) {
     Ground();
     BallPhysics* ball = Ball();
@@ -561,6 +575,78 @@ TEST_F(BallPath, EveryDistanceTableIsItsFlightSampledUpToTheGroundContact) {
         }
     }
 }
+
+// The distance search walks the whole table, entry by entry, and each tenth of the step in which
+// an entry first passes the distance asked for.
+float WalkedZPosTime(const BallBounceItem& S, float d) {
+    const Vector3 from = S.GetStartPos();
+    auto distance = [&](Vector3 p) { return Vector3::Distance({from.x, 0, from.z}, {p.x, 0, p.z}); };
+    if (d > distance(S.GetImpactPos())) return S.GetImpactTime();
+    const std::vector<float>& times = S.ZPosTimeList();
+    for (size_t k = 1; k < times.size(); ++k) {
+        if (!(d < distance(S.CalcPosition(times[k])))) continue;
+        for (int step = 1; step <= 10; ++step) {
+            const float t = times[k - 1] + (times[k] - times[k - 1]) * static_cast<float>(step) / 10.0f;
+            if (distance(S.CalcPosition(t)) > d) return t;
+        }
+    }
+    return S.GetImpactTime();
+}
+
+struct SearchCase {
+    const char* name;
+    float speed, elevation, heading;
+    bool throwBall, slice, tilted;
+};
+
+class BallDistanceSearch : public BallWorld, public ::testing::WithParamInterface<SearchCase> {};
+
+// However its table was filled before, a segment answers a distance as the walk does, at every
+// table distance, a hair either side of it, and between them; asked from the far end first.
+TEST_P(BallDistanceSearch, AnswersAsTheWalkOverTheWholeTable) {
+    const SearchCase& c = GetParam();
+    Ground();
+    BallPhysics* ball = Ball();
+    ball->Initialize();
+    ball->SetStartPos({1.5f, 1.0f, -0.5f});
+    ball->SetMass(BallPhysicsUtil::cfBallMass);
+    ball->SetLHDegree(c.elevation);
+    ball->SetLRDegree(c.heading);
+    ball->SetRotation(c.tilted ? engine::Quaternion::LookRotation({0.3f, 0.2f, 1.0f})
+                               : BallPhysicsUtil::Yaw(c.heading));
+    if (c.slice) ball->SetSlice(true, 25.0f, 0.3f);
+    ASSERT_TRUE(c.throwBall
+                    ? ball->AddForce(c.speed * BallPhysicsUtil::cfBallMass, true, true)
+                    : ball->AddForce(BallPhysicsUtil::RevertForce(c.speed * BallPhysicsUtil::cfBallMass),
+                                     false, false));
+    for (int i = 0; i < BallPhysics::kFlightCount; ++i) {
+        const BallBounceItem& S = *ball->GetBallBounceItem(i);
+        if (!S.IsUsed) continue;
+        const Vector3 from = S.GetStartPos();
+        std::vector<float> asked;
+        for (float t : S.ZPosTimeList()) {
+            const Vector3 p = S.CalcPosition(t);
+            const float d = Vector3::Distance({from.x, 0, from.z}, {p.x, 0, p.z});
+            asked.insert(asked.end(), {d, std::nextafter(d, 0.0f), std::nextafter(d, INFINITY), d - 0.05f});
+        }
+        for (float d = 0.0f; d < asked[asked.size() - 4] + 1.0f; d += 0.7f) asked.push_back(d);
+        std::sort(asked.begin(), asked.end(), std::greater<>());
+        for (float d : asked)
+            EXPECT_EQ(std::bit_cast<uint32_t>(S.GetZPosTime(d)),
+                      std::bit_cast<uint32_t>(WalkedZPosTime(S, d)))
+                << "segment " << i << " distance " << d;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BallDistanceSearch,
+                         ::testing::Values(SearchCase{"Drive", 40.0f, 25.0f, 0.0f, false, false, false},
+                                           SearchCase{"PulledDrive", 45.0f, 20.0f, -35.0f, false, false,
+                                                      false},
+                                           SearchCase{"SlicedFly", 38.0f, 40.0f, 20.0f, false, true, false},
+                                           SearchCase{"Grounder", 30.0f, -8.0f, 10.0f, false, false, false},
+                                           SearchCase{"Throw", 30.0f, 5.0f, 15.0f, true, false, false},
+                                           SearchCase{"TiltedThrow", 30.0f, 10.0f, 0.0f, true, false, true}),
+                         [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 enum class Change { Nothing, Heading, WallJoins, WallMoves, WallLeaves, WallLayer, Constant };
 
