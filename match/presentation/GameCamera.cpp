@@ -126,9 +126,12 @@ T* GameCamera::Mover(engine::Handle<T>& kept) {
     return kept.get();
 }
 
+// The aim and the lens only shape the picture: where no frame is drawn no shot starts their movers.
 SmoothMove* GameCamera::camMove() { return Mover(move_); }
-SmoothPositionLook* GameCamera::camPosLook() { return Mover(posLook_); }
-SmoothFov* GameCamera::camSmoothFov() { return Mover(fov_); }
+SmoothPositionLook* GameCamera::camPosLook() {
+    return engine::Screen::framesDrawn() ? Mover(posLook_) : nullptr;
+}
+SmoothFov* GameCamera::camSmoothFov() { return engine::Screen::framesDrawn() ? Mover(fov_) : nullptr; }
 SmoothNear* GameCamera::camSmoothNear() { return Mover(near_); }
 SmoothLookAt* GameCamera::camLookAt() { return Mover(lookAt_); }
 
@@ -187,8 +190,9 @@ void GameCamera::ApplyRow(const CameraData* row) {
 void GameCamera::ClearCamera() {
     if (goCamera) {
         camMove()->Stop();
-        camPosLook()->Stop();
-        camSmoothFov()->Stop();
+        // Kept ones stop whether frames are drawn now or not: they may have started while drawn.
+        if (SmoothPositionLook* look = posLook_.get()) look->Stop();
+        if (SmoothFov* fov = fov_.get()) fov->Stop();
         camSmoothNear()->Stop();
         camLookAt()->SetTarget(nullptr);
     }

@@ -105,7 +105,8 @@ class GameCamera {
     const CameraData* curCameraData() const;
     engine::RandomStream& random() { return random_; }
 
-    // The movers on the camera object, attached on first use; null without the object.
+    // The movers on the camera object, attached on first use; null without the object, and the
+    // aim's and the lens's also where no frame is drawn.
     SmoothMove* camMove();
     SmoothPositionLook* camPosLook();
     SmoothFov* camSmoothFov();
