@@ -190,9 +190,10 @@ void GameCamera::ApplyRow(const CameraData* row) {
 void GameCamera::ClearCamera() {
     if (goCamera) {
         camMove()->Stop();
-        // Kept ones stop whether frames are drawn now or not: they may have started while drawn.
-        if (SmoothPositionLook* look = posLook_.get()) look->Stop();
-        if (SmoothFov* fov = fov_.get()) fov->Stop();
+        // Undrawn, only kept ones stop (they may have started while frames were drawn).
+        const bool drawn = engine::Screen::framesDrawn();
+        if (SmoothPositionLook* look = drawn ? camPosLook() : posLook_.get()) look->Stop();
+        if (SmoothFov* fov = drawn ? camSmoothFov() : fov_.get()) fov->Stop();
         camSmoothNear()->Stop();
         camLookAt()->SetTarget(nullptr);
     }
