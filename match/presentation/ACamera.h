@@ -13,10 +13,14 @@ class GameCamera;
 // empty here.
 class ACamera {
   public:
-    explicit ACamera(GameCamera& camera) : gameCamera_(camera) {}
+    explicit ACamera(GameCamera& camera, bool tracesPlay = false)
+        : gameCamera_(camera), tracesPlay_(tracesPlay) {}
     virtual ~ACamera() = default;
 
     GameCamera& gameCamera() const { return gameCamera_; }
+    // Whether UpdateTrace changes what the play reads (the ball, the camera's place); the other
+    // kinds' traces only aim the eye.
+    bool tracesPlay() const { return tracesPlay_; }
 
     virtual void Setup(engine::GameObject*) {}
     virtual void UpdateFOV() {}
@@ -37,4 +41,5 @@ class ACamera {
 
   private:
     GameCamera& gameCamera_;
+    bool tracesPlay_;
 };

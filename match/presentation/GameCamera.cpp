@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
@@ -50,6 +51,11 @@ bool MatchPaused() {
 }  // namespace
 
 void GameCamera::CameraSetter::Load() {
+    // The running shot keeps its row through the reload.
+    if (curCameraData && !(keptRow && curCameraData == &*keptRow)) {
+        keptRow = *curCameraData;
+        curCameraData = &*keptRow;
+    }
     htCamData.clear();
     engine::Animation* anim = camAnim.get();
     for (const CameraData& row : CameraDataTBL::GetData()) {
@@ -77,6 +83,7 @@ void GameCamera::Initialize() {
     }
     goCamera = go;
     camera = found;
+    ForgetMovers();
     isLock_ = false;
     cameraType_.clear();
     setter_ = std::make_unique<CameraSetter>();
@@ -109,24 +116,28 @@ bool GameCamera::AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind,
 }
 
 template <typename T>
-T* GameCamera::Mover() {
+T* GameCamera::Mover(engine::Handle<T>& kept) {
     engine::GameObject* go = goCamera.get();
     if (!go) return nullptr;
+    // A kept mover is still on the camera object: components never move between objects.
+    if (T* mover = kept.get(); mover && !mover->destroyRequested()) return mover;
     T* mover = go->GetComponent<T>();
-    return mover ? mover : go->AddComponent<T>();
+    kept = mover ? mover : go->AddComponent<T>();
+    return kept.get();
 }
 
-SmoothMove* GameCamera::camMove() { return Mover<SmoothMove>(); }
-SmoothPositionLook* GameCamera::camPosLook() { return Mover<SmoothPositionLook>(); }
-SmoothFov* GameCamera::camSmoothFov() { return Mover<SmoothFov>(); }
-SmoothNear* GameCamera::camSmoothNear() { return Mover<SmoothNear>(); }
-SmoothLookAt* GameCamera::camLookAt() { return Mover<SmoothLookAt>(); }
+// The aim and the lens only shape the picture: where no frame is drawn no shot starts their movers.
+SmoothMove* GameCamera::camMove() { return Mover(move_); }
+SmoothPositionLook* GameCamera::camPosLook() {
+    return engine::Screen::framesDrawn() ? Mover(posLook_) : nullptr;
+}
+SmoothFov* GameCamera::camSmoothFov() { return engine::Screen::framesDrawn() ? Mover(fov_) : nullptr; }
+SmoothNear* GameCamera::camSmoothNear() { return Mover(near_); }
+SmoothLookAt* GameCamera::camLookAt() { return Mover(lookAt_); }
 
 DepthOfFieldSetter* GameCamera::dofSetter() const { return dofSetter_.get(); }
 
-const CameraData* GameCamera::curCameraData() const {
-    return setter_ && setter_->curCameraData ? &*setter_->curCameraData : nullptr;
-}
+const CameraData* GameCamera::curCameraData() const { return setter_ ? setter_->curCameraData : nullptr; }
 
 bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* target) {
     if (isLock_ || type == cameraType_) return false;
@@ -152,12 +163,12 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
 
 void GameCamera::ApplyRow(const CameraData* row) {
     if (!setter_) return;
+    setter_->keptRow.reset();
+    setter_->curCameraData = row;
     if (!row) {
-        setter_->curCameraData.reset();
         actionType_ = CameraActionType::None;
         return;
     }
-    setter_->curCameraData = *row;
     if (engine::Camera* eye = camera.get()) {
         eye->transform()->SetLocalPosition(row->position);
         eye->transform()->SetLocalEulerAngles(row->rotation);
@@ -179,8 +190,10 @@ void GameCamera::ApplyRow(const CameraData* row) {
 void GameCamera::ClearCamera() {
     if (goCamera) {
         camMove()->Stop();
-        camPosLook()->Stop();
-        camSmoothFov()->Stop();
+        // Undrawn, only kept ones stop (they may have started while frames were drawn).
+        const bool drawn = engine::Screen::framesDrawn();
+        if (SmoothPositionLook* look = drawn ? camPosLook() : posLook_.get()) look->Stop();
+        if (SmoothFov* fov = drawn ? camSmoothFov() : fov_.get()) fov->Stop();
         camSmoothNear()->Stop();
         camLookAt()->SetTarget(nullptr);
     }
@@ -284,6 +297,12 @@ void GameCamera::LateTick() {
     curCamTime_ += engine::Time::deltaTime();
     if (isLock_) return;
     ACamera* kind = CurACamera();
+    // Where no frame is drawn nobody looks through the eye: only a trace the play reads runs,
+    // and the glide after an error and the zoom, which only aim and widen it, wait.
+    if (!engine::Screen::framesDrawn()) {
+        if (kind && kind->tracesPlay()) kind->UpdateTrace();
+        return;
+    }
     if (kind) kind->UpdateTrace();
     if (isAfterError) {
         // A step of (physics step x distance) toward the target: quick when far, gentle when close.
@@ -300,4 +319,13 @@ void GameCamera::Destroy() {
     setter_.reset();
     camera.Reset();
     goCamera.Reset();
+    ForgetMovers();
+}
+
+void GameCamera::ForgetMovers() {
+    move_.Reset();
+    posLook_.Reset();
+    fov_.Reset();
+    near_.Reset();
+    lookAt_.Reset();
 }

@@ -39,7 +39,10 @@ class GameCamera {
     class CameraSetter {
       public:
         std::map<std::string, CameraDataEx> htCamData;
-        std::optional<CameraData> curCameraData;
+        // The row of the shot now taken: one of htCamData's, or `keptRow` once a reload has
+        // replaced the rows under a running shot.
+        const CameraData* curCameraData = nullptr;
+        std::optional<CameraData> keptRow;
         bool isActiveName = false;
         bool isActiveCatcherArm = false;
         engine::Handle<engine::Animation> camAnim;
@@ -83,7 +86,8 @@ class GameCamera {
     // The kind of the current shot, or null.
     ACamera* CurACamera() const;
     // After every frame: nothing while the match is paused; the shot's clock runs even when
-    // locked; unlocked, the kind traces, the after-error glide moves, then the kind's zoom.
+    // locked; unlocked, the kind traces, the after-error glide moves, then the kind's zoom. Where
+    // no frames are drawn only a kind whose trace the play reads traces.
     void LateTick();
     void Destroy();
 
@@ -101,7 +105,8 @@ class GameCamera {
     const CameraData* curCameraData() const;
     engine::RandomStream& random() { return random_; }
 
-    // The movers on the camera object, attached on first use; null without the object.
+    // The movers on the camera object, attached on first use; null without the object, and the
+    // aim's and the lens's also where no frame is drawn.
     SmoothMove* camMove();
     SmoothPositionLook* camPosLook();
     SmoothFov* camSmoothFov();
@@ -115,7 +120,8 @@ class GameCamera {
 
   private:
     template <typename T>
-    T* Mover();
+    T* Mover(engine::Handle<T>& kept);
+    void ForgetMovers();
     bool AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force = false);
     void ApplyRow(const CameraData* row);
 
@@ -123,6 +129,12 @@ class GameCamera {
     std::array<std::unique_ptr<ACamera>, static_cast<size_t>(CameraActionType::Max) + 1> dicCamera;
     std::unique_ptr<CameraSetter> setter_;
     engine::Handle<DepthOfFieldSetter> dofSetter_;
+    // The movers once found or made: every shot and several kinds' steps ask for them.
+    engine::Handle<SmoothMove> move_;
+    engine::Handle<SmoothPositionLook> posLook_;
+    engine::Handle<SmoothFov> fov_;
+    engine::Handle<SmoothNear> near_;
+    engine::Handle<SmoothLookAt> lookAt_;
     engine::RandomStream random_;
     CameraActionType actionType_ = CameraActionType::None;
     std::string cameraType_;

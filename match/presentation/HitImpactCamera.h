@@ -6,7 +6,7 @@
 // the camera swings round beside it.
 class HitImpactCamera : public ACamera {
   public:
-    using ACamera::ACamera;
+    explicit HitImpactCamera(GameCamera& camera) : ACamera(camera, true) {}
     void Setup(engine::GameObject* target) override;
     void UpdateTrace() override;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Mathf.h"
-#include "engine/Screen.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/SmoothFov.h"
 #include "match/presentation/SmoothMove.h"
@@ -41,8 +40,6 @@ void TraceHitCamera::Setup(engine::GameObject*) {
 }
 
 void TraceHitCamera::UpdateTrace() {
-    // Following the ball only aims the eye: where no frame is drawn nobody looks through it.
-    if (!engine::Screen::framesDrawn()) return;
     GameCamera& camera = gameCamera();
     engine::Vector3 point;
     if (!BallLookPoint(point)) {

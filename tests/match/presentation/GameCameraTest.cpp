@@ -227,6 +227,55 @@ TEST_F(GameCameraTest, TheHitTraceTurnsToItsTargetOnlyWhereFramesAreDrawn) {
     }
 }
 
+// What the play reads of the camera (its place, its near plane) ends the same where no frame is
+// drawn; the aim and the lens, which only shape the picture, keep the row's.
+TEST_F(GameCameraTest, WhereNoFrameIsDrawnAShotEndsInTheSamePlaceButNeitherAimsNorZooms) {
+    engine::GameObject* runner = engine::GameObject::Create("Runner");
+    runner->transform()->SetPosition({10, 0, 10});
+    for (const char* type : {"CAM_PV", "CAM_TH", "CAM_HI"}) {
+        Vector3 place[2];
+        float near[2] = {};
+        for (const bool drawn : {true, false}) {
+            engine::Screen::SetFramesDrawn(drawn);
+            camera.ClearCamera();
+            ASSERT_TRUE(camera.ActiveCamera(type, runner)) << type;
+            const engine::Quaternion aim = eye->transform()->rotation();
+            for (int step = 0; step < 150; ++step) Step();
+            place[drawn] = position();
+            near[drawn] = eye->nearClipPlane;
+            if (!drawn) {
+                EXPECT_EQ(eye->fieldOfView, 50.0f) << type << ": the row's lens";
+                EXPECT_EQ(eye->transform()->rotation(), aim) << type << ": the row's aim";
+                EXPECT_EQ(camera.camSmoothFov(), nullptr) << type;
+                EXPECT_EQ(camera.camPosLook(), nullptr) << type;
+            }
+        }
+        EXPECT_EQ(place[false], place[true]) << type;
+        EXPECT_EQ(near[false], near[true]) << type;
+    }
+    engine::GameObject::Destroy(runner);
+}
+
+// The shot keeps its row when the table is read again under it; the next shot takes the new rows.
+TEST_F(GameCameraTest, AReloadOfTheTableLeavesTheRunningShotsRowWhole) {
+    ASSERT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    const int no = camera.curCameraData()->no;
+    engine::Resources::AddText("TBL/Machanism/CameraData", Shot(20, "None", "CAM_NEW", "0,5,-9"));
+    AssetLoader::UnLoadResc();
+    ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
+    for (int reload = 0; reload < 2; ++reload) {
+        camera.ReloadCameraData();
+        ASSERT_NE(camera.curCameraData(), nullptr);
+        EXPECT_EQ(camera.curCameraData()->no, no) << reload;
+        EXPECT_EQ(camera.curCameraData()->type, "CAM_TRIO") << reload;
+    }
+    camera.ClearCamera();
+    ASSERT_TRUE(camera.ActiveCamera("CAM_NEW", nullptr));
+    ASSERT_NE(camera.curCameraData(), nullptr);
+    EXPECT_EQ(camera.curCameraData()->no, 20);
+    EXPECT_EQ(position(), (Vector3{0, 5, -9}));
+}
+
 TEST_F(GameCameraTest, TheHomeRunKindLooksAtItsTargetEveryFrame) {
     engine::GameObject* ball = engine::GameObject::Create("Ball");
     ASSERT_TRUE(camera.ActiveCamera("CAM_HR", ball));
