@@ -186,6 +186,26 @@ void BM_AnimatorsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatorsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// A controller bound to new animators while others play it already, as players are made.
+void BM_AnimatorFirstBind(benchmark::State& state) {
+    constexpr int kFresh = 100;
+    Crowd crowd;
+    const std::shared_ptr<const engine::RuntimeAnimatorController> controller =
+        crowd.animators.front()->runtimeAnimatorController();
+    std::vector<Animator*> fresh;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Animator* a : fresh) engine::GameObject::DestroyImmediate(a->gameObject());
+        fresh.clear();
+        for (int i = 0; i < kFresh; ++i)
+            fresh.push_back(engine::GameObject::Create("Fresh")->AddComponent<Animator>());
+        state.ResumeTiming();
+        for (Animator* a : fresh) a->SetRuntimeAnimatorController(controller);
+    }
+    state.SetItemsProcessed(state.iterations() * kFresh);
+}
+BENCHMARK(BM_AnimatorFirstBind)->Unit(benchmark::kMicrosecond);
+
 void BM_AnimatorParameterByName(benchmark::State& state) {
     Crowd crowd;
     Animator* a = crowd.animators[0];

@@ -54,6 +54,17 @@ static void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
+// Making a scene of 10,000 objects, each with one or two components besides its transform.
+static void BM_CreateObjects(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildScene(10000));
+        state.PauseTiming();
+        engine::Engine::Reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateObjects)->Unit(benchmark::kMillisecond);
+
 // Destroying every object of a scene of 10,000 and the frame that carries the destroys out.
 static void BM_Teardown(benchmark::State& state) {
     for (auto _ : state) {

@@ -17,7 +17,11 @@ struct Entry {
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    // Room for the transform and the few components most objects get, so adding them reallocates
+    // nothing.
+    components_.reserve(4);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::NewObject(std::move(name), std::make_unique<Transform>(), parent);

@@ -121,7 +121,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     } else {
         Shelve();
     }
-    bindStart_ = {};
     controller_ = std::move(controller);
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
@@ -148,10 +147,11 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
-    if (bindStart_.valid) {  // worked out by an earlier binding with these same clips
-        values_ = bindStart_.values;
-        layers_ = bindStart_.layers;
-        valuesVersion_ += bindStart_.valueChanges;
+    BindStart& start = clips_->start;
+    if (start.valid) {  // worked out by an earlier binding with these same clips
+        values_ = start.values;
+        layers_ = start.layers;
+        valuesVersion_ += start.valueChanges;
         machineCalls_.clear();
         return;
     }
@@ -178,7 +178,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         }
     }
     machineCalls_.clear();
-    bindStart_ = {true, values_, layers_, valuesVersion_ - valuesBefore};
+    start = {true, values_, layers_, valuesVersion_ - valuesBefore};
 }
 
 void Animator::Shelve() {
@@ -186,8 +186,7 @@ void Animator::Shelve() {
     if (!graph_ || behaviourOf_.empty()) return;
     if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
     shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_),
-                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_),
-                      std::move(bindStart_)});
+                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_)});
 }
 
 // The clips this controller gave when it was bound before, unless its clips changed since; the
@@ -199,7 +198,6 @@ uint64_t Animator::TakeShelvedClips() {
     if (kept == shelf_.end()) return 0;
     clips_ = std::move(kept->clips);
     stateClips_ = std::move(kept->stateClips);
-    bindStart_ = std::exchange(kept->start, {});
     kept->hasClips = false;
     clipsVersion_ = kept->clipsVersion;
     ++runVersion_;
@@ -276,6 +274,8 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
     entry = std::make_shared<AnimationSystem::Prototypes>();
     AnimationSystem::Prototypes& made = *entry;
     made.owner = graph_->weak_from_this();
+    // One scope for them all: each behaviour's place is set before its fields are read.
+    TemplateScope scope(graph_->name(), gameObject());
     for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
         std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
         if (!behaviour) {
@@ -285,7 +285,6 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
             made.list.push_back(nullptr);
             continue;
         }
-        TemplateScope scope(graph_->name(), gameObject());
         scope.SetLocation(authored.where, authored.type);
         FieldVisitor visitor(*authored.fields, scope);
         behaviour->Fields(visitor);
@@ -384,7 +383,6 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
 }
 
 void Animator::ResolveClips() {
-    bindStart_ = {};
     clipsVersion_ = controller_->clipsVersion();
     clips_ = ClipTableOf();
     // Clips resolved again for the same behaviours (a rebind) keep the hooks worked out when they

@@ -436,6 +436,14 @@ class Animator : public Component, public Authored {
         bool rootMotion = false;  // its clip has a root curve and the state plays it
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
     };
+    // The parameters and layers a binding starts with. They follow from the graph and the lengths
+    // of its states' clips alone.
+    struct BindStart {
+        bool valid = false;
+        std::vector<Value> values;
+        std::vector<LayerRun> layers;
+        uint64_t valueChanges = 0;  // what working them out added to valuesVersion_
+    };
     // A graph's states as one set of clips in its slots gives them, shared by the animators bound to
     // those clips (see ClipTableOf).
     struct ClipTable {
@@ -443,6 +451,8 @@ class Animator : public Component, public Authored {
         bool graphsOwn = false;                                   // the clips are the graph's own
         std::vector<std::shared_ptr<const AnimationClip>> clips;  // by clip slot
         std::vector<StateClip> states;                            // hooks left 0
+        // Worked out by the first animator bound to these clips, the same for every one after it.
+        mutable BindStart start;
     };
     std::shared_ptr<const ClipTable> clips_;
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
@@ -481,15 +491,6 @@ class Animator : public Component, public Authored {
     std::shared_ptr<const BehaviourCalls> calls_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
     uint64_t behaviourSet_ = 0;
-    // The parameters and layers a binding starts with. They follow from the graph and the lengths
-    // of stateClips_ alone, so they stand as long as those clips do (ResolveClips drops them).
-    struct BindStart {
-        bool valid = false;
-        std::vector<Value> values;
-        std::vector<LayerRun> layers;
-        uint64_t valueChanges = 0;  // what working them out added to valuesVersion_
-    };
-    BindStart bindStart_;
     // The behaviours of graphs bound before, the latest last: an animator that goes back and forth
     // between a few controllers makes each one's behaviours once.
     struct Shelved {
@@ -503,7 +504,6 @@ class Animator : public Component, public Authored {
         uint64_t clipsVersion = 0;
         std::shared_ptr<const ClipTable> clips;
         std::vector<StateClip> stateClips;
-        BindStart start;  // worked out with these clips
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.

@@ -272,6 +272,58 @@ TEST_F(Transitions, AControllerBoundAgainStartsAsWhenFirstBound) {
     }
 }
 
+// Every animator bound to a controller's clips starts from the defaults, whatever one bound before
+// it has written or played since; one bound to other clips starts with their lengths.
+TEST_F(Transitions, EachAnimatorOfAControllerStartsFromItsDefaults) {
+    engine::Resources::AddText("Test/Long", R"({"length": 4, "loop": true})");
+    engine::Resources::AddText("Test/Back", R"({
+      "parameters": [{"name": "Open", "type": "Bool", "default": true},
+                     {"name": "Kind", "type": "Int", "default": 2}, {"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "walk", "length": 1, "loop": true}],
+      "layers": [{"name": "Base", "default": "Sub",
+        "anyState": [{"to": "G", "canTransitionToSelf": false, "conditions": [{"parameter": "Open"}]}],
+        "states": [{"name": "G", "duration": 1, "loop": true,
+                    "transitions": [{"to": "Q", "conditions": [{"parameter": "Go"}]}]},
+                   {"name": "Q", "duration": 1, "loop": true}],
+        "machines": [{"name": "Sub", "default": "D",
+          "states": [{"name": "D", "duration": 1}, {"name": "K", "clip": "walk"}],
+          "entry": [{"to": "K", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 2}]}]}]}]})");
+    const auto source = engine::AnimatorController::Load("Test/Back");
+    auto* first = engine::GameObject::Create("First")->AddComponent<Animator>();
+    first->SetRuntimeAnimatorController(std::make_shared<engine::AnimatorOverrideController>(source));
+    Frames(2);
+    first->SetBool("Open", false);
+    first->SetInteger("Kind", 0);
+    first->SetTrigger("Go");
+    Frames(2);
+    ASSERT_EQ(StateName(first), "Base.Q");
+    first->SetTrigger("Go");
+    struct Case {
+        const char* name;
+        bool newClip;
+        float length;
+    };
+    for (const Case& c : {Case{"the same clips", false, 1.0f}, Case{"other clips", true, 4.0f}}) {
+        SCOPED_TRACE(c.name);
+        auto own = std::make_shared<engine::AnimatorOverrideController>(source);
+        if (c.newClip) own->SetClip("walk", engine::AnimationClip::Load("Test/Long"));
+        auto* a = engine::GameObject::Create("Actor")->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(own);
+        EXPECT_TRUE(a->GetBool("Open"));
+        EXPECT_EQ(a->GetInteger("Kind"), 2);
+        EXPECT_FALSE(a->GetBool("Go"));
+        EXPECT_EQ(StateName(a), "Base.Sub.K");
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.length);
+        Frames(2);
+        EXPECT_EQ(StateName(a), "Base.G") << "open by its default";
+        EXPECT_EQ(StateName(first), "Base.Q") << "the first one plays on as it was";
+        EXPECT_EQ(first->GetInteger("Kind"), 0);
+        EXPECT_TRUE(first->GetBool("Go"));
+        engine::GameObject::Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
 const char* kExitTime = R"({
   "parameters": [{"name": "Ready", "type": "Bool"}],
   "layers": [{"name": "Base", "states": [
