@@ -203,6 +203,7 @@ void BallManager::MakeHitBall(Vector3 pos, float LHValue, float LRValue, float h
     physics->SetStartPos(pos);
     physics->SetSlice(bSlice, fSliceAngle, fSlicePoint);
     physics->AddForceRetrying(hitForce, false, false);
+    inFlight_ = physics->IsActive();
     ClearTrail();
     hitBallPos_ = physics->GetPosition(0.1f);
 }
@@ -232,6 +233,7 @@ void BallManager::Throw(BallType type, Vector3 pos, Vector3 direction, float ver
     physics->SetStartPos(pos);
     // The path raises the elevation a degree at a time until it can be built (logged when never).
     physics->AddForceRetrying(speed, true, true);
+    inFlight_ = physics->IsActive();
 }
 
 void BallManager::ClearTrail() {
@@ -284,8 +286,22 @@ void BallManager::UpdateBallIndicator() {
     ballIndicator()->transform()->SetPosition({b.x, 5.0f, b.z});
 }
 
-void BallManager::FixedUpdate(float step) {
-    if (BallPhysics* physics = ballPhysics()) physics->UpdatePosition(step);
+void BallManager::Step(float step) {
+    BallPhysics* physics = ballPhysics();
+    if (!physics) return;
+    if (!inFlight_) restStep_ = step;
+    physics->UpdatePosition(step);
+    inFlight_ = physics->IsActive();
+}
+
+void BallManager::SettleClock() const {
+    // Counted only while the ball rested, and the launchers settle before they launch.
+    if (BallPhysics* physics = ballPhysics_.get()) {
+        float clock = physics->GetCurAliveTime();
+        for (int i = restSteps_; i > 0; --i) clock += restStep_;
+        physics->SetCurAliveTime(clock);
+    }
+    restSteps_ = 0;
 }
 
 void BallManager::Reset() {

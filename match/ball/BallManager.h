@@ -110,8 +110,18 @@ class BallManager {
     // Where no frame is drawn the indicator is not placed and the ball does not spin; the
     // indicator still goes out when the ball comes down.
     void Update();
-    // Per physics step: follows the launched-ball path.
-    void FixedUpdate(float step);
+    // Per physics step: follows the path this manager launched. Most steps have no ball in flight: such a
+    // step only advances the ball's clock, so it is counted here and added to the clock when the
+    // ball is next reached through ballPhysics(), by the same additions in the same order.
+    void FixedUpdate(float step) {
+        if (!CountRestingStep(step)) Step(step);
+    }
+    // The step's whole work when the ball rests (true): counting it.
+    bool CountRestingStep(float step) {
+        if (inFlight_ || step != restStep_) return false;
+        ++restSteps_;
+        return true;
+    }
     void DestroyBall() { SetBallType(BallType::None); }
     // Hidden, at the world origin, path cleared.
     void Reset();
@@ -120,7 +130,10 @@ class BallManager {
     engine::GameObject* ballObject() const { return ballObject_.get(); }
     engine::GameObject* ballShadow() const { return ballShadow_.get(); }
     BallRotation* ballRotation() const { return ballRotation_.get(); }
-    BallPhysics* ballPhysics() const { return ballPhysics_.get(); }
+    BallPhysics* ballPhysics() const {
+        if (restSteps_ != 0) SettleClock();
+        return ballPhysics_.get();
+    }
     BallType ballType() const { return ballType_; }
     engine::GameObject* ballIndicator() const { return ballIndicator_.get(); }
     engine::GameObject* ballTrail() const { return ballTrail_.get(); }
@@ -150,11 +163,17 @@ class BallManager {
                float speed, bool airResistance);
     void ClearTrail();
     void UpdateBallIndicator();
+    void Step(float step);
+    void SettleClock() const;
 
     engine::Handle<engine::GameObject> ballObject_;
     engine::Handle<engine::GameObject> ballShadow_;
     std::unique_ptr<BallRotation> ballRotation_;
     engine::Handle<BallPhysics> ballPhysics_;
+    // Launched by this manager and not yet seen at rest by a step.
+    bool inFlight_ = false;
+    float restStep_ = 0.0f;
+    mutable int restSteps_ = 0;
     BallType ballType_ = BallType::None;
     engine::Handle<engine::GameObject> ballIndicator_;
     engine::Handle<engine::GameObject> ballTrail_;

@@ -174,7 +174,8 @@ void GameManager::Tick() {
 
 void GameManager::PhysicsTick() {
     if (pause()) return;
-    if (ballMgr) {
+    // Most steps the ball rests and the step only counts toward its clock: not worth timing.
+    if (ballMgr && !ballMgr->CountRestingStep(engine::Time::fixedDeltaTime())) {
         Match::MatchPhases::Scope timed(MatchPhase::Ball);
         ballMgr->FixedUpdate(engine::Time::fixedDeltaTime());
     }

@@ -39,5 +39,5 @@ void GameState::Tick() {
 
 void GameState::PhysicsTick() {
     gameMgr->gameModule->Update(state);
-    OnNextState();
+    if (nextState != GameStateType::None) OnNextState();
 }

@@ -414,6 +414,35 @@ TEST_F(BallManagerTest, TheImpactFreezeCreepsOutAlongTheLaunchLine) {
     ExpectNear(mgr.GetBallPos(), {v.x, std::fabs(v.y), v.z}, 1e-5f);
 }
 
+TEST_F(BallManagerTest, StepsAtRestRunTheBallsClockAndALaunchIsFollowedFromItsFirstStep) {
+    Ground();
+    float expected = 0;
+    auto steps = [&](int n, float step) {
+        for (int i = 0; i < n; ++i) {
+            mgr.FixedUpdate(step);
+            expected += step;
+        }
+    };
+    // Bit for bit the sum of the steps, also across a change of step length.
+    steps(7, 0.02f);
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    steps(1, 0.01f);
+    steps(3, 0.02f);
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    mgr.MakeThrowBall({20, 1.8f, 20}, {0, 0, -1}, 5, 4, true);
+    expected = 0;
+    steps(1, 0.02f);
+    EXPECT_FLOAT_EQ(mgr.ballPhysics()->GetActionTime(), 0.02f);
+    EXPECT_NE(mgr.GetBallPos(), (Vector3{20, 1.8f, 20}));
+    // Stopped in flight: the next steps rest again.
+    mgr.ResetPhysics();
+    expected = 0;
+    steps(5, 0.02f);
+    EXPECT_FALSE(mgr.ballPhysics()->IsActive());
+    EXPECT_EQ(mgr.ballPhysics()->GetActionTime(), 0.0f);
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+}
+
 TEST_F(BallManagerTest, ResetHidesTheBallAtTheOriginWithNoPath) {
     mgr.MakeThrowBall({20, 1.8f, 20}, {0, 0, -1}, 5, 4, true);
     mgr.Reset();
