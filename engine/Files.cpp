@@ -25,8 +25,8 @@ bool SyncFolder(const std::filesystem::path& path) {
 }
 
 // The file opened for reading, its status in `info`; -1, nothing left open, when either fails.
-int OpenWithStatus(const std::filesystem::path& path, struct stat& info) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenWithStatus(const char* path, struct stat& info) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
@@ -35,16 +35,11 @@ int OpenWithStatus(const std::filesystem::path& path, struct stat& info) {
     return fd;
 }
 
-}  // namespace
-
 // In one read of the size the file has, where it has one: start-up reads hundreds of files with
-// it, and a stream costs more to set up than a table costs to read.
-std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
+// it, and a stream costs more to set up than a table costs to read. Closes `fd`.
+std::optional<std::string> ReadOpened(int fd, const struct stat* info) {
     // Room for a byte past the size: a file that grew since is still read whole.
-    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? info.st_size + 1 : 4096;
+    const std::size_t expected = info && info->st_size > 0 ? info->st_size + 1 : 4096;
     std::string bytes(expected, '\0');
     std::size_t have = 0;
     for (;;) {
@@ -62,8 +57,40 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
     return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) { return ReadAll(path.c_str()); }
+
+std::optional<std::string> Files::ReadAll(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    return ReadOpened(fd, ::fstat(fd, &info) == 0 ? &info : nullptr);
+}
+
+std::optional<std::string> Files::ReadIfRegular(const char* path, bool& isRegular) {
+    struct stat info {};
+    // Not blocking: a pipe or a device under the name is passed over, never waited on.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        // A regular file that cannot be opened is still the one found by its status.
+        isRegular = errno != ENOENT && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+        return std::nullopt;
+    }
+    isRegular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!isRegular) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return ReadOpened(fd, &info);
+}
+
 std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, std::size_t most,
                                            std::uint64_t& fileSize) {
+    return ReadHead(path.c_str(), most, fileSize);
+}
+
+std::optional<std::string> Files::ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize) {
     fileSize = 0;
     struct stat info {};
     const int fd = OpenWithStatus(path, info);
@@ -87,6 +114,10 @@ std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, st
 }
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path, bool readWhole) {
+    return Open(path.c_str(), readWhole);
+}
+
+std::optional<MappedFile> MappedFile::Open(const char* path, bool readWhole) {
     struct stat info {};
     const int fd = OpenWithStatus(path, info);
     if (fd < 0) return std::nullopt;

@@ -16,6 +16,7 @@ class MappedFile {
     // `readWhole`: the caller reads every byte, so all pages are mapped in the one call rather than
     // a fault for each stretch read.
     static std::optional<MappedFile> Open(const std::filesystem::path& path, bool readWhole = false);
+    static std::optional<MappedFile> Open(const char* path, bool readWhole = false);
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile&&) = delete;
     ~MappedFile();
@@ -31,9 +32,14 @@ class MappedFile {
 class Files {
   public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    static std::optional<std::string> ReadAll(const char* path);
+    // The file's bytes when `path` names a regular file, told in `isRegular` (nothing else under
+    // the name is opened for long); nothing as well when that file cannot be read.
+    static std::optional<std::string> ReadIfRegular(const char* path, bool& isRegular);
     // At most `most` bytes from the start of a file, and the file's whole size in `fileSize`.
     static std::optional<std::string> ReadHead(const std::filesystem::path& path, std::size_t most,
                                                std::uint64_t& fileSize);
+    static std::optional<std::string> ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool Append(const std::filesystem::path& path, std::string_view text);
 };

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <span>
+
 #include "BuildPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/Files.h"
@@ -30,16 +33,47 @@ bool Accepted(std::string_view assetName) {
 // small read, not a mapping of the whole file for every clip at start-up.
 constexpr std::size_t kWaveHead = 512;
 
-std::shared_ptr<AudioClip> ClipOfFile(std::string name, const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> ClipOfFile(std::string name, const std::string& file) {
     std::uint64_t size = 0;
-    const std::optional<std::string> head = Files::ReadHead(file, kWaveHead, size);
+    const std::optional<std::string> head = Files::ReadHead(file.c_str(), kWaveHead, size);
     if (!head) return nullptr;
     std::string error;
     if (head->size() < size && !Wav::ReadFormat(*head, size, error) && error.empty()) {
-        const std::optional<MappedFile> mapped = MappedFile::Open(file);
+        const std::optional<MappedFile> mapped = MappedFile::Open(file.c_str());
         return mapped ? AudioClip::FromWav(std::move(name), mapped->bytes()) : nullptr;
     }
     return AudioClip::FromWav(std::move(name), *head, size);
+}
+
+// The endings an asset name is tried with, in order; a sound tries its wave first, which finds the
+// same file unless a text of the same name stands beside the wave.
+constexpr std::array<std::string_view, 5> kEndings{".txt", ".json", ".bytes", ".wav", ""};
+constexpr std::array<std::string_view, 5> kSoundEndings{".wav", ".txt", ".json", ".bytes", ""};
+
+// Offers `take` the file name of each candidate in turn until it takes one. Plain text: a path
+// object for each candidate costs more than the look-up itself.
+template <typename Take>
+void EachCandidate(std::string_view assetName, std::span<const std::string_view> endings, Take take) {
+    std::string candidate = Root().native();
+    if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+    candidate += assetName;
+    const std::size_t stem = candidate.size();
+    for (std::string_view ending : endings) {
+        candidate.resize(stem);
+        candidate += ending;
+        if (take(candidate)) return;
+    }
+}
+
+std::optional<std::string> FileOf(std::string_view assetName, std::span<const std::string_view> endings) {
+    std::optional<std::string> found;
+    EachCandidate(assetName, endings, [&found](std::string& candidate) {
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+        found = std::move(candidate);
+        return true;
+    });
+    return found;
 }
 
 }  // namespace
@@ -70,26 +104,22 @@ bool Resources::IsAssetName(std::string_view name) {
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetName) {
     if (!IsAssetName(assetName)) return std::nullopt;
-    // Plain text and stat: a path object for each candidate cost more than the look-up itself.
-    std::string base = Root().native();
-    if (!base.empty() && base.back() != '/') base += '/';
-    base += assetName;
-    for (std::string_view ext : {".txt", ".json", ".bytes", ".wav", ""}) {
-        std::string candidate = base;
-        candidate += ext;
-        struct stat info {};
-        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            return std::filesystem::path(std::move(candidate));
-    }
-    return std::nullopt;
+    std::optional<std::string> file = FileOf(assetName, kEndings);
+    if (!file) return std::nullopt;
+    return std::filesystem::path(std::move(*file));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view assetName) {
     if (!Accepted(assetName)) return std::nullopt;
     if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
-    auto file = FindFile(assetName);
-    if (!file) return std::nullopt;
-    return Files::ReadAll(*file);
+    // Each candidate is read from the opening that finds it: no status asked before.
+    std::optional<std::string> text;
+    EachCandidate(assetName, kEndings, [&text](const std::string& candidate) {
+        bool isRegular = false;
+        text = Files::ReadIfRegular(candidate.c_str(), isRegular);
+        return isRegular;
+    });
+    return text;
 }
 
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips() {
@@ -104,7 +134,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) 
     if (auto it = overrides().find(assetName); it != overrides().end()) {
         clip = AudioClip::FromWav(std::string(assetName), it->second);
     } else {
-        auto file = FindFile(assetName);
+        const std::optional<std::string> file = FileOf(assetName, kSoundEndings);
         clip = file ? ClipOfFile(std::string(assetName), *file) : nullptr;
     }
     if (clip) clips().emplace(std::string(assetName), clip);
@@ -118,7 +148,7 @@ int Resources::UnloadUnusedAssets() {
 
 bool Resources::Exists(std::string_view assetName) {
     if (!IsAssetName(assetName)) return false;
-    return overrides().count(assetName) > 0 || FindFile(assetName).has_value();
+    return overrides().count(assetName) > 0 || FileOf(assetName, kEndings).has_value();
 }
 
 // A clip loaded from a name whose text changes is loaded again from the new text.

@@ -25,7 +25,7 @@ class Resources {
     static std::optional<std::filesystem::path> FindFile(std::string_view assetName);
 
     // The sound clip of a wave asset, loaded once and shared; null when the asset is missing, or
-    // when it is no wave (logged).
+    // when it is no wave (logged). Its .wav file is looked for before the other endings.
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view assetName);
     // Drops every loaded clip that nothing but the cache holds; returns how many were dropped.
     static int UnloadUnusedAssets();

@@ -20,10 +20,12 @@ void RescLoader::ADD(RescType type, std::function<bool()> load) {
     ADD(std::make_shared<GameResc>(type, std::move(load)));
 }
 
+// The stamp reads the local clock: it is made only for a line that is written.
 bool RescLoader::Loading() {
-    engine::Log::Debug(
-        "[LOAD.N] {0} : game resc({1:02}) load starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
-        rescCount());
+    if (engine::Log::DebugWanted())
+        engine::Log::Debug(
+            "[LOAD.N] {0} : game resc({1:02}) load starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            Stamp(), rescCount());
     isDone = false;
     loadCount = 0;
     // A step may add steps; they run in this pass too.
@@ -31,12 +33,14 @@ bool RescLoader::Loading() {
         std::shared_ptr<IGameResc> step = rescList[i];
         const bool ok = step->Load();
         ++loadCount;
-        engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
-                           step->type(), ok ? "ok!" : "failed!");
+        if (engine::Log::DebugWanted())
+            engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
+                               step->type(), ok ? "ok!" : "failed!");
     }
-    engine::Log::Debug(
-        "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
-        rescCount());
+    if (engine::Log::DebugWanted())
+        engine::Log::Debug(
+            "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            Stamp(), rescCount());
     isDone = true;
     return true;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,44 @@ TEST_F(AudioTest, UnloadedDataIsReadAgainOnPlay) {
     source->Play();
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->clip()->loadState(), engine::AudioDataLoadState::Loaded);
+}
+
+// A name is looked up with each ending in turn; only a regular file ends the look-up, and a sound
+// takes the wave of its name before a text of the same name.
+TEST_F(AudioTest, ALookUpTakesTheFirstRegularFileOfTheNameAndASoundItsWave) {
+    testsupport::TempDataDir dir;
+    const std::filesystem::path& folder = dir.path();
+    std::filesystem::create_directories(folder / "A" / "Folder.txt");
+    std::ofstream(folder / "A" / "Folder.json") << "json";
+    ASSERT_EQ(::mkfifo((folder / "A" / "Pipe.txt").c_str(), 0600), 0);
+    std::ofstream(folder / "A" / "Pipe.json") << "behind a pipe";
+    std::ofstream(folder / "A" / "Both.txt") << "text";
+    std::ofstream(folder / "A" / "Both.json") << "not this";
+    std::ofstream(folder / "A" / "Empty.txt");
+    std::ofstream(folder / "A" / "Sound.txt") << "a text beside the wave";
+    std::ofstream(folder / "A" / "Sound.wav", std::ios::binary) << OneSecondWav();
+    std::ofstream(folder / "A" / "Bare", std::ios::binary) << OneSecondWav();
+    engine::Resources::SetContentRoot(folder);
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"A/Folder", "json"},
+        {"A/Pipe", "behind a pipe"},
+        {"A/Both", "text"},
+        {"A/Empty", ""},
+        {"A/None", std::nullopt},
+        {"A/Sound", "a text beside the wave"},
+        {"A/Folder.txt", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::Resources::LoadText(c.name), c.text) << c.name;
+    EXPECT_TRUE(engine::Resources::Exists("A/Pipe"));
+    EXPECT_FALSE(engine::Resources::Exists("A/Folder.txt"));
+    for (const char* sound : {"A/Sound", "A/Bare"}) {
+        auto clip = engine::Resources::LoadAudioClip(sound);
+        ASSERT_TRUE(clip) << sound;
+        EXPECT_FLOAT_EQ(clip->length(), 1.0f) << sound;
+    }
 }
 
 TEST_F(AudioTest, AClipIsLoadedWithoutItsDataAndAnUnheardPlayDoesNotReadIt) {
