@@ -919,8 +919,10 @@ void DPlayer::DeactiveCheckOutSide() { CheckOutSide = false; }
 // --- placement
 
 void DPlayer::SetPosition(engine::Vector3 p) {
-    ActorObject* m = model();
-    if (!m) {
+    // The root is looked up once for the placement: the fielders are placed every step.
+    ActorObject* m = actor ? actor->model.get() : nullptr;
+    engine::GameObject* go = m ? m->gameObject.get() : nullptr;
+    if (!go) {
         ownPosition = p;
         return;
     }
@@ -930,7 +932,7 @@ void DPlayer::SetPosition(engine::Vector3 p) {
         p.y += MoundCheckYModify;
     else
         p.y = 0;
-    m->SetPosition(p, false);
+    m->SetPosition(*go, p);
 }
 
 void DPlayer::SetPosition_Y(engine::Vector3 p) {

@@ -96,14 +96,19 @@ engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::stri
     return nullptr;
 }
 
+void ActorObject::RefusePosition(engine::Vector3 pos) {
+    if (!positionErrorLogged) Debug::LogFormat("Position Error : {{{0}, {1}, {2}}}", pos.x, pos.y, pos.z);
+    positionErrorLogged = true;
+}
+
 void ActorObject::SetPosition(engine::Vector3 pos, bool) {
-    if (!IsFinite(pos)) {
-        if (!positionErrorLogged) Debug::LogFormat("Position Error : {{{0}, {1}, {2}}}", pos.x, pos.y, pos.z);
-        positionErrorLogged = true;
-        return;
-    }
-    if (engine::GameObject* go = gameObject.get())
-        go->transform()->SetPosition({pos.x, std::max(kMinHeight, pos.y), pos.z});
+    if (engine::GameObject* go = gameObject.get()) return SetPosition(*go, pos);
+    if (!IsFinite(pos)) RefusePosition(pos);
+}
+
+void ActorObject::SetPosition(engine::GameObject& go, engine::Vector3 pos) {
+    if (!IsFinite(pos)) return RefusePosition(pos);
+    go.transform()->SetPosition({pos.x, std::max(kMinHeight, pos.y), pos.z});
 }
 
 engine::Vector3 ActorObject::GetPosition() const {

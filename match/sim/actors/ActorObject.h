@@ -33,6 +33,8 @@ class ActorObject {
     // Places the root at (x, max(0.0001, y), z); a position with a component that is not finite
     // is refused and logged once. bForce has no effect.
     void SetPosition(engine::Vector3 pos, bool bForce);
+    // The same for a caller that has looked up the root already: go is this model's object.
+    void SetPosition(engine::GameObject& go, engine::Vector3 pos);
     engine::Vector3 GetPosition() const;
     engine::Vector3 GetPlayerPos_YZero() const;
     // The pelvis's world position (the standing point); zero without a pelvis.
@@ -74,6 +76,8 @@ class ActorObject {
     bool isLeftHand = false;
 
   private:
+    // Logs, once, a position with a component that is not finite.
+    void RefusePosition(engine::Vector3 pos);
     // Every bone below node, or only the hand nodes.
     void BindBones(engine::GameObject* node, bool handsOnly);
     bool positionErrorLogged = false;

@@ -61,17 +61,21 @@ void PlayerStateMachineBase::MoveControllerToRoot(engine::Animator& animator) {
     animator.transform()->SetPosition(animator.rootPosition());
 }
 
+engine::GameObject* PlayerStateMachineBase::modelObject() const {
+    return _actor && _actor->model ? _actor->model->gameObject.get() : nullptr;
+}
+
 void PlayerStateMachineBase::FollowRootPosition(engine::Animator& animator) const {
-    if (ActorObject* m = model()) {
-        m->SetPosition(animator.rootPosition(), true);
+    if (engine::GameObject* go = modelObject()) {
+        _actor->model->SetPosition(*go, animator.rootPosition());
     } else {
         MoveControllerToRoot(animator);
     }
 }
 
 void PlayerStateMachineBase::FollowRootPositionRotation(engine::Animator& animator) const {
-    if (ActorObject* m = model()) {
-        FollowRootPositionRotation(animator, *m);
+    if (engine::GameObject* go = modelObject()) {
+        go->transform()->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
     } else {
         MoveControllerToRoot(animator);
     }
@@ -82,7 +86,7 @@ void PlayerStateMachineBase::FollowRootPositionRotation(engine::Animator& animat
 }
 
 void PlayerStateMachineBase::FollowRootRotation(engine::Animator& animator) const {
-    if (ActorObject* m = model()) m->gameObject->transform()->SetRotation(animator.rootRotation());
+    if (engine::GameObject* go = modelObject()) go->transform()->SetRotation(animator.rootRotation());
 }
 
 bool PlayerStateMachineBase::isLeftHand() const { return _actor && _actor->isLeftHand; }

@@ -9,6 +9,10 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "match/sim/core/CustomTimer.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Zelt::Mechanism {
 
 class Actor;
@@ -81,6 +85,8 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     int m_nStateMachineHash = 0;
 
   private:
+    // The model's live root object, or null: looked up once for a whole placement.
+    engine::GameObject* modelObject() const;
     struct Names {
         std::string path;
         std::map<int, std::string> table;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -387,6 +389,26 @@ TEST_F(DPlayerModelTest, AMoveAndATurnRunSideBySideToTheirEnds) {
     EXPECT_FLOAT_EQ(root->transform()->position().x, 10.0f);
     EXPECT_FLOAT_EQ(root->transform()->position().z, 30.0f);
     for (const auto& act : player.ActList()) EXPECT_FALSE(act->Start() && act->type == D_ACT_TYPE::Rotation);
+}
+
+// A fielder off the mound is placed on the ground; a position that is not finite leaves him where
+// he stands and is logged once; a model that has lost its object keeps the point as his own.
+TEST_F(DPlayerModelTest, APlacementGroundsTheFielderAndRefusesNonFinitePoints) {
+    player.SetPosition({1, 5, 2});
+    EXPECT_EQ(root->transform()->position(), Vector3(1, 0.0001f, 2));
+    engine::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    player.SetPosition({nan, 0, 4});
+    player.SetPosition({3, 0, std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(root->transform()->position(), Vector3(1, 0.0001f, 2));
+    int errors = 0;
+    for (const engine::LogLine& line : log.lines())
+        errors += line.text.find("Position Error") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    actor.model->Remove();
+    player.SetPosition({7, 5, 8});
+    EXPECT_EQ(player.FootStepPosY(), Vector3(7, 5, 8));
+    EXPECT_EQ(root->transform()->position(), Vector3(1, 0.0001f, 2));
 }
 
 struct OntoMoundCase {
