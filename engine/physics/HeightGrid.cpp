@@ -149,17 +149,19 @@ bool HeightGrid::TryAll(std::span<const Entry> entries, const Cast& cast, Triang
 }
 
 bool HeightGrid::CastDown(const Cast& cast, TriangleHit& best) const {
-    bool found = TryAll(wide_, cast, best);
-    if (columns_ == 0) return found;
+    bool found = false;
     const float u = (cast.origin.x - minX_) / cellX_;
     const float v = (cast.origin.z - minZ_) / cellZ_;
-    // Outside the grid lies no small triangle's point.
-    if (!(u >= 0 && u < static_cast<float>(columns_) && v >= 0 && v < static_cast<float>(rows_)))
-        return found;
-    const size_t cell = static_cast<size_t>(static_cast<int>(v) * columns_ + static_cast<int>(u));
-    const std::span<const Entry> entries(listed_.data() + cellStart_[cell],
-                                         cellStart_[cell + 1] - cellStart_[cell]);
-    return TryAll(entries, cast, best) || found;
+    // Outside the grid lies no small triangle's point. The small ones, mostly on the ground, go
+    // first: the ground's own test then mostly ends at their distance.
+    if (columns_ > 0 && u >= 0 && u < static_cast<float>(columns_) && v >= 0 &&
+        v < static_cast<float>(rows_)) {
+        const size_t cell = static_cast<size_t>(static_cast<int>(v) * columns_ + static_cast<int>(u));
+        found = TryAll(std::span<const Entry>(listed_.data() + cellStart_[cell],
+                                              cellStart_[cell + 1] - cellStart_[cell]),
+                       cast, best);
+    }
+    return TryAll(wide_, cast, best) || found;
 }
 
 }  // namespace engine
