@@ -18,19 +18,33 @@ void CellSpan(float lo, float hi, float origin, float cell, int cells, int& firs
 }
 
 // Whether the triangle seen from above meets the rectangle of half sides hx and hz around (cx, cz):
-// no side of the triangle has the whole rectangle beyond it. The bounds were tried already.
-bool MeetsCell(const Triangle& t, float cx, float cz, float hx, float hz) {
-    const Vector3 corners[3] = {t.a, t.b, t.c};
-    for (int e = 0; e < 3; ++e) {
-        const Vector3 p = corners[e], q = corners[(e + 1) % 3], other = corners[(e + 2) % 3];
-        const float nx = p.z - q.z, nz = q.x - p.x;  // across the side
-        const float side = nx * (other.x - p.x) + nz * (other.z - p.z);
-        const float centre = nx * (cx - p.x) + nz * (cz - p.z);
-        const float reach = hx * std::fabs(nx) + hz * std::fabs(nz);
-        if (side > 0 ? centre < -reach : side < 0 ? centre > reach : false) return false;
+// no side of the triangle has the whole rectangle beyond it. The bounds were tried already. The
+// sides are worked out once for all the cells a triangle spans.
+class CellTest {
+  public:
+    explicit CellTest(const Triangle& t) {
+        const Vector3 corners[3] = {t.a, t.b, t.c};
+        for (int e = 0; e < 3; ++e) {
+            const Vector3 p = corners[e], q = corners[(e + 1) % 3], other = corners[(e + 2) % 3];
+            const float nx = p.z - q.z, nz = q.x - p.x;  // across the side
+            edges_[e] = {p.x, p.z, nx, nz, nx * (other.x - p.x) + nz * (other.z - p.z)};
+        }
     }
-    return true;
-}
+    bool Meets(float cx, float cz, float hx, float hz) const {
+        for (const Edge& e : edges_) {
+            const float centre = e.nx * (cx - e.px) + e.nz * (cz - e.pz);
+            const float reach = hx * std::fabs(e.nx) + hz * std::fabs(e.nz);
+            if (e.side > 0 ? centre < -reach : e.side < 0 ? centre > reach : false) return false;
+        }
+        return true;
+    }
+
+  private:
+    struct Edge {
+        float px, pz, nx, nz, side;
+    };
+    Edge edges_[3];
+};
 
 }  // namespace
 
@@ -118,7 +132,7 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
 
 template <typename Visit>
 void HeightGrid::ForCells(const Entry& entry, float margin, Visit visit) const {
-    const Triangle& t = entry.shape->triangle(entry.triangle);
+    const CellTest test(entry.shape->triangle(entry.triangle));
     const Bounds b = entry.shape->triangleBounds(entry.triangle);
     int c0, c1, r0, r1;
     CellSpan(b.min.x - margin, b.max.x + margin, minX_, cellX_, columns_, c0, c1);
@@ -128,7 +142,7 @@ void HeightGrid::ForCells(const Entry& entry, float margin, Visit visit) const {
         for (int c = c0; c <= c1; ++c) {
             const float cx = minX_ + (static_cast<float>(c) + 0.5f) * cellX_;
             const float cz = minZ_ + (static_cast<float>(r) + 0.5f) * cellZ_;
-            if (MeetsCell(t, cx, cz, halfX + margin, halfZ + margin))
+            if (test.Meets(cx, cz, halfX + margin, halfZ + margin))
                 visit(static_cast<size_t>(r * columns_ + c));
         }
     }
@@ -149,17 +163,19 @@ bool HeightGrid::TryAll(std::span<const Entry> entries, const Cast& cast, Triang
 }
 
 bool HeightGrid::CastDown(const Cast& cast, TriangleHit& best) const {
-    bool found = TryAll(wide_, cast, best);
-    if (columns_ == 0) return found;
+    bool found = false;
     const float u = (cast.origin.x - minX_) / cellX_;
     const float v = (cast.origin.z - minZ_) / cellZ_;
-    // Outside the grid lies no small triangle's point.
-    if (!(u >= 0 && u < static_cast<float>(columns_) && v >= 0 && v < static_cast<float>(rows_)))
-        return found;
-    const size_t cell = static_cast<size_t>(static_cast<int>(v) * columns_ + static_cast<int>(u));
-    const std::span<const Entry> entries(listed_.data() + cellStart_[cell],
-                                         cellStart_[cell + 1] - cellStart_[cell]);
-    return TryAll(entries, cast, best) || found;
+    // Outside the grid lies no small triangle's point. The small ones, mostly on the ground, go
+    // first: the ground's own test then mostly ends at their distance.
+    if (columns_ > 0 && u >= 0 && u < static_cast<float>(columns_) && v >= 0 &&
+        v < static_cast<float>(rows_)) {
+        const size_t cell = static_cast<size_t>(static_cast<int>(v) * columns_ + static_cast<int>(u));
+        found = TryAll(std::span<const Entry>(listed_.data() + cellStart_[cell],
+                                              cellStart_[cell + 1] - cellStart_[cell]),
+                       cast, best);
+    }
+    return TryAll(wide_, cast, best) || found;
 }
 
 }  // namespace engine

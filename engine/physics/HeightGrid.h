@@ -18,7 +18,8 @@ class HeightGrid {
     void Build(std::span<Collider* const> colliders);
 
     // The closest hit nearer than `best.distance` of a ray along -y (a cast of radius 0 whose
-    // direction is exactly down); true when one was found and written into best.
+    // direction is exactly down); true when one was found and written into best. Of hits at the
+    // same distance any one may be kept: they share the point's height.
     bool CastDown(const Cast& cast, TriangleHit& best) const;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +19,12 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+
+bool SamePoint(Vector3 a, Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
 
 bool SameCast(const Cast& a, const Cast& b) {
     auto bits = [](float f) {
@@ -76,6 +83,7 @@ struct Colliders {
         uint64_t layersVersion = 0;
         bool valid = false;
         std::array<float, kSectors> clear{};  // by direction seen from above, the reach met by nothing
+        float nearest = 0;                    // the least of them
 
         static int Sector(float angle) {
             const int s = static_cast<int>(std::floor((angle + kPi) * (kSectors / (2 * kPi))));
@@ -90,8 +98,7 @@ struct Colliders {
         const uint64_t layers = GameObject::layersVersion();
         Fan* entry = nullptr;
         for (Fan& f : fans) {
-            if (f.valid && f.layerMask == layerMask && SameCast({origin, {}, 0, 0}, {f.origin, {}, 0, 0}))
-                entry = &f;
+            if (f.valid && f.layerMask == layerMask && SamePoint(origin, f.origin)) entry = &f;
         }
         if (entry && entry->version == Physics::version() && entry->layersVersion == layers) return *entry;
         if (!entry) {
@@ -204,6 +211,7 @@ void Colliders::Fan::Build(std::span<Collider* const> colliders) {
             }
         }
     }
+    nearest = *std::min_element(clear.begin(), clear.end());
 }
 
 Colliders& WorldColliders() { return World::Current().Get<Colliders>(); }
@@ -331,8 +339,9 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 }
 
 bool Physics::HeightBelow(Vector3 origin, float maxDistance, int layerMask, float& height) {
-    Cast cast;
-    if (!MakeCast(origin, Vector3::down(), maxDistance, 0.0f, cast)) return false;
+    // MakeCast's cast: the unit direction needs no dividing.
+    if (!origin.isFinite() || std::isnan(maxDistance)) return false;
+    const Cast cast{origin, Vector3::down(), maxDistance, 0.0f};
     TriangleHit best{cast.maxDistance, {}, {}, -1};
     if (!WorldColliders().GroundOn(layerMask).CastDown(cast, best)) return false;
     height = best.point.y;
@@ -342,9 +351,11 @@ bool Physics::HeightBelow(Vector3 origin, float maxDistance, int layerMask, floa
 bool Physics::LevelClear(Vector3 origin, Vector3 end, int layerMask) {
     if (!origin.isFinite() || !end.isFinite() || origin.y != end.y) return false;
     const Colliders::Fan& fan = WorldColliders().FanOn(origin, layerMask);
+    const float distance = Vector3::Distance(origin, end);
+    // Short of the nearest sector's reach, short of its own: no need to find which it is.
+    if (distance < fan.nearest) return true;
     const float dx = end.x - origin.x, dz = end.z - origin.z;
-    return Vector3::Distance(origin, end) <
-           fan.clear[static_cast<size_t>(Colliders::Fan::Sector(std::atan2(dz, dx)))];
+    return distance < fan.clear[static_cast<size_t>(Colliders::Fan::Sector(std::atan2(dz, dx)))];
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {

@@ -77,26 +77,43 @@ void TriangleBvh::Build(std::vector<Triangle> triangles) {
     nodes_.clear();
     if (triangles_.empty()) return;
     nodes_.reserve(2 * triangles_.size() / kLeafSize + 2);
-    BuildNode(0, static_cast<uint32_t>(triangles_.size()), 0);
-    normals_.clear();
-    normals_.reserve(triangles_.size());
+    // The tree orders triangles by index, each centre and box worked out once rather than at every
+    // comparison and level; the split picks the same triangles as it would moving them.
+    Scratch scratch;
+    scratch.order.resize(triangles_.size());
+    scratch.centres.reserve(triangles_.size());
+    scratch.bounds.reserve(triangles_.size());
+    for (uint32_t i = 0; i < triangles_.size(); ++i) {
+        scratch.order[i] = i;
+        scratch.centres.push_back(Centroid(triangles_[i]));
+        scratch.bounds.push_back(BoundsOf(triangles_[i]));
+    }
+    BuildNode(scratch, 0, static_cast<uint32_t>(triangles_.size()), 0);
+    std::vector<Triangle> ordered;
+    ordered.reserve(triangles_.size());
     triangleBounds_.clear();
     triangleBounds_.reserve(triangles_.size());
+    for (uint32_t i : scratch.order) {
+        ordered.push_back(triangles_[i]);
+        triangleBounds_.push_back(scratch.bounds[i]);
+    }
+    triangles_ = std::move(ordered);
+    normals_.clear();
+    normals_.reserve(triangles_.size());
     for (const Triangle& tri : triangles_) {
         const Vector3 n = Vector3::Cross(tri.b - tri.a, tri.c - tri.a);
         const float len = n.magnitude();
         normals_.push_back(len > 0.0f ? n / len : Vector3{});
-        triangleBounds_.push_back(BoundsOf(tri));
     }
 }
 
-uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
+uint32_t TriangleBvh::BuildNode(Scratch& scratch, uint32_t first, uint32_t count, int depth) {
     uint32_t index = static_cast<uint32_t>(nodes_.size());
     nodes_.push_back({});
     Bounds box, centres;
     for (uint32_t i = first; i < first + count; ++i) {
-        box.Encapsulate(BoundsOf(triangles_[i]));
-        centres.Encapsulate(Centroid(triangles_[i]));
+        box.Encapsulate(scratch.bounds[scratch.order[i]]);
+        centres.Encapsulate(scratch.centres[scratch.order[i]]);
     }
     nodes_[index].box = box;
     if (count <= kLeafSize || depth >= kMaxDepth) {
@@ -107,11 +124,12 @@ uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
     Vector3 extent = centres.max - centres.min;
     int axis = extent.x > extent.y ? (extent.x > extent.z ? 0 : 2) : (extent.y > extent.z ? 1 : 2);
     uint32_t half = count / 2;
-    std::nth_element(
-        triangles_.begin() + first, triangles_.begin() + first + half, triangles_.begin() + first + count,
-        [axis](const Triangle& l, const Triangle& r) { return Centroid(l)[axis] < Centroid(r)[axis]; });
-    BuildNode(first, half, depth + 1);
-    uint32_t right = BuildNode(first + half, count - half, depth + 1);
+    const std::vector<Vector3>& centre = scratch.centres;
+    std::nth_element(scratch.order.begin() + first, scratch.order.begin() + first + half,
+                     scratch.order.begin() + first + count,
+                     [&centre, axis](uint32_t l, uint32_t r) { return centre[l][axis] < centre[r][axis]; });
+    BuildNode(scratch, first, half, depth + 1);
+    uint32_t right = BuildNode(scratch, first + half, count - half, depth + 1);
     nodes_[index].first = right;
     nodes_[index].count = 0;
     return index;

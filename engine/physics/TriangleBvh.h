@@ -106,7 +106,12 @@ class TriangleBvh {
         uint32_t first;  // leaf: first triangle; inner: index of the right child (left is next)
         uint32_t count;  // triangles of a leaf, 0 for an inner node
     };
-    uint32_t BuildNode(uint32_t first, uint32_t count, int depth);
+    struct Scratch {
+        std::vector<uint32_t> order;  // by place in the tree, the triangle's index as given
+        std::vector<Vector3> centres;
+        std::vector<Bounds> bounds;
+    };
+    uint32_t BuildNode(Scratch& scratch, uint32_t first, uint32_t count, int depth);
     bool TriangleReaches(int index, const Bounds& region, Vector3 centre, Vector3 half, float margin) const;
 
     std::vector<Triangle> triangles_;

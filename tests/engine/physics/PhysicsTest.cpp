@@ -373,6 +373,35 @@ TEST_F(HeightBelowTest, HeightsFollowTheCollidersWhenTheyChange) {
     }
 }
 
+// Equal distances may go to either triangle, the height must not move; a wide triangle above the
+// small ones must still cover them.
+TEST_F(HeightBelowTest, HeightsHoldWhereTrianglesTieOrTheGroundIsHigher) {
+    const int floor = 1 << 10;
+    auto flat = [](float y, float x0, float x1, float z0, float z1) {
+        GameObject* pad = GameObject::Create("Pad");
+        pad->SetLayer(10);
+        pad->AddComponent<engine::MeshCollider>()->SetMesh(
+            {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}, {0, 1, 2, 0, 2, 3});
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a pad on the ground across many cells", [&] { flat(0, -3.2f, -0.4f, 14.8f, 22.8f); }},
+        {"a pad level with the mound's top", [&] { flat(0.25f, -0.1f, 0.1f, 18.7f, 18.9f); }},
+        {"a roof over the park",
+         [] {
+             GameObject* roof = GameObject::Create("Roof");
+             roof->SetLayer(10);
+             roof->AddComponent<engine::PlaneCollider>()->SetSize({500, 500});
+             roof->transform()->SetPosition({0, 0.1f, 60});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        Physics::SyncTransforms();
+        ExpectSameHeights(floor, 200);
+    }
+}
+
 // A level segment said to be clear must be one the cast finds clear; most far enough inside the
 // walls should be.
 void ExpectClearOnlyWhereTheCastMeetsNothing(Vector3 origin, int mask, int minClear) {
@@ -418,6 +447,34 @@ TEST_F(PhysicsTest, LevelSegmentsAreClearOnlyWhereNothingIsMet) {
     EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 40}, walls));
     ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 1000);
     EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.3f, 60}, walls));  // not level
+}
+
+// The nearest wall bounds every direction's answer: once one comes nearer, or the nearest goes,
+// the answers follow.
+TEST_F(PhysicsTest, LevelSegmentsFollowTheNearestWall) {
+    const Vector3 origin{0, 0.2f, 65};
+    const int walls = 1 << 13;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.7853982f;
+        Box({30 * std::sin(a), 1, 65 + 30 * std::cos(a)}, {12, 2, 1}, 13)
+            ->transform()
+            ->SetRotation(engine::Quaternion::Euler(0, static_cast<float>(i) * 45, 0));
+    }
+    BoxCollider* near = Box({0, 1, 75}, {4, 2, 1}, 13);
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::LevelClear(origin, {0, 0.2f, 74}, walls));
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 76}, walls));
+    EXPECT_TRUE(Physics::LevelClear(origin, {0, 0.2f, 56}, walls));
+    near->transform()->SetPosition({0, 1, 60});  // across a segment that was clear
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 56}, walls));
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 500);
+    near->SetEnabled(false);
+    EXPECT_TRUE(Physics::LevelClear(origin, {0, 0.2f, 56}, walls));
+    EXPECT_TRUE(Physics::LevelClear(origin, {0, 0.2f, 76}, walls));
+    ExpectClearOnlyWhereTheCastMeetsNothing(origin, walls, 1000);
+    near->SetEnabled(true);
+    EXPECT_FALSE(Physics::LevelClear(origin, {0, 0.2f, 56}, walls));
 }
 
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
