@@ -134,6 +134,11 @@ template <typename Derived>
 bool TableLoader<Derived>::LoadData(Derived& table, std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
+    // Read again (a game server in the same process reads the defence's motions before the
+    // client's start-up does), a keyed table holds the file's rows once, not its first reading's
+    // and every row again as repeated.
+    if constexpr (requires { table.dicData.clear(); })
+        if (table.count() > 0) table.dicData.clear();
     ReadRowsOf(table, reader);
     const bool usable = !kMatchNeeds || UsableOf(table, reader);
     reader.Close();

@@ -64,6 +64,17 @@ TEST_F(DefenceMotionTables, InfoLookupsMissWithoutAMessage) {
     DThrowCatchMotionInfoTBL::Inst().Destroy();
 }
 
+TEST_F(DefenceMotionTables, ATableReadAgainHoldsItsRowsOnceAndLoads) {
+    engine::Resources::AddText("TBL/Machanism/DThrowCatchMotionInfo",
+                               "2,Catch,0.8,0.25,1,2,1,True,0,0.5,0,1\n3,Again,1,1,0,0,0,0,0,0,0,0\n");
+    ASSERT_TRUE(DThrowCatchMotionInfoTBL::Inst().Initialize());
+    engine::LogCapture log;
+    EXPECT_TRUE(DThrowCatchMotionInfoTBL::Inst().Initialize());
+    EXPECT_FALSE(log.Contains("repeated key"));
+    EXPECT_EQ(DThrowCatchMotionInfoTBL::Inst().ToString(), "DThrowCatchMotionInfoTBL(2)");
+    DThrowCatchMotionInfoTBL::Inst().Destroy();
+}
+
 TEST_F(DefenceMotionTables, AMissingFileFailsTheLoad) {
     engine::LogCapture log;
     EXPECT_FALSE(DTagCastMotionConditionTBL::Inst().Initialize());
