@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <span>
 
 #include "engine/GameObject.h"
+#include "engine/SameBits.h"
 #include "engine/World.h"
 #include "engine/physics/CastRegion.h"
 #include "engine/physics/Collider.h"
@@ -19,27 +17,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-bool SamePoint(Vector3 a, Vector3 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
-
-bool SameCast(const Cast& a, const Cast& b) {
-    auto bits = [](float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    };
-    const float fa[] = {a.origin.x, a.origin.y, a.origin.z,    a.dir.x,
-                        a.dir.y,    a.dir.z,    a.maxDistance, a.radius};
-    const float fb[] = {b.origin.x, b.origin.y, b.origin.z,    b.dir.x,
-                        b.dir.y,    b.dir.z,    b.maxDistance, b.radius};
-    for (size_t i = 0; i < std::size(fa); ++i)
-        if (bits(fa[i]) != bits(fb[i])) return false;
-    return true;
-}
 
 // The colliders; by mask, the colliders on its layers; and what the latest casts met. The fielders
 // stand still for most of a match and ask the ground below them every frame, between the other
@@ -98,7 +75,7 @@ struct Colliders {
         const uint64_t layers = GameObject::layersVersion();
         Fan* entry = nullptr;
         for (Fan& f : fans) {
-            if (f.valid && f.layerMask == layerMask && SamePoint(origin, f.origin)) entry = &f;
+            if (f.valid && f.layerMask == layerMask && SameBits(origin, f.origin)) entry = &f;
         }
         if (entry && entry->version == Physics::version() && entry->layersVersion == layers) return *entry;
         if (!entry) {
@@ -138,7 +115,7 @@ struct Colliders {
     const Last* Recall(const Cast& cast, int layerMask, uint64_t layers) const {
         for (const Last& last : recent) {
             if (last.valid && last.version == Physics::version() && last.layersVersion == layers &&
-                last.layerMask == layerMask && SameCast(last.cast, cast))
+                last.layerMask == layerMask && SameBits(last.cast, cast))
                 return &last;
         }
         return nullptr;

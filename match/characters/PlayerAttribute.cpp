@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/SameBits.h"
+#include "engine/SameBits.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
 #include "match/sim/actors/ActorAttribute.h"
@@ -62,7 +62,7 @@ void PlayerAttribute::RefreshAttributes() {
     ApplyRunner(in);
     RefreshAttributes_Pitcher();
     ApplyDefender(in);
-    KeepRefresh(in, SameBits(before, actorAttrib->attributeValue));
+    KeepRefresh(in, engine::SameBits(before, actorAttrib->attributeValue));
 }
 
 PlayerAttribute::AttributeInputs PlayerAttribute::ReadAttributeInputs() const {
@@ -102,8 +102,8 @@ PlayerAttribute::AttributeInputs PlayerAttribute::ReadAttributeInputs() const {
 // Whether the last refresh read the same and left its block as it found it, and this block and the
 // tables hold what it left: the same refresh would then leave everything as it is.
 bool PlayerAttribute::KeptRefreshHolds(const AttributeInputs& in) const {
-    if (!kept_.valid || kept_.inputs.card != in.card || !SameBits(kept_.inputs.values, in.values) ||
-        !SameBits(kept_.values, actorAttrib->attributeValue))
+    if (!kept_.valid || kept_.inputs.card != in.card || !engine::SameBits(kept_.inputs.values, in.values) ||
+        !engine::SameBits(kept_.values, actorAttrib->attributeValue))
         return false;
     const auto tables = AttributeTables();
     const float* kept = kept_.tables.data();

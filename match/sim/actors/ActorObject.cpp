@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/SameBits.h"
 #include "engine/Transform.h"
 #include "engine/animation/HeadLookAt.h"
 #include "foundation/Debug.h"
-#include "foundation/SameBits.h"
 
 namespace Zelt::Mechanism {
 namespace {
@@ -153,7 +153,8 @@ void ActorObject::LookAt(engine::Vector3 point) {
     const engine::Vector3 target{point.x, t->position().y, point.z};
     // Turned to this point and not moved since (no two transforms share a stamp): the turn would
     // give the same rotation from the same position, which the transform holds already.
-    if (lookedAtStamp_ != 0 && t->poseStamp() == lookedAtStamp_ && SameBits(target, lookedAt_)) return;
+    if (lookedAtStamp_ != 0 && t->poseStamp() == lookedAtStamp_ && engine::SameBits(target, lookedAt_))
+        return;
     t->LookAt(target);
     t->position();  // the stamp holds for a pose once it has been read
     lookedAtStamp_ = t->poseStamp();
