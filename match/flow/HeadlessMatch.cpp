@@ -269,8 +269,7 @@ int HeadlessMatch::QuietFrames(int maxFrames) const {
 
 bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
-    // Another match may have been made current since the last step; the facades follow the current one.
-    if (match_ && Match::Current() != match_.get()) Match::SetCurrent(match_.get());
+    if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
     {
         MatchPhases::Scope timed(MatchPhase::Frame);

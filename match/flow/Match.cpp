@@ -28,7 +28,7 @@ bool Match::Build(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader>
     return gameMgr_->Initialize(*dataMgr_, simulator);
 }
 
-void Match::SetCurrent(Match* match) {
+void Match::MakeCurrent(Match* match) {
     current_ = match;
     Zelt::Mechanism::Instance::UseSimulation(match ? &match->simulation_ : nullptr);
     Zelt::Mechanism::DInvokeManager::UseQueue(match ? &match->invokes_ : nullptr);

@@ -38,19 +38,17 @@ class Match {
     // The thread's current match, or null. Inline: the facades ask for it millions of times a match.
     static Match* Current() { return current_; }
     // Makes match (or none) the thread's current one: the facades and the random draws follow it.
-    static void SetCurrent(Match* match);
+    // Inline, and only a change of match is set: only this sets the facades, so the match already
+    // current has them, and a driver of a match built directly opens a scope every step.
+    static void SetCurrent(Match* match) {
+        if (match != current_) MakeCurrent(match);
+    }
 
-    // Makes a match current for a block and the one before current again after it. Inline, and
-    // only a change of match is set: the facades follow the current match, so setting the one
-    // already current would leave them as they are, and a driver opens a scope every step.
+    // Makes a match current for a block and the one before current again after it.
     class Scope {
       public:
-        explicit Scope(Match* match) : previous(current_) {
-            if (match != current_) SetCurrent(match);
-        }
-        ~Scope() {
-            if (previous != current_) SetCurrent(previous);
-        }
+        explicit Scope(Match* match) : previous(current_) { SetCurrent(match); }
+        ~Scope() { SetCurrent(previous); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -67,6 +65,7 @@ class Match {
     Zelt::Models::Resource::CacheManager& caches() { return caches_; }
 
   private:
+    static void MakeCurrent(Match* match);
     static inline thread_local constinit Match* current_ = nullptr;
     // Declared in the order they are needed: the manager goes first, then the simulation it
     // drives, then the queue the simulation's plays ran on and the caches its characters came from.
