@@ -18,27 +18,23 @@ void RescAsyncLoader::Break() {
     RescLoader::Break();
 }
 
-// The stamp reads the local clock: it is made only for a line that is written.
 engine::Routine RescAsyncLoader::Run() {
-    if (engine::Log::DebugWanted())
-        engine::Log::Debug(
-            "[LOAD.A] {0} : game resc({1:02}) loadB starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-            Stamp(), rescCount());
+    engine::Log::Debug(
+        "[LOAD.A] {0} : game resc({1:02}) loadB starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        Stamp(), rescCount());
     co_await engine::NextFrame{};
     // A step may add steps; they run in this pass too.
     for (std::size_t i = 0; i < rescList.size(); ++i) {
         std::shared_ptr<IGameResc> step = rescList[i];
         const bool ok = step->Load();
         ++loadCount;
-        if (engine::Log::DebugWanted())
-            engine::Log::Debug("[LOAD.A] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
-                               step->type(), ok ? "ok!" : "failed!");
+        engine::Log::Debug("[LOAD.A] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
+                           step->type(), ok ? "ok!" : "failed!");
         co_await engine::NextFrame{};
     }
-    if (engine::Log::DebugWanted())
-        engine::Log::Debug(
-            "[LOAD.A] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-            Stamp(), rescCount());
+    engine::Log::Debug(
+        "[LOAD.A] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
+        rescCount());
     co_await engine::NextFrame{};
     isDone = true;
 }

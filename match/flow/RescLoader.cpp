@@ -20,12 +20,10 @@ void RescLoader::ADD(RescType type, std::function<bool()> load) {
     ADD(std::make_shared<GameResc>(type, std::move(load)));
 }
 
-// The stamp reads the local clock: it is made only for a line that is written.
 bool RescLoader::Loading() {
-    if (engine::Log::DebugWanted())
-        engine::Log::Debug(
-            "[LOAD.N] {0} : game resc({1:02}) load starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-            Stamp(), rescCount());
+    engine::Log::Debug(
+        "[LOAD.N] {0} : game resc({1:02}) load starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
+        rescCount());
     isDone = false;
     loadCount = 0;
     // A step may add steps; they run in this pass too.
@@ -33,14 +31,12 @@ bool RescLoader::Loading() {
         std::shared_ptr<IGameResc> step = rescList[i];
         const bool ok = step->Load();
         ++loadCount;
-        if (engine::Log::DebugWanted())
-            engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
-                               step->type(), ok ? "ok!" : "failed!");
+        engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
+                           step->type(), ok ? "ok!" : "failed!");
     }
-    if (engine::Log::DebugWanted())
-        engine::Log::Debug(
-            "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-            Stamp(), rescCount());
+    engine::Log::Debug(
+        "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
+        rescCount());
     isDone = true;
     return true;
 }
@@ -49,7 +45,8 @@ float RescLoader::calcRatio() const {
     return std::clamp(static_cast<float>(loadCount + 1) / static_cast<float>(rescCount() + 1), 0.0f, 1.0f);
 }
 
-std::string RescLoader::Stamp() {
+fmt::format_context::iterator fmt::formatter<RescLoader::Stamp>::format(RescLoader::Stamp,
+                                                                        fmt::format_context& ctx) const {
     const long long ms = engine::DeviceClock::Now().ticks / 10'000;
-    return fmt::format("{:02}:{:02}.{:03}", (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
+    return fmt::format_to(ctx.out(), "{:02}:{:02}.{:03}", (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
 }

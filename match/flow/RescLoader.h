@@ -1,4 +1,6 @@
 #pragma once
+#include <fmt/core.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,7 +80,11 @@ class RescLoader {
     bool isDone = false;
     float loadStaidum = 0.0f;  // progress of the stadium scene load, 0..1
 
-  protected:
-    // "mm:ss.fff" of the time of day.
-    static std::string Stamp();
+    // "mm:ss.fff" of the time of day in a load line, the clock read only when the line is written.
+    struct Stamp {};
+};
+
+template <>
+struct fmt::formatter<RescLoader::Stamp> : fmt::formatter<std::string_view> {
+    fmt::format_context::iterator format(RescLoader::Stamp, fmt::format_context& ctx) const;
 };
