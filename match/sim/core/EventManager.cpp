@@ -1,5 +1,7 @@
 #include "match/sim/core/EventManager.h"
 
+#include <array>
+
 #include "engine/Transform.h"
 #include "foundation/EnumName.h"
 #include "match/sim/actors/Actor.h"
@@ -21,13 +23,31 @@ using P = E_PLAYER_POSITION;
 
 void BatterStep(batter_hitstep step) { AIFunc::SetBatterHitStep(step, false); }
 
+void ResetActor(Actor* actor) {
+    if (!actor) return;
+    actor->Reset();
+    Utility::ResetPosition(actor);
+}
+
 void ResetActors(P first, P last) {
-    for (int p = static_cast<int>(first); p <= static_cast<int>(last); ++p) {
-        Actor* actor = Instance::GetActor(static_cast<P>(p));
-        if (!actor) continue;
-        actor->Reset();
-        Utility::ResetPosition(actor);
+    for (int p = static_cast<int>(first); p <= static_cast<int>(last); ++p)
+        ResetActor(Instance::GetActor(static_cast<P>(p)));
+}
+
+// The fielders in role order, each role's actor as GetActor finds it (the first fielder of that
+// role), picked out in one walk: a reset changes no role and no fielder.
+void ResetFielders() {
+    constexpr int kFirst = static_cast<int>(P::ePP_P);
+    std::array<Actor*, 9> byRole{};
+    std::array<bool, 9> found{};
+    for (int idx = 0; idx < 9; ++idx) {
+        const IFielder* fielder = Instance::GetFielder(idx);
+        const int slot = fielder ? static_cast<int>(fielder->DefenseRole()) - kFirst : -1;
+        if (slot < 0 || slot >= 9 || found[slot]) continue;
+        found[slot] = true;
+        byRole[slot] = fielder->GetActor();
     }
+    for (Actor* actor : byRole) ResetActor(actor);
 }
 
 bool IsFoul(InfoContainer* info) { return info && info->isFoul; }
@@ -150,7 +170,7 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
             for (int p = 1; p <= 9; ++p) Instance::SetActorActive(static_cast<P>(p), false);
             return;
         case E::Reset:
-            ResetActors(P::ePP_P, P::ePP_RF);
+            ResetFielders();
             break;
         case E::Catcher_Camera_Parts_Set:
             if (Actor* catcher = Instance::GetActor(P::ePP_C); catcher && catcher->model)

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
@@ -211,6 +212,31 @@ TEST_F(EventDispatch, TheAttachRequestsMeanTheCurrentHolder) {
     events().OnAttachBall2Hand();
     events().OnAttachBall2Glove();
     EXPECT_EQ(calls, (Calls{"AttachBall ePP_NONE Hand", "AttachBall ePP_NONE Glove"}));
+}
+
+// The reset takes each fielding role's actor as GetActor finds it: a second fielder holding a role
+// already taken and one moved off the field keep what they had.
+TEST_F(EventDispatch, TheResetReachesTheFirstFielderOfEachRole) {
+    using P = E_PLAYER_POSITION;
+    auto fielder = [](int id, P role) {
+        Actor* actor = Instance::CreateActor(true, id, engine::GameObject::Create("Fielder"), role, false,
+                                             PlayerPitcherHand::R_Over, nullptr, 0, 0, 0);
+        Instance::SetupAI(actor);
+        actor->dPlayer->MoundCheckException = true;
+        return actor;
+    };
+    Actor* catcher = fielder(2, P::ePP_C);
+    Actor* second = fielder(3, P::ePP_1B);
+    Actor* off = fielder(4, P::ePP_2B);
+    Actor* left = fielder(7, P::ePP_LF);
+    second->SetPlayerPosition(P::ePP_C);
+    off->SetPlayerPosition(P::ePP_BATTER);
+    events().OnEvent_Defense(DEFENSE_EVENT_TYPE::Reset, -1);
+    EXPECT_EQ(Instance::GetActor(P::ePP_C), catcher);
+    EXPECT_FALSE(catcher->dPlayer->MoundCheckException);
+    EXPECT_FALSE(left->dPlayer->MoundCheckException);
+    EXPECT_TRUE(second->dPlayer->MoundCheckException);
+    EXPECT_TRUE(off->dPlayer->MoundCheckException);
 }
 
 TEST_F(EventDispatch, ThePitcherSituationSuspendsHisMoundCheck) {
