@@ -14,13 +14,42 @@ void StepRun::Restart(float from, float step, Inside test, float bound) {
     stalled_ = false;
 }
 
-void StepRun::Extend(int last) {
-    while (out_ < 0 && !stalled_ && static_cast<int>(values_.size()) <= last) {
-        const float next = values_.back() + step_;
-        if (!(step_ > 0.0f ? next > values_.back() : next < values_.back())) stalled_ = true;
-        values_.push_back(next);
-        if (!Holds(next)) out_ = static_cast<int>(values_.size()) - 1;
+namespace {
+
+// Writes the values after values[size - 1] up to values[last], each the one before plus step, until
+// one is outside (its index goes to out) or stops moving (stalled); returns the new size. The
+// direction and the test are fixed for the loop, which the planner runs over a few hundred steps
+// every pitch.
+template <bool kUp, bool kBelow>
+size_t ExtendRun(float* values, size_t size, size_t last, float step, float bound, int& out, bool& stalled) {
+    float prev = values[size - 1];
+    while (size <= last) {
+        const float next = prev + step;
+        values[size++] = next;
+        if (!(kUp ? next > prev : next < prev)) {
+            stalled = true;
+            if (kBelow ? next >= bound : !(next >= bound)) out = static_cast<int>(size) - 1;
+            break;
+        }
+        if (kBelow ? next >= bound : !(next >= bound)) {
+            out = static_cast<int>(size) - 1;
+            break;
+        }
+        prev = next;
     }
+    return size;
+}
+
+}  // namespace
+
+void StepRun::Extend(int last) {
+    if (out_ >= 0 || stalled_ || static_cast<int>(values_.size()) > last) return;
+    const bool below = test_ == Inside::Below;
+    const auto run = step_ > 0.0f ? (below ? ExtendRun<true, true> : ExtendRun<true, false>)
+                                  : (below ? ExtendRun<false, true> : ExtendRun<false, false>);
+    const size_t size = values_.size();
+    values_.resize(static_cast<size_t>(last) + 1);
+    values_.resize(run(values_.data(), size, static_cast<size_t>(last), step_, bound_, out_, stalled_));
 }
 
 bool StepRun::Rebound(Inside test, float bound) {
