@@ -36,10 +36,10 @@ class Files {
     // The file's bytes when `path` names a regular file, told in `isRegular` (nothing else under
     // the name is opened for long); nothing as well when that file cannot be read.
     static std::optional<std::string> ReadIfRegular(const char* path, bool& isRegular);
-    // At most `most` bytes from the start of a file, and the file's whole size in `fileSize`.
-    static std::optional<std::string> ReadHead(const std::filesystem::path& path, std::size_t most,
-                                               std::uint64_t& fileSize);
-    static std::optional<std::string> ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize);
+    // At most `most` bytes from the start of the file, and its whole size in `fileSize`, when `path`
+    // names a regular file, told in `isRegular` as by ReadIfRegular.
+    static std::optional<std::string> ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize,
+                                               bool& isRegular);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool Append(const std::filesystem::path& path, std::string_view text);
 };
