@@ -125,17 +125,33 @@ std::optional<MappedFile> MappedFile::Open(const char* path, bool readWhole) {
     struct stat info {};
     const int fd = OpenWithStatus(path, info);
     if (fd < 0) return std::nullopt;
-    // An empty file has nothing to map.
     const auto size = static_cast<std::size_t>(info.st_size);
-    void* data = size > 0
-                     ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (readWhole ? MAP_POPULATE : 0), fd, 0)
-                     : nullptr;
+    if (readWhole) {
+        // As a mapping, the bytes the file had when opened, or fewer when it shrank since.
+        auto read = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t have = 0;
+        while (have < size) {
+            const ssize_t got = ::read(fd, read.get() + have, size - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (got == 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        return MappedFile(std::move(read), have);
+    }
+    // An empty file has nothing to map.
+    void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
     ::close(fd);
     if (data == MAP_FAILED) return std::nullopt;
     return MappedFile(data, size);
 }
 
-MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(other.data_), read_(std::move(other.read_)), size_(other.size_) {
     other.data_ = nullptr;
     other.size_ = 0;
 }

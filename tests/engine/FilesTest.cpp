@@ -22,7 +22,8 @@ class FilesTest : public ::testing::Test {
     testsupport::TempDataDir dir;
 };
 
-// A file is read whole at any size, around the sizes of one read and of the first guess alike.
+// A file is read whole at any size, around the sizes of one read and of the first guess alike, and
+// its bytes are the same mapped or read whole.
 TEST_F(FilesTest, ReadsEveryByteOfFilesOfAnySize) {
     for (const std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 8193u, 100000u}) {
         std::string bytes(size, '\0');
@@ -32,6 +33,12 @@ TEST_F(FilesTest, ReadsEveryByteOfFilesOfAnySize) {
         bool isRegular = false;
         EXPECT_EQ(engine::Files::ReadIfRegular(path.c_str(), isRegular), bytes) << size;
         EXPECT_TRUE(isRegular) << size;
+        for (const bool whole : {false, true}) {
+            std::optional<engine::MappedFile> file = engine::MappedFile::Open(path, whole);
+            ASSERT_TRUE(file) << size;
+            const engine::MappedFile moved = std::move(*file);
+            EXPECT_EQ(moved.bytes(), bytes) << size << (whole ? " read whole" : " mapped");
+        }
     }
 }
 
