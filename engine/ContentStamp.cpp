@@ -24,10 +24,10 @@ void AppendPlain(std::string& bytes, T value) {
 
 }  // namespace
 
-std::optional<ContentStamp> ContentStamp::Of(const std::filesystem::path& file) {
+std::optional<ContentStamp> ContentStamp::Of(const std::string& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return ContentStamp{file.native(), static_cast<uint64_t>(info.st_size),
+    return ContentStamp{file, static_cast<uint64_t>(info.st_size),
                         static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 

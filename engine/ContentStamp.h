@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@ struct ContentStamp {
     int64_t modified = 0;  // nanoseconds
 
     // The stamp of the file as it is now; nothing when it is no readable regular file.
-    static std::optional<ContentStamp> Of(const std::filesystem::path& file);
+    static std::optional<ContentStamp> Of(const std::string& file);
     std::string Bytes() const;
     // The stamp at the head of the bytes, taken off them; nothing when they start with none.
     static std::optional<ContentStamp> Take(std::string_view& bytes);

@@ -35,23 +35,41 @@ int OpenWithStatus(const char* path, struct stat& info) {
     return fd;
 }
 
+// The file opened for reading when `path` names a regular file, told in `isRegular`, its status in
+// `info`; else -1, nothing left open. Not blocking: a pipe or a device under the name is passed
+// over, never waited on.
+int OpenIfRegular(const char* path, struct stat& info, bool& isRegular) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        // A regular file that cannot be opened is still the one found by its status.
+        isRegular = errno != ENOENT && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+        return -1;
+    }
+    isRegular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (isRegular) return fd;
+    ::close(fd);
+    return -1;
+}
+
 // In one read of the size the file has, where it has one: start-up reads hundreds of files with
 // it, and a stream costs more to set up than a table costs to read. Closes `fd`.
 std::optional<std::string> ReadOpened(int fd, const struct stat* info) {
     // Room for a byte past the size: a file that grew since is still read whole.
-    const std::size_t expected = info && info->st_size > 0 ? info->st_size + 1 : 4096;
-    std::string bytes(expected, '\0');
+    const std::size_t size = info && info->st_size > 0 ? static_cast<std::size_t>(info->st_size) : 0;
+    std::string bytes(size > 0 ? size + 1 : 4096, '\0');
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) bytes.resize(bytes.size() * 2);
         const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
+        if (got > 0) have += static_cast<std::size_t>(got);
+        // Exactly the size, with room left for more, is the whole file: no read more to hear so.
+        const bool whole = got > 0 && size > 0 && have == size && have < bytes.size();
+        if (got <= 0 || whole) {
             ::close(fd);
             if (got < 0) return std::nullopt;
             break;
         }
-        have += static_cast<std::size_t>(got);
     }
     bytes.resize(have);
     return bytes;
@@ -70,30 +88,16 @@ std::optional<std::string> Files::ReadAll(const char* path) {
 
 std::optional<std::string> Files::ReadIfRegular(const char* path, bool& isRegular) {
     struct stat info {};
-    // Not blocking: a pipe or a device under the name is passed over, never waited on.
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        // A regular file that cannot be opened is still the one found by its status.
-        isRegular = errno != ENOENT && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
-        return std::nullopt;
-    }
-    isRegular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (!isRegular) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const int fd = OpenIfRegular(path, info, isRegular);
+    if (fd < 0) return std::nullopt;
     return ReadOpened(fd, &info);
 }
 
-std::optional<std::string> Files::ReadHead(const std::filesystem::path& path, std::size_t most,
-                                           std::uint64_t& fileSize) {
-    return ReadHead(path.c_str(), most, fileSize);
-}
-
-std::optional<std::string> Files::ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize) {
+std::optional<std::string> Files::ReadHead(const char* path, std::size_t most, std::uint64_t& fileSize,
+                                           bool& isRegular) {
     fileSize = 0;
     struct stat info {};
-    const int fd = OpenWithStatus(path, info);
+    const int fd = OpenIfRegular(path, info, isRegular);
     if (fd < 0) return std::nullopt;
     fileSize = static_cast<std::uint64_t>(info.st_size);
     std::string bytes(std::min<std::uint64_t>(most, fileSize), '\0');
@@ -121,17 +125,33 @@ std::optional<MappedFile> MappedFile::Open(const char* path, bool readWhole) {
     struct stat info {};
     const int fd = OpenWithStatus(path, info);
     if (fd < 0) return std::nullopt;
-    // An empty file has nothing to map.
     const auto size = static_cast<std::size_t>(info.st_size);
-    void* data = size > 0
-                     ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (readWhole ? MAP_POPULATE : 0), fd, 0)
-                     : nullptr;
+    if (readWhole) {
+        // As a mapping, the bytes the file had when opened, or fewer when it shrank since.
+        auto read = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t have = 0;
+        while (have < size) {
+            const ssize_t got = ::read(fd, read.get() + have, size - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (got == 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        return MappedFile(std::move(read), have);
+    }
+    // An empty file has nothing to map.
+    void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
     ::close(fd);
     if (data == MAP_FAILED) return std::nullopt;
     return MappedFile(data, size);
 }
 
-MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(other.data_), read_(std::move(other.read_)), size_(other.size_) {
     other.data_ = nullptr;
     other.size_ = 0;
 }

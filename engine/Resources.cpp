@@ -33,18 +33,6 @@ bool Accepted(std::string_view assetName) {
 // small read, not a mapping of the whole file for every clip at start-up.
 constexpr std::size_t kWaveHead = 512;
 
-std::shared_ptr<AudioClip> ClipOfFile(std::string name, const std::string& file) {
-    std::uint64_t size = 0;
-    const std::optional<std::string> head = Files::ReadHead(file.c_str(), kWaveHead, size);
-    if (!head) return nullptr;
-    std::string error;
-    if (head->size() < size && !Wav::ReadFormat(*head, size, error) && error.empty()) {
-        const std::optional<MappedFile> mapped = MappedFile::Open(file.c_str());
-        return mapped ? AudioClip::FromWav(std::move(name), mapped->bytes()) : nullptr;
-    }
-    return AudioClip::FromWav(std::move(name), *head, size);
-}
-
 // The endings an asset name is tried with, in order; a sound tries its wave first, which finds the
 // same file unless a text of the same name stands beside the wave.
 constexpr std::array<std::string_view, 5> kEndings{".txt", ".json", ".bytes", ".wav", ""};
@@ -63,6 +51,27 @@ void EachCandidate(std::string_view assetName, std::span<const std::string_view>
         candidate += ending;
         if (take(candidate)) return;
     }
+}
+
+// The clip of the first candidate that is a regular file, read from the opening that finds it: no
+// status asked before. Null when there is none or it cannot be read.
+std::shared_ptr<AudioClip> ClipOfFile(std::string_view assetName) {
+    std::shared_ptr<AudioClip> clip;
+    EachCandidate(assetName, kSoundEndings, [&](const std::string& file) {
+        std::uint64_t size = 0;
+        bool isRegular = false;
+        const std::optional<std::string> head = Files::ReadHead(file.c_str(), kWaveHead, size, isRegular);
+        if (!head) return isRegular;
+        std::string error;
+        if (head->size() < size && !Wav::ReadFormat(*head, size, error) && error.empty()) {
+            const std::optional<MappedFile> mapped = MappedFile::Open(file.c_str());
+            clip = mapped ? AudioClip::FromWav(std::string(assetName), mapped->bytes()) : nullptr;
+        } else {
+            clip = AudioClip::FromWav(std::string(assetName), *head, size);
+        }
+        return true;
+    });
+    return clip;
 }
 
 std::optional<std::string> FileOf(std::string_view assetName, std::span<const std::string_view> endings) {
@@ -134,8 +143,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) 
     if (auto it = overrides().find(assetName); it != overrides().end()) {
         clip = AudioClip::FromWav(std::string(assetName), it->second);
     } else {
-        const std::optional<std::string> file = FileOf(assetName, kSoundEndings);
-        clip = file ? ClipOfFile(std::string(assetName), *file) : nullptr;
+        clip = ClipOfFile(assetName);
     }
     if (clip) clips().emplace(std::string(assetName), clip);
     return clip;

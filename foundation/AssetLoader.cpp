@@ -277,6 +277,10 @@ const ABBundle* AssetLoader::FindBundle(std::string_view path) {
     return registry ? registry->FindBundle(path) : nullptr;
 }
 
+bool AssetLoader::ReadsBuiltIn(std::string_view full) {
+    return !resc().FindResc(full) && !(Patching() && FindBundle(full));
+}
+
 void AssetLoader::UnLoadResc() { resc().Destroy(); }
 
 void AssetLoader::Destroy() {

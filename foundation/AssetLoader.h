@@ -54,6 +54,9 @@ class AssetLoader {
     // The asset "path/name" of type T, or null when it exists nowhere.
     template <typename T = TextAsset>
     static Ref<T> LoadAsset(std::string_view path, std::string_view name);
+    // Whether LoadAsset of the asset "path/name" reads the built-in content as things stand:
+    // nothing is remembered under it, and no bundle of patch mode is registered for its folder.
+    static bool ReadsBuiltIn(std::string_view full);
     // Every asset of type T of one folder: in patch mode with a bundle registered for the folder,
     // exactly what that bundle holds of the type; else the built-in folder's. Nothing is cached.
     template <typename T = TextAsset>

@@ -52,6 +52,16 @@ PreparsedCell ReadCell(std::string_view cell) {
     return read;
 }
 
+// The text a form was read from, as the form holds it; nothing for a form of another layout or cut
+// short there.
+std::optional<std::string_view> TextIn(std::string_view form) {
+    std::uint64_t size = 0;
+    if (!form.starts_with(kMagic)) return std::nullopt;
+    form.remove_prefix(kMagic.size());
+    if (!Take(form, size) || size > form.size()) return std::nullopt;
+    return form.substr(0, size);
+}
+
 }  // namespace
 
 std::string PreparsedTable::Write(std::string_view text) {
@@ -88,21 +98,22 @@ std::string PreparsedTable::Write(std::string_view text) {
 
 std::optional<PreparsedTable> PreparsedTable::Read(std::string_view text, std::string_view form,
                                                    std::string& why) {
-    std::uint64_t size = 0;
     if (!form.starts_with(kMagic)) {
         why = "is of another layout";
         return std::nullopt;
     }
-    form.remove_prefix(kMagic.size());
-    if (!Take(form, size) || size > form.size()) {
+    const std::optional<std::string_view> read = TextIn(form);
+    if (!read) {
         why = "is cut short";
         return std::nullopt;
     }
-    if (form.substr(0, size) != text) {
+    // The text taken from the form itself is its own.
+    const bool itself = read->data() == text.data() && read->size() == text.size();
+    if (!itself && *read != text) {
         why = "is not of the table's text";
         return std::nullopt;
     }
-    form.remove_prefix(size);
+    form.remove_prefix(read->data() + read->size() - form.data());
     std::uint64_t checksum = 0;
     if (!Take(form, checksum) || engine::FormChecksum(form) != checksum) {
         why = "is damaged";
@@ -151,7 +162,7 @@ PreparsedTable::~PreparsedTable() = default;
 std::unique_ptr<const PreparsedTable> PreparsedTable::Load(std::string_view assetName,
                                                            std::string_view text) {
     if (assetName.empty() || engine::Resources::IsOverridden(assetName)) return nullptr;
-    std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName), true);
+    std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName).c_str(), true);
     if (!mapped) return nullptr;
     std::string_view form = mapped->bytes();
     const std::optional<engine::ContentStamp> stamp = engine::ContentStamp::Take(form);
@@ -164,6 +175,23 @@ std::unique_ptr<const PreparsedTable> PreparsedTable::Load(std::string_view asse
                              PathOf(assetName), why);
         return nullptr;
     }
+    table->file_ = std::make_unique<engine::MappedFile>(std::move(*mapped));
+    return std::unique_ptr<const PreparsedTable>(new PreparsedTable(std::move(*table)));
+}
+
+std::unique_ptr<const PreparsedTable> PreparsedTable::LoadCurrent(std::string_view assetName,
+                                                                  std::string& text) {
+    if (assetName.empty() || engine::Resources::IsOverridden(assetName)) return nullptr;
+    std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName).c_str(), true);
+    if (!mapped) return nullptr;
+    std::string_view form = mapped->bytes();
+    const std::optional<engine::ContentStamp> stamp = engine::ContentStamp::Take(form);
+    if (!stamp || stamp != engine::ContentStamp::Of(SourceOf(assetName))) return nullptr;
+    const std::optional<std::string_view> read = TextIn(form);
+    std::string why;
+    std::optional<PreparsedTable> table = read ? Read(*read, form, why) : std::nullopt;
+    if (!table) return nullptr;
+    text = *read;
     table->file_ = std::make_unique<engine::MappedFile>(std::move(*mapped));
     return std::unique_ptr<const PreparsedTable>(new PreparsedTable(std::move(*table)));
 }

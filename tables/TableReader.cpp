@@ -1,5 +1,7 @@
 #include "tables/TableReader.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -72,7 +74,15 @@ std::string TableReader::FolderOf(std::string_view category) {
 }
 
 bool TableReader::Open(std::string_view category, std::string_view file) {
-    if (Open(AssetLoader::LoadAsset(FolderOf(category), file))) return true;
+    const std::string folder = FolderOf(category);
+    // A built-in table whose file stands as the build read it is read from the build's form alone,
+    // which holds the very text: the file is not opened again.
+    if (const std::string full = fmt::format("{0}/{1}", folder, file); AssetLoader::ReadsBuiltIn(full)) {
+        std::string text;
+        if (std::unique_ptr<const PreparsedTable> form = PreparsedTable::LoadCurrent(full, text))
+            return Open(std::make_shared<const TextAsset>(TextAsset{full, std::move(text)}), std::move(form));
+    }
+    if (Open(AssetLoader::LoadAsset(folder, file))) return true;
     engine::Log::Error("Table open falied! >> file : {0}/{1}", category, file);
     return false;
 }

@@ -1,14 +1,22 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "TableFixture.h"
+#include "engine/ContentStamp.h"
+#include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
+#include "engine/Resources.h"
+#include "foundation/ABRescLoad.h"
 #include "foundation/AssetLoader.h"
 #include "tables/PreparsedTable.h"
 #include "tables/TableReader.h"
@@ -188,6 +196,66 @@ TEST_F(PreparsedTableTest, FormsOfAnotherTextOrDamagedAreRefused) {
         std::string why;
         EXPECT_FALSE(PreparsedTable::Read(text, form.substr(0, size), why)) << size;
     }
+}
+
+// A table whose file stands as the build read it is read from the build's form alone, which gives
+// the file's very text and rows; a file touched or changed since, a damaged form or a text laid over
+// leaves the table to its text (and the form to the check against it).
+TEST_F(PreparsedTableTest, IsReadFromTheFormAloneOnlyWhileItsFileIsCurrent) {
+    namespace fs = std::filesystem;
+    const std::string folder = fmt::format("PreparsedLoad{}", ::getpid());
+    const std::string asset = "TBL/" + folder + "/Form";
+    const fs::path root = fs::temp_directory_path() / fmt::format("preparsed-table-{}", ::getpid());
+    const fs::path file = root / (asset + ".txt");
+    const fs::path formFile = PreparsedTable::PathOf(asset);
+    fs::create_directories(file.parent_path());
+    engine::Resources::SetContentRoot(root);
+    const std::string text = "Ver.2\n1,2.5,x\n3,-0,y\n";
+    auto writeText = [&](const std::string& t) { ASSERT_TRUE(engine::Files::WriteAtomic(file, t)); };
+    auto build = [&](const std::string& form) {
+        const std::optional<engine::ContentStamp> source = engine::ContentStamp::Of(file.native());
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(engine::Files::WriteAtomic(formFile, source->Bytes() + form));
+    };
+    auto touch = [&] { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2)); };
+    auto current = [&] {
+        std::string read;
+        const bool taken = PreparsedTable::LoadCurrent(asset, read) != nullptr;
+        EXPECT_EQ(read, taken ? text : "");
+        return taken;
+    };
+
+    writeText(text);
+    EXPECT_FALSE(current()) << "no form";
+    build(PreparsedTable::Write(text));
+    EXPECT_TRUE(current());
+    {
+        TableReader fromForm, fromText;
+        ASSERT_TRUE(fromForm.Open(folder, "Form"));
+        EXPECT_EQ(fromForm.asset()->text, text);
+        EXPECT_EQ(AssetLoader::resc().FindResc(asset), nullptr) << "the file was read";
+        fromText.Open(Asset(text), nullptr);
+        int formVersion = 0, textVersion = 0;
+        EXPECT_TRUE(fromForm.ReadVersion(formVersion) && fromText.ReadVersion(textVersion));
+        EXPECT_EQ(formVersion, textVersion);
+        EXPECT_EQ(Read(fromForm), Read(fromText));
+    }
+    touch();
+    EXPECT_FALSE(current()) << "touched";
+    build(PreparsedTable::Write(text));
+    std::string damaged = *engine::Files::ReadAll(formFile);
+    damaged[damaged.size() - 3] ^= 0x41;
+    ASSERT_TRUE(engine::Files::WriteAtomic(formFile, damaged));
+    EXPECT_FALSE(current()) << "damaged";
+    build(PreparsedTable::Write(text));
+    engine::Resources::AddText(asset, text);
+    EXPECT_FALSE(current()) << "laid over";
+    engine::Resources::ClearOverrides();
+    writeText("1,2\n");
+    EXPECT_FALSE(current()) << "another text";
+
+    fs::remove_all(root);
+    fs::remove_all(formFile.parent_path());
 }
 
 // A table asset with no form of the build's (tests' in-memory assets, other content folders) is
