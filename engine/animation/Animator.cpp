@@ -926,14 +926,36 @@ void Animator::StepAfresh(double deltaSeconds) {
     StepFully(deltaSeconds);
 }
 
+// Inline: asked twice by every full update.
+[[gnu::always_inline]] inline bool Animator::CallsBack(uint8_t callback) {
+    KeepListeners();
+    if (!listeners_.empty()) return true;
+    auto hooks = [this](const Slot& slot) { return slot.state == kNone ? 0 : stateClips_[slot.state].hooks; };
+    for (const LayerRun& run : layers_)
+        if ((hooks(run.current) | (run.inTransition ? hooks(run.next) : 0)) & callback) return true;
+    return false;
+}
+
 void Animator::StepFully(double deltaSeconds) {
     const uint32_t generation = generation_;
     stepping_ = true;
     bool live = true;
     for (int layer = 0; live && layer < layerCount(); ++layer)
         live = StepLayer(layer, deltaSeconds, generation);
-    if (live) live = RootMotionStep(generation);
-    if (live && ikPass_) IKPass(generation);
+    // With nobody to call, the move step is the root's step and the IK pass its start.
+    if (live && CallsBack(kMoveBit)) {
+        live = RootMotionStep(generation);
+    } else if (live) {
+        moveTaken_ = false;
+        ApplyRootMotion();
+    }
+    if (live && ikPass_) {
+        if (CallsBack(kIKBit)) {
+            IKPass(generation);
+        } else {
+            ResetIK();
+        }
+    }
     stepping_ = false;
     retired_.clear();
     retiredController_.reset();

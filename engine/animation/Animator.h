@@ -337,6 +337,9 @@ class Animator : public Component, public Authored {
     const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
+    // Whether the move step (kMoveBit) or the IK pass (kIKBit) would call anyone as the listeners and
+    // the layers' states stand: a listener, or a state's behaviour with that callback.
+    bool CallsBack(uint8_t callback);
     // Moves the object by the update's root motion, unless a move callback took it.
     void ApplyRootMotion();
     // Only for a controller with an IK pass.
