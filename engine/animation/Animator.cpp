@@ -371,10 +371,20 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
     for (const AnimatorController::State& st : graph_->states()) {
         const AnimationClip* clip = st.clipSlot == kNone ? nullptr : made->clips[st.clipSlot].get();
-        made->states.push_back({clip, clip ? clip->length() : st.duration,
-                                st.loop >= 0 ? st.loop == 1 : clip && clip->isLooping(),
-                                timed(st.transitions) || anyTimed[st.layer],
-                                st.rootMotion && clip && clip->hasRootMotion(), uint8_t{0}});
+        StateClip& c = made->states.emplace_back();
+        c.clip = clip;
+        c.length = clip ? clip->length() : st.duration;
+        c.loops = st.loop >= 0 ? st.loop == 1 : clip && clip->isLooping();
+        c.exitTimes = timed(st.transitions) || anyTimed[st.layer];
+        c.rootMotion = st.rootMotion && clip && clip->hasRootMotion();
+        c.speed = st.speed;
+        c.speedParameter = st.speedParameter;
+        c.info.fullPathHash = st.fullPathHash;
+        c.info.shortNameHash = st.shortNameHash;
+        c.info.tagHash = st.tagHash;
+        c.info.length = static_cast<float>(c.length);
+        c.info.speed = st.speed;
+        c.info.loop = c.loops;
     }
     std::vector<std::shared_ptr<const ClipTable>>& tables = found->second;
     if (tables.size() >= kTables) tables.erase(tables.begin());
@@ -440,18 +450,11 @@ Animator::Slot Animator::StartSlot(int state, double time) const {
 }
 
 AnimatorStateInfo Animator::Info(const Slot& slot) const {
-    AnimatorStateInfo info;
-    if (!graph_ || slot.state == kNone) return info;
-    const AnimatorController::State& s = graph_->states()[slot.state];
-    const double length = Length(slot.state);
-    info.fullPathHash = s.fullPathHash;
-    info.shortNameHash = s.shortNameHash;
-    info.tagHash = s.tagHash;
-    info.normalizedTime = static_cast<float>(slot.time / length);
-    info.length = static_cast<float>(length);
-    info.speed = s.speed;
+    if (!graph_ || slot.state == kNone) return {};
+    const StateClip& s = stateClips_[slot.state];
+    AnimatorStateInfo info = s.info;
+    info.normalizedTime = static_cast<float>(slot.time / s.length);
     info.speedMultiplier = s.speedParameter == kNone ? 1.0f : values_[s.speedParameter].f;
-    info.loop = Loops(slot.state);
     return info;
 }
 
@@ -923,14 +926,36 @@ void Animator::StepAfresh(double deltaSeconds) {
     StepFully(deltaSeconds);
 }
 
+// Inline: asked twice by every full update.
+[[gnu::always_inline]] inline bool Animator::CallsBack(uint8_t callback) {
+    KeepListeners();
+    if (!listeners_.empty()) return true;
+    auto hooks = [this](const Slot& slot) { return slot.state == kNone ? 0 : stateClips_[slot.state].hooks; };
+    for (const LayerRun& run : layers_)
+        if ((hooks(run.current) | (run.inTransition ? hooks(run.next) : 0)) & callback) return true;
+    return false;
+}
+
 void Animator::StepFully(double deltaSeconds) {
     const uint32_t generation = generation_;
     stepping_ = true;
     bool live = true;
     for (int layer = 0; live && layer < layerCount(); ++layer)
         live = StepLayer(layer, deltaSeconds, generation);
-    if (live) live = RootMotionStep(generation);
-    if (live && ikPass_) IKPass(generation);
+    // With nobody to call, the move step is the root's step and the IK pass its start.
+    if (live && CallsBack(kMoveBit)) {
+        live = RootMotionStep(generation);
+    } else if (live) {
+        moveTaken_ = false;
+        ApplyRootMotion();
+    }
+    if (live && ikPass_) {
+        if (CallsBack(kIKBit)) {
+            IKPass(generation);
+        } else {
+            ResetIK();
+        }
+    }
     stepping_ = false;
     retired_.clear();
     retiredController_.reset();

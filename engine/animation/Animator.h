@@ -337,6 +337,9 @@ class Animator : public Component, public Authored {
     const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
+    // Whether the move step (kMoveBit) or the IK pass (kIKBit) would call anyone as the listeners and
+    // the layers' states stand: a listener, or a state's behaviour with that callback.
+    bool CallsBack(uint8_t callback);
     // Moves the object by the update's root motion, unless a move callback took it.
     void ApplyRootMotion();
     // Only for a controller with an IK pass.
@@ -367,7 +370,7 @@ class Animator : public Component, public Authored {
     AnimatorStateInfo Info(const Slot& slot) const;
     double Length(int state) const { return stateClips_[state].length; }
     double StateSpeed(int state) const {
-        const AnimatorController::State& s = graph_->states()[state];
+        const StateClip& s = stateClips_[state];
         return static_cast<double>(s.speed) *
                (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
     }
@@ -435,6 +438,11 @@ class Animator : public Component, public Authored {
         bool exitTimes = false;   // one of its transitions (or its layer's any-state ones) has an exit time
         bool rootMotion = false;  // its clip has a root curve and the state plays it
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
+        // The state's authored speed and its multiplier parameter, and what its info reads alike in
+        // every slot (normalizedTime and speedMultiplier left to fill in).
+        float speed = 1.0f;
+        int speedParameter = AnimatorController::kNone;
+        AnimatorStateInfo info;
     };
     // The parameters and layers a binding starts with. They follow from the graph and the lengths
     // of its states' clips alone.

@@ -613,6 +613,49 @@ TEST_F(Behaviours, ListenersThatComeAndGoBetweenFramesAreFollowed) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"IK:0"}));
 }
 
+// Puts a listener on its object as its state is entered.
+class Hirer : public engine::StateMachineBehaviour {
+  public:
+    void OnStateEnter(Animator& a, const engine::AnimatorStateInfo&, int) override {
+        a.gameObject()->AddComponent<Leaner>();
+    }
+};
+
+// The move step and the IK pass of an update call whoever is there by then: a listener a callback
+// of the same update added, and the behaviours of the state a transition begun in it goes to.
+TEST_F(Behaviours, AnUpdateCallsBackTheListenersAndStatesItsOwnCallbacksBrought) {
+    engine::StateBehaviourTypes::Register<Hirer>("Hirer");
+    struct Case {
+        std::string to;
+        std::string behaviour;
+        std::string duration;  // of the transition
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{"Watched",
+                               R"({"type": "Recorder", "label": "w", "moves": true})",
+                               "0.5",
+                               {"w:Enter:Watched", "w:Move:Watched", "w:IK:Watched"}},
+                          Case{"Hiring", R"({"type": "Hirer"})", "0", {"IK:0"}}}) {
+        Animator* a = MakeFromText(R"({
+          "parameters": [{"name": "Go", "type": "Trigger"}],
+          "layers": [{"name": "Base", "ikPass": true, "states": [
+            {"name": "Plain", "duration": 1,
+             "transitions": [{"to": ")" +
+                                       c.to + R"(", "conditions": [{"parameter": "Go"}], "duration": )" +
+                                       c.duration + R"(}]},
+            {"name": ")" + c.to + R"(", "duration": 1, "behaviours": [)" +
+                                       c.behaviour + "]}]}]}",
+                                   "Test/CalledBack" + c.to);
+        Frames(2);
+        a->SetTrigger("Go");
+        Calls().clear();
+        Frames(1);
+        EXPECT_EQ(Calls(), c.calls) << c.to;
+        engine::GameObject::Destroy(a->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(Behaviours, TheIKPassSetsTheBodyAndTheHeadLook) {
     Animator* a = MakeFromText(kWalk);
     a->gameObject()->AddComponent<Leaner>();
