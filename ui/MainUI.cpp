@@ -1,8 +1,7 @@
-#include "ui/MainUI.h"
-
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "ui/DepthManager.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"

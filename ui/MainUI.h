@@ -8,6 +8,7 @@
 #include "ui/UI.h"
 #include "ui/UIManager.h"
 
+struct UIResc;
 namespace engine {
 class Canvas;
 }
@@ -29,7 +30,8 @@ class MainUI {
     static void Destroy();
 
     // Opens the slot's panel, cloning it from resc under the root (layer) when missing; an
-    // existing panel is only shown, keeping its parent. It is moved on top of its siblings.
+    // existing panel is only shown, keeping its parent. It is moved on top of its siblings. Defined
+    // in ui/MainUIMake.h, included where panels are opened from templates.
     template <typename T>
     static T* ActiveUI(eUIRootType rmType, UI type, UIResc resc, int depth, bool _active, bool _static);
     // Shows the registered T panel of the slot; null when absent.
@@ -68,21 +70,6 @@ class MainUI {
     static inline thread_local std::unique_ptr<CanvasDepthManager> overlayCanvas_;
     static inline thread_local engine::Handle<engine::Camera> uiCamera_;
 };
-
-template <typename T>
-T* MainUI::ActiveUI(eUIRootType rmType, UI type, UIResc resc, int depth, bool _active, bool _static) {
-    if (!UIManager::uiMainMgr()) Initialize();
-    UIManager* main = UIManager::uiMainMgr();
-    if (!main) return nullptr;
-    engine::GameObject* parent = GetRootParent(rmType, depth);
-    T* panel = main->Active<T>(static_cast<int>(type), std::move(resc),
-                               parent ? parent->transform() : nullptr, false, true);
-    if (!panel) return nullptr;
-    panel->SetActive(_active);
-    panel->SetStatic(_static);
-    panel->transform()->SetAsLastSibling();
-    return panel;
-}
 
 template <typename T>
 T* MainUI::ActiveUI(UI type) {
