@@ -80,6 +80,11 @@ void MainUI::Destroy() {
     UIManager::SetMainMgr(nullptr);
 }
 
+UIBase* MainUI::At(UI type) {
+    UIManager* main = UIManager::uiMainMgr();
+    return main ? main->At(static_cast<int>(type)) : nullptr;
+}
+
 bool MainUI::IsActiveUI(UI type) {
     UIBase* panel = GetUI<UIBase>(type);
     return panel && panel->isActive();

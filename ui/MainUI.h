@@ -6,7 +6,7 @@
 #include "engine/Vector3.h"
 #include "ui/CanvasDepthManager.h"
 #include "ui/UI.h"
-#include "ui/UIManager.h"
+#include "ui/UIBase.h"
 
 struct UIResc;
 namespace engine {
@@ -65,6 +65,9 @@ class MainUI {
     static engine::GameObject* rootOverlay();
 
   private:
+    // The main registry's panel in the slot; null without the registry or a panel.
+    static UIBase* At(UI type);
+
     // Each thread runs a world of its own (two clients in one process do), with its own main UI.
     static inline thread_local std::unique_ptr<CanvasDepthManager> cameraCanvas_;
     static inline thread_local std::unique_ptr<CanvasDepthManager> overlayCanvas_;
@@ -73,20 +76,19 @@ class MainUI {
 
 template <typename T>
 T* MainUI::ActiveUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    T* panel = main ? main->At<T>(static_cast<int>(type)) : nullptr;
+    T* panel = dynamic_cast<T*>(At(type));
     if (panel) panel->SetActive(true);
     return panel;
 }
 
 template <typename T>
 T* MainUI::InactiveUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    return main ? main->Inactive<T>(static_cast<int>(type)) : nullptr;
+    T* panel = dynamic_cast<T*>(At(type));
+    if (panel) panel->SetActive(false);
+    return panel;
 }
 
 template <typename T>
 T* MainUI::GetUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    return main ? main->At<T>(static_cast<int>(type)) : nullptr;
+    return dynamic_cast<T*>(At(type));
 }
