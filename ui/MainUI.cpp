@@ -1,3 +1,5 @@
+#include "ui/MainUI.h"
+
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "ui/DepthManager.h"
