@@ -4,8 +4,8 @@
 
 #include "match/flow/UIDelegaters.h"
 #include "match/situation/GameStateType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class GameManager;
 
 namespace Match {

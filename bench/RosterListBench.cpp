@@ -22,6 +22,7 @@
 #include "ui/MainUI.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/UIBase.h"
+#include "ui/UIResc.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/PlayerKindTBL.h"
+#include "tables/PlayerPitchStat.h"
+
+static_assert(PlayerBase::PitchStatCount == static_cast<int>(PitchStatType::Max));
 
 namespace {
 
@@ -100,9 +103,9 @@ std::array<int, StatUnit::DetailCount> PlayerBase::Status::GetDetailStats(Bit32F
     return sums;
 }
 
-std::array<int, static_cast<int>(PitchStatType::Max)> PlayerBase::Status::GetPitchStats(
-    int pitchTID, Bit32Flag flag) const {
-    std::array<int, static_cast<int>(PitchStatType::Max)> sums{};
+std::array<int, PlayerBase::PitchStatCount> PlayerBase::Status::GetPitchStats(int pitchTID,
+                                                                              Bit32Flag flag) const {
+    std::array<int, PlayerBase::PitchStatCount> sums{};
     for (const auto& [key, layer] : dicStatus) {
         if (!flag.IsActive(key)) continue;
         if (const PlayerPitchStat* pitch = layer.GetPitchStat(pitchTID))

@@ -10,18 +10,21 @@
 #include "tables/PlayerCostumeData.h"
 #include "tables/PlayerData.h"
 #include "tables/PlayerKindData.h"
-#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
 
 class CostumeData;
 enum class KindType;
+enum class PitchStatType;
 
 // One player card: a player template with the account's level, tokens, ownership, open state,
 // costume, lineup and roster places, and a layered stat store from which every effective stat is
 // summed. Cards live in the card manager; a match works on clones and adds its own layers.
 class PlayerBase {
   public:
+    // The values of one pitch (PitchStatType::Max, checked where the card is defined).
+    static constexpr int PitchStatCount = 4;
+
     // The card's open state. Open once the server opened it (btOpen 1) and its wait has expired;
     // a timer never started counts as expired.
     struct OpenUnit {
@@ -69,8 +72,7 @@ class PlayerBase {
         // Every detail stat, and every value of the pitch, in one walk over the layers: each as the
         // single query gives it.
         std::array<int, StatUnit::DetailCount> GetDetailStats(Bit32Flag flag) const;
-        std::array<int, static_cast<int>(PitchStatType::Max)> GetPitchStats(int pitchTID,
-                                                                            Bit32Flag flag) const;
+        std::array<int, PitchStatCount> GetPitchStats(int pitchTID, Bit32Flag flag) const;
         // At least the common minimum stat; no upper limit.
         int LimitStat(int stat) const;
 
@@ -194,7 +196,7 @@ class PlayerBase {
     std::array<int, StatUnit::DetailCount> GetDetailStats() const {
         return playerStatus->GetDetailStats(playerStatus->statusFlag());
     }
-    std::array<int, static_cast<int>(PitchStatType::Max)> GetPitchStats(int pitchTID) const {
+    std::array<int, PitchStatCount> GetPitchStats(int pitchTID) const {
         return playerStatus->GetPitchStats(pitchTID, playerStatus->statusFlag());
     }
     // The pitch's kind when the current level row has the pitch; KindType::None otherwise.

@@ -17,6 +17,7 @@
 #include "tables/ItemTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/StadiumTBL.h"
 
 namespace Manage {

@@ -3,10 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/MoneyType.h"
-
 template <typename E>
 struct EnumNames;
+enum class MoneyType;
 
 // One costume of one player: how it is obtained, its three rental offers and its model names.
 struct PlayerCostumeData {
@@ -19,13 +18,13 @@ struct PlayerCostumeData {
     OpenType openType = OpenType::Basic;
     int openValue = 0;
     int oneDay = 0;
-    MoneyType oneDayType = MoneyType::Gold;
+    MoneyType oneDayType{};  // each price is in Gold unless the row names another currency
     int oneDayValue = 0;
     int week = 0;
-    MoneyType weekType = MoneyType::Gold;
+    MoneyType weekType{};
     int weekValue = 0;
     int allDay = 0;
-    MoneyType allDayType = MoneyType::Gold;
+    MoneyType allDayType{};
     int allDayValue = 0;
     std::string charName;  // model folder under "Player/Model/{0}"
     std::string model_name;

@@ -50,6 +50,7 @@
 #include "match/skill/SkillInfo.h"
 #include "model/CardManager.h"
 #include "screens/match/MatchScenes.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
 

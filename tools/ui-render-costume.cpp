@@ -12,7 +12,7 @@
 #include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/shop/costume/CostumeMainSceneUI.h"
 #include "screens/shop/costume/CostumeSceneUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 
 namespace {
 

@@ -182,7 +182,7 @@
 #include "ui/LoginSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MaintenanceUI.h"
 #include "ui/MatchSetup.h"
 #include "ui/MessageBoxUI.h"

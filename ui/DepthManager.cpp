@@ -7,6 +7,7 @@
 #include "foundation/DepthUnit.h"
 #include "foundation/GameObjectPool.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 
 void DepthManager::Initialize(engine::GameObject* root) {
     if (!root || goPool) return;

@@ -4,7 +4,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Text.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

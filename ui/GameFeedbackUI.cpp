@@ -11,6 +11,7 @@
 #include "ui/GameFeedbackItemUI.h"
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 
 void GameFeedbackUI::Fields(engine::FieldVisitor& v) { v.Ref("go_Feedback", go_Feedback); }
 

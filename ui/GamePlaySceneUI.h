@@ -8,6 +8,7 @@
 #include "match/situation/GameStateType.h"
 #include "match/situation/PlayModuleType.h"
 #include "ui/UIManager.h"
+#include "ui/UIManagerMake.h"
 
 class GameFeedbackUI;
 class StrikeZone3D;

@@ -4,7 +4,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 void LoadingImageUI::Open() {

@@ -4,7 +4,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "tables/SystemConfigTBL.h"
 #include "ui/AppScene.h"
 #include "ui/CostChangeUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MenuBoxUI.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "ui/DepthManager.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
@@ -79,6 +80,11 @@ void MainUI::Destroy() {
     WaitingUI::SetMain(nullptr);
     engine::GameObject::Destroy(main->transform()->root()->gameObject());
     UIManager::SetMainMgr(nullptr);
+}
+
+UIBase* MainUI::At(UI type) {
+    UIManager* main = UIManager::uiMainMgr();
+    return main ? main->At(static_cast<int>(type)) : nullptr;
 }
 
 bool MainUI::IsActiveUI(UI type) {

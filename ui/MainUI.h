@@ -6,8 +6,9 @@
 #include "engine/Vector3.h"
 #include "ui/CanvasDepthManager.h"
 #include "ui/UI.h"
-#include "ui/UIManager.h"
+#include "ui/UIBase.h"
 
+struct UIResc;
 namespace engine {
 class Canvas;
 }
@@ -29,7 +30,8 @@ class MainUI {
     static void Destroy();
 
     // Opens the slot's panel, cloning it from resc under the root (layer) when missing; an
-    // existing panel is only shown, keeping its parent. It is moved on top of its siblings.
+    // existing panel is only shown, keeping its parent. It is moved on top of its siblings. Defined
+    // in ui/MainUIMake.h, included where panels are opened from templates.
     template <typename T>
     static T* ActiveUI(eUIRootType rmType, UI type, UIResc resc, int depth, bool _active, bool _static);
     // Shows the registered T panel of the slot; null when absent.
@@ -63,6 +65,9 @@ class MainUI {
     static engine::GameObject* rootOverlay();
 
   private:
+    // The main registry's panel in the slot; null without the registry or a panel.
+    static UIBase* At(UI type);
+
     // Each thread runs a world of its own (two clients in one process do), with its own main UI.
     static inline thread_local std::unique_ptr<CanvasDepthManager> cameraCanvas_;
     static inline thread_local std::unique_ptr<CanvasDepthManager> overlayCanvas_;
@@ -70,36 +75,20 @@ class MainUI {
 };
 
 template <typename T>
-T* MainUI::ActiveUI(eUIRootType rmType, UI type, UIResc resc, int depth, bool _active, bool _static) {
-    if (!UIManager::uiMainMgr()) Initialize();
-    UIManager* main = UIManager::uiMainMgr();
-    if (!main) return nullptr;
-    engine::GameObject* parent = GetRootParent(rmType, depth);
-    T* panel = main->Active<T>(static_cast<int>(type), std::move(resc),
-                               parent ? parent->transform() : nullptr, false, true);
-    if (!panel) return nullptr;
-    panel->SetActive(_active);
-    panel->SetStatic(_static);
-    panel->transform()->SetAsLastSibling();
-    return panel;
-}
-
-template <typename T>
 T* MainUI::ActiveUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    T* panel = main ? main->At<T>(static_cast<int>(type)) : nullptr;
+    T* panel = dynamic_cast<T*>(At(type));
     if (panel) panel->SetActive(true);
     return panel;
 }
 
 template <typename T>
 T* MainUI::InactiveUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    return main ? main->Inactive<T>(static_cast<int>(type)) : nullptr;
+    T* panel = dynamic_cast<T*>(At(type));
+    if (panel) panel->SetActive(false);
+    return panel;
 }
 
 template <typename T>
 T* MainUI::GetUI(UI type) {
-    UIManager* main = UIManager::uiMainMgr();
-    return main ? main->At<T>(static_cast<int>(type)) : nullptr;
+    return dynamic_cast<T*>(At(type));
 }

@@ -15,7 +15,7 @@
 #include "startup/MaintanceData.h"
 #include "ui/AppScene.h"
 #include "ui/ContentTimerUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/UIUtil.h"
 

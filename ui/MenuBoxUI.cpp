@@ -1,7 +1,7 @@
 #include "ui/MenuBoxUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/UIUtil.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 NetworkUI* NetworkUI::Open(SERVER_TYPE svrType, NETWORK_ERROR_TYPE err) {

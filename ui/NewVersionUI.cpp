@@ -11,7 +11,7 @@
 #include "startup/ConfigRecords.h"
 #include "startup/MarketData.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/UIUtil.h"
 

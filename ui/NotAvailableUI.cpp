@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "model/Utility.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 std::pair<int, int> NotAvailableUI::TextsOf(BreakType bt) {

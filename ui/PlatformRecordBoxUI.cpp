@@ -6,7 +6,7 @@
 #include "tables/CountryTBL.h"
 #include "tables/LeagueTBL.h"
 #include "ui/AtlasImage.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 PlatformRecordBoxUI* PlatformRecordBoxUI::Open(const TeamCreate::ConnectInfo& info) {

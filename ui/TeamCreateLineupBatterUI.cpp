@@ -5,6 +5,7 @@
 #include "foundation/GameObjectPool.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void TeamCreateLineupBatterUI::Init() {

@@ -4,6 +4,7 @@
 #include "ui/TeamCreateLineupSceneUI.h"
 #include "ui/TeamCreatePlatformSceneUI.h"
 #include "ui/TeamCreateSelectSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void TeamCreateSceneUI::Init() {
     NewBases(Max);

@@ -9,6 +9,7 @@
 #include "tables/LanguageTBL.h"
 #include "ui/TeamCreateSelectItemUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void TeamCreateSelectUI::Init() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/flow/GameUtil.h"
+#include "ui/UIResc.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "engine/GameObject.h"
 #include "ui/UIBase.h"
-#include "ui/UIResc.h"
 
+struct UIResc;
 namespace engine {
 class Camera;
 }
@@ -56,6 +56,8 @@ class UIManager : public UIBase {
     // SetStatic. Null without slots or object; an index out of range is logged and stores nothing.
     template <typename T>
     T* Add(int index, engine::GameObject* uiObject, engine::Transform* uiParent, bool _active, bool _static);
+    // AddByFind, AddByMake, MakeUI and Active are defined in ui/UIManagerMake.h, included where
+    // panels are registered from templates.
     // Registers the object of the template's name found in this registry's tree (itself first).
     template <typename T>
     T* AddByFind(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static);
@@ -67,9 +69,7 @@ class UIManager : public UIBase {
     T* AddByMake(int depth, int index, UIResc uiResc, engine::Transform* uiParent, bool _active,
                  bool _static);
     template <typename T>
-    T* MakeUI(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
-        return AddByMake<T>(index, std::move(uiResc), uiParent, _active, _static);
-    }
+    T* MakeUI(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static);
     // Shows the slot's T panel; else registers it by finding it (_find) or by cloning its template
     // (_make), shown and not static. Null (logged) when neither gives one; silently null when the
     // template cannot be had.
@@ -114,59 +114,6 @@ T* UIManager::Add(int index, engine::GameObject* uiObject, engine::Transform* ui
     panel->SetActive(_active);
     panel->SetStatic(_static);
     return panel;
-}
-
-template <typename T>
-T* UIManager::AddByFind(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
-    engine::GameObject* found = FindInTree(uiResc.uiName);
-    if (!found) {
-        LogFailure("find", uiResc.uiName);
-        return nullptr;
-    }
-    T* panel = Add<T>(index, found, uiParent, _active, _static);
-    if (!panel) {
-        LogFailure("component load", gameObject()->name());
-        return nullptr;
-    }
-    SetCanvasCamera(found);
-    return panel;
-}
-
-template <typename T>
-T* UIManager::AddByMake(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
-    T* panel = AddByMake<T>(0, index, uiResc, uiParent, _active, _static);
-    if (panel) SetCanvasCamera(panel->gameObject());
-    return panel;
-}
-
-template <typename T>
-T* UIManager::AddByMake(int, int index, UIResc uiResc, engine::Transform* uiParent, bool _active,
-                        bool _static) {
-    engine::GameObject* clone = MakeOBJ(uiResc);
-    if (!clone) {
-        LogFailure("load", uiResc.uiName);
-        return nullptr;
-    }
-    T* panel = Add<T>(index, clone, uiParent, _active, _static);
-    if (!panel) LogFailure("component load", uiResc.uiName);
-    return panel;
-}
-
-template <typename T>
-T* UIManager::Active(int index, UIResc uiResc, engine::Transform* uiParent, bool _find, bool _make) {
-    if (T* panel = At<T>(index)) {
-        panel->SetActive(true);
-        return panel;
-    }
-    if (_find) {
-        if (T* panel = AddByFind<T>(index, uiResc, uiParent, true, false)) return panel;
-    }
-    if (_make) {
-        if (!uiResc.GetObject()) return nullptr;
-        if (T* panel = AddByMake<T>(index, uiResc, uiParent, true, false)) return panel;
-    }
-    LogFailure("active", gameObject()->name());
-    return nullptr;
 }
 
 template <typename T>

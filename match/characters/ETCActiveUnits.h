@@ -2,8 +2,9 @@
 #include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

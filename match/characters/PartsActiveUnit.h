@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/Object.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

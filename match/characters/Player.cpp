@@ -19,6 +19,7 @@
 #include "model/PitcherRecord.h"
 #include "model/PlayerBase.h"
 #include "tables/AppString.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Match {
 
@@ -100,6 +101,10 @@ bool Player::isLineupPitcher() const {
 E_PLAYER_POSITION Player::actorPosition() const {
     return actor ? actor->playerRole : E_PLAYER_POSITION::ePP_NONE;
 }
+
+bool Player::isPitcher() const { return actorPosition() == E_PLAYER_POSITION::ePP_P; }
+
+bool Player::PitchesNow() const { return actorPosition() == E_PLAYER_POSITION::ePP_P || isLineupPitcher(); }
 
 void Player::SetActorPosition(E_PLAYER_POSITION role) {
     if (actor) actor->SetPlayerPosition(role);

@@ -5,7 +5,6 @@
 #include "engine/Vector3.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/situation/LineupData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 class BatterRecord;
 class IGameManager;
@@ -16,6 +15,7 @@ class PlayerAttribute;
 class PlayerBase;
 class PlayerObject;
 enum class CarelessPitchType;
+enum class E_PLAYER_POSITION;
 class PlayerPitchUseRate;
 struct SwingData;
 
@@ -129,7 +129,7 @@ class Player {
     TotalRecord* totalRec() const;
 
     // The actor's role is the pitcher's.
-    bool isPitcher() const { return actorPosition() == E_PLAYER_POSITION::ePP_P; }
+    bool isPitcher() const;
     // The actor's model, animation driver, animator and animation setter; null without them.
     Zelt::Mechanism::ActorObject* model() const;
     Zelt::Mechanism::ActorAnimation* actorAnim() const;
@@ -167,7 +167,7 @@ class Player {
     PlayerRecorder* recorder = nullptr;
 
   private:
-    bool PitchesNow() const { return actorPosition() == E_PLAYER_POSITION::ePP_P || isLineupPitcher(); }
+    bool PitchesNow() const;
 };
 
 }  // namespace Match

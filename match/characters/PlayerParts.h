@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

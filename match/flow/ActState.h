@@ -4,8 +4,8 @@
 #include "match/ball/BallPhysics.h"
 #include "match/sim/core/AI_REPORT.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class GameManager;
 
 namespace Match {

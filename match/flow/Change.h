@@ -6,8 +6,8 @@
 #include "match/flow/Act.h"
 #include "match/flow/ChangeManager.h"
 #include "match/situation/ChangeInfo.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class PlayerBase;
 
 namespace Match {
@@ -52,8 +52,8 @@ class Change : public Act {
     ChangeManager changeMgr;
     std::vector<ChangeInfo> offenseTeamChangeList;
     std::vector<ChangeInfo> defenseTeamChangeList;
-    E_PLAYER_POSITION offenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;
-    E_PLAYER_POSITION defenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION offenseTeamChangeRole{};  // ePP_NONE
+    E_PLAYER_POSITION defenseTeamChangeRole{};  // ePP_NONE
 
   private:
     void SortSide(const Team* team);

@@ -11,8 +11,8 @@
 #include "match/situation/InningType.h"
 #include "model/StreakRecord.h"
 #include "model/UserPlayPattern.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class GameManager;
 class GameResult;
 class GameScoreboard;

@@ -15,9 +15,9 @@
 #include "match/situation/MatchStatus.h"
 #include "net/MatchMessages.h"
 #include "net/NetworkCallBack.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/GameGlobal.h"
 
+enum class E_PLAYER_POSITION;
 class GameManager;
 class PacketRead;
 enum class GameStateType;

@@ -1,6 +1,7 @@
 #pragma once
 #include "match/flow/Act.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Match {
 

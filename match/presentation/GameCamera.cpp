@@ -37,6 +37,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace {
 

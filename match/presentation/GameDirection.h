@@ -4,8 +4,9 @@
 
 #include "engine/RandomStream.h"
 #include "match/presentation/Direction.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionCondition.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class IGameManager;
 class ProjectorItem;
 
@@ -38,9 +38,9 @@ class TeamProjectorManager {
     IGameManager* gameMgr;
     bool isMyTeam = false;
     std::vector<engine::Handle<ProjectorItem>> lstRunner;
-    E_PLAYER_POSITION pastCatcher = E_PLAYER_POSITION::ePP_NONE;
-    E_PLAYER_POSITION prevCatcher = E_PLAYER_POSITION::ePP_NONE;
-    E_PLAYER_POSITION currCatcher = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION pastCatcher{};  // ePP_NONE
+    E_PLAYER_POSITION prevCatcher{};  // ePP_NONE
+    E_PLAYER_POSITION currCatcher{};  // ePP_NONE
 
   private:
     bool AttackIsMine() const;

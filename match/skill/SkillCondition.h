@@ -4,8 +4,8 @@
 
 #include "match/situation/GameStateType.h"
 #include "match/skill/SkillData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class IGameManager;
 
 namespace Match {

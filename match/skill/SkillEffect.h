@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "match/skill/SkillData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class StatUnit;
 
 namespace Match {

@@ -2,6 +2,7 @@
 
 #include "match/characters/Player.h"
 #include "model/PlayerBase.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/StatUnit.h"
 
 void SkillPitchStatEffect::Add(int value) {

@@ -12,7 +12,7 @@
 #include "model/Utility.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/QuestTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

@@ -11,7 +11,7 @@
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 EffectSlotEventAniUI* EffectSlotEventAniUI::Open(EventSlotInfo* info, int itemOpenKey) {

@@ -14,7 +14,7 @@
 #include "screens/content/EventQuestListItemUI.h"
 #include "screens/content/EventRescUI.h"
 #include "tables/ItemTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

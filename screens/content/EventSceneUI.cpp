@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "screens/content/EventMainSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void EventSceneUI::Init() {
     NewBases(static_cast<int>(EventSubSceneType::Max));

@@ -17,7 +17,7 @@
 #include "screens/content/EventVictoryRewardItemUI.h"
 #include "screens/content/LeagueSearchUI.h"
 #include "ui/AtlasImage.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UILabel.h"

@@ -9,7 +9,7 @@
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
 #include "ui/LeagueBadgeUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

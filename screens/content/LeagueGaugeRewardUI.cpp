@@ -6,7 +6,7 @@
 #include "model/Utility.h"
 #include "screens/content/LeagueRewardRescUI.h"
 #include "tables/ItemData.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/content/LeagueRankItemUI.h"
 #include "screens/content/LeagueRankSetInfo.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"

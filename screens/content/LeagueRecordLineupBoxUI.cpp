@@ -9,7 +9,7 @@
 #include "screens/content/LeagueRosterUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

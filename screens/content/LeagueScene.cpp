@@ -22,7 +22,7 @@
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MatchSetup.h"
 #include "ui/MessageNotiUI.h"
 

@@ -8,6 +8,7 @@
 #include "screens/content/LeagueMainSceneUI.h"
 #include "screens/content/LeagueStartSceneUI.h"
 #include "ui/MainUI.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

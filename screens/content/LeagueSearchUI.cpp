@@ -9,7 +9,7 @@
 #include "net/LeagueInfo.h"
 #include "screens/content/EventInfo.h"
 #include "ui/LeagueBadgeUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

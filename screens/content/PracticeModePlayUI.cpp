@@ -9,6 +9,7 @@
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/MatchView.h"
+#include "ui/UIManagerMake.h"
 
 PracticeModePlayUI::PracticeModePlayUI() = default;
 PracticeModePlayUI::~PracticeModePlayUI() = default;

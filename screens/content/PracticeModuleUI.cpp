@@ -5,6 +5,7 @@
 #include "screens/content/PracticeModePlayUI.h"
 #include "screens/content/PracticeUITypes.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/UIManagerMake.h"
 
 bool PracticeModuleUI::Initialize() {
     if (!sceneUI) return false;

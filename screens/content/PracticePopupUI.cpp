@@ -17,7 +17,7 @@
 #include "ui/ContentsColorTBL.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MatchSetup.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"

@@ -9,7 +9,7 @@
 #include "net/GProtocol.h"
 #include "screens/content/QuestElementItem.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 

@@ -21,7 +21,7 @@
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/ItemTBL.h"
 #include "ui/AtlasImage.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"

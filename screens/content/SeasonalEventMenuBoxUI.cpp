@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/content/EventSeasonalInfo.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

@@ -15,7 +15,7 @@
 #include "screens/content/SlotListViewBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

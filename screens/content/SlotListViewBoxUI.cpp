@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "screens/content/SlotViewItem.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 

@@ -7,7 +7,7 @@
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/ItemTBL.h"
 #include "tables/RulePackageTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 SlotRewardBoxUI* SlotRewardBoxUI::Open(int itemID, bool isDisabled) {

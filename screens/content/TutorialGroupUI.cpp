@@ -6,7 +6,7 @@
 #include "screens/common/TutorialManager.h"
 #include "screens/common/TutorialSetInfo.h"
 #include "tables/TutorialStepData.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/TutorialItemUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"

@@ -15,7 +15,7 @@
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MatchSetup.h"
 
 void InvenScene::Register() {

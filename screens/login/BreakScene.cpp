@@ -9,7 +9,7 @@
 #include "ui/BreakSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageUI.h"
 #include "ui/WaitingUI.h"
 

@@ -27,7 +27,7 @@
 #include "ui/AppScene.h"
 #include "ui/FPS.h"
 #include "ui/LoginSceneUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 
 LoginScene::LoginScene() = default;

@@ -5,7 +5,7 @@
 #include "screens/login/TeamCreateSceneManager.h"
 #include "screens/login/TeamCreateSceneProtocol.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/TeamCreateSceneUI.h"
 
 TeamCreateScene::TeamCreateScene() = default;

@@ -10,7 +10,7 @@
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoStartGroupUI.h"
 #include "screens/management/ManagementComponentTypes.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIManager.h"
 

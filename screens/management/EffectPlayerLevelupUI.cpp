@@ -13,7 +13,7 @@
 #include "screens/management/StatDetailPopupUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

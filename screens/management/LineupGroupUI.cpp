@@ -11,6 +11,7 @@
 #include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void LineupGroupUI::PositionGroup::Apply(std::vector<std::shared_ptr<PlayerBase>> list) {

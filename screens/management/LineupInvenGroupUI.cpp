@@ -6,6 +6,7 @@
 #include "model/PlayerBase.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

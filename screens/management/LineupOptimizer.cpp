@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/PlayerBase.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/StatUnit.h"
 
 namespace {

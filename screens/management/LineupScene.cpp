@@ -8,7 +8,7 @@
 #include "screens/management/LineupSceneUI.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 
 LineupScene::LineupScene() = default;
 

@@ -1,6 +1,7 @@
 #include "screens/management/LineupSceneUI.h"
 
 #include "screens/management/LineupMainSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void LineupSceneUI::Init() {
     NewBases(1);

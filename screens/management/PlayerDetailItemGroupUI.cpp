@@ -6,6 +6,7 @@
 #include "model/PlayerBase.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void PlayerDetailItemGroupUI::Init() {

@@ -19,7 +19,7 @@
 #include "screens/shop/items/LevelupNeedItemUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

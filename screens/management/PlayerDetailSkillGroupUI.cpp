@@ -11,6 +11,7 @@
 #include "tables/PlayerDataManager.h"
 #include "tables/PlayerLevelData.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void PlayerDetailSkillGroupUI::Awake() {

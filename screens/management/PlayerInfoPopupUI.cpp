@@ -16,7 +16,7 @@
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerKindTBL.h"
 #include "ui/AtlasImage.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "ui/ContentsColorTBL.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UITweener.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"

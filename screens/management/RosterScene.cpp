@@ -9,7 +9,7 @@
 #include "screens/management/RosterSceneProtocol.h"
 #include "screens/management/RosterSceneUI.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/RefreshUI.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/management/RosterSceneUI.h"
 
 #include "screens/management/RosterMainSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void RosterSceneUI::Init() {
     NewBases(1);

@@ -10,6 +10,7 @@
 #include "tables/PlayerLevelData.h"
 #include "ui/StatGauge.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "tables/PlayerLevelData.h"
 #include "ui/StatGauge.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 namespace {

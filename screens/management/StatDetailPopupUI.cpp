@@ -6,7 +6,7 @@
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/StatDetailBatterGroupUI.h"
 #include "screens/management/StatDetailPitcherGroupUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

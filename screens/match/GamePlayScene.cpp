@@ -27,7 +27,7 @@
 #include "ui/AppScene.h"
 #include "ui/AppSound.h"
 #include "ui/GamePlaySceneUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MatchSetup.h"
 #include "ui/MatchView.h"
 

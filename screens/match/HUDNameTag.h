@@ -3,8 +3,8 @@
 
 #include "engine/Object.h"
 #include "match/flow/HUDManager.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class GameManager;
 class HeadupNameTagItem;
 

@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class Camera;
@@ -43,7 +44,7 @@ class HeadupNameTagItem : public engine::Component, public engine::Authored {
     const Match::Player* player = nullptr;
     // The camera of the match the tag is shown in; the tag turns to it.
     engine::Handle<engine::Camera> eye;
-    E_PLAYER_POSITION position = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION position{};  // ePP_NONE
 
   private:
     void LateUpdate() override;

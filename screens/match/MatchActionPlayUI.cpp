@@ -17,6 +17,7 @@
 #include "ui/GameErrorUI.h"
 #include "ui/GameOptionUI.h"
 #include "ui/MatchView.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

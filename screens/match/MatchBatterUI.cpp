@@ -18,6 +18,7 @@
 #include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/StrikeZoneUI.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

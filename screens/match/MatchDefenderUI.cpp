@@ -2,6 +2,7 @@
 
 #include "match/flow/GameManager.h"
 #include "screens/match/DefenderControlUI.h"
+#include "ui/UIManagerMake.h"
 
 void MatchDefenderUI::Init() {
     InitSlots(Max);

@@ -12,6 +12,7 @@
 #include "screens/match/MatchGameResultViewUI.h"
 #include "screens/match/MatchGameTotalRewardUI.h"
 #include "ui/MatchView.h"
+#include "ui/UIManagerMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

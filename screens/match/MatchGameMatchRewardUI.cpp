@@ -13,6 +13,7 @@
 #include "ui/MatchSetup.h"
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

@@ -10,6 +10,7 @@
 #include "screens/match/MatchGameEndInningScoreItemUI.h"
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void MatchGameResultViewUI::Fields(engine::FieldVisitor& v) {

@@ -22,6 +22,7 @@
 #include "ui/JoystickUI.h"
 #include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

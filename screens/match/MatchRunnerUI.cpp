@@ -2,6 +2,7 @@
 
 #include "match/flow/GameManager.h"
 #include "screens/match/RunnerControlUI.h"
+#include "ui/UIManagerMake.h"
 
 void MatchRunnerUI::Init() {
     InitSlots(Max);

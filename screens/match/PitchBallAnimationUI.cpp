@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 
 void PitchBallAnimationUI::Fields(engine::FieldVisitor& v) {
     v.Ref("root", root);

@@ -29,6 +29,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/MatchView.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

@@ -13,6 +13,7 @@
 #include "ui/CanvasDepthManager.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

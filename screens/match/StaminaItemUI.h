@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/Authored.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "ui/UIBase.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class Image;
@@ -35,7 +36,7 @@ class StaminaItemUI : public UIBase, public engine::Authored {
     // Match players live as long as the match's panels.
     const Match::Player* player = nullptr;
     float stamina = 0.0f, maxStamina = 0.0f, consumeStamina = 0.0f;
-    E_PLAYER_POSITION position = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION position{};  // ePP_NONE
 
     void Fields(engine::FieldVisitor& v) override;
 };

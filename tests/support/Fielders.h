@@ -6,8 +6,9 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerTypes.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace testsupport {
 

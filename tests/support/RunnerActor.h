@@ -7,8 +7,9 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/Instance.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerTypes.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace testsupport {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"

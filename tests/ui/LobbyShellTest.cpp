@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

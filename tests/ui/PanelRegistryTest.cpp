@@ -14,6 +14,7 @@
 #include "ui/MenuBoxUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/OptionBoxUI.h"
+#include "ui/UIManagerMake.h"
 #include "ui/WaitingUI.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "tables/LeagueTBL.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/PlatformRecordBoxUI.h"
+#include "ui/UIManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/SpriteAtlas.h"

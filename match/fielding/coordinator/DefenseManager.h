@@ -14,8 +14,8 @@
 #include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/IDefence.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class BallManager;
 class BallPhysics;
 
@@ -245,8 +245,8 @@ class DefenseManager : public IDefence {
     std::array<DPlayer*, 9> DefensePlayer{};
     bool play = false;
     float curTime = 0;
-    E_PLAYER_POSITION ballHavePlayer = E_PLAYER_POSITION::ePP_NONE;
-    E_PLAYER_POSITION currentBallAttachPlayer = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION ballHavePlayer{};           // ePP_NONE
+    E_PLAYER_POSITION currentBallAttachPlayer{};  // ePP_NONE
 };
 
 }  // namespace Zelt::Mechanism

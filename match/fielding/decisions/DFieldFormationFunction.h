@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class BallPhysics;
 
 namespace Zelt::Mechanism {

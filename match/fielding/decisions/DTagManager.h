@@ -1,6 +1,7 @@
 #pragma once
 #include "match/fielding/DTagInfo.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 

@@ -18,6 +18,7 @@
 #include "tables/DHitCatchConditionTBL.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DHitCatchMotionTBLs.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {
 

@@ -18,6 +18,7 @@
 #include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {
 

@@ -8,8 +8,8 @@
 #include "engine/Vector3.h"
 #include "match/fielding/fielders/DHitCatchInfo.h"
 #include "match/fielding/fielders/DHitCatchParseBoundBall.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class BallPhysics;
 
 namespace Zelt::Mechanism {

@@ -21,8 +21,8 @@
 #include "match/sim/actors/ControllerParams.h"
 #include "match/sim/actors/IFielder.h"
 #include "match/situation/DDefine.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class BallPhysics;
 
 namespace engine {

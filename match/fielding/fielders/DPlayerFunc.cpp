@@ -13,6 +13,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/situation/DDefine.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "engine/Vector3.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 

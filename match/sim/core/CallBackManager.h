@@ -3,7 +3,8 @@
 #include "match/sim/core/BASE_TAG_TYPE.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

@@ -1,12 +1,13 @@
 #pragma once
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 
 // A peer's fielder with the ball runs to a base. Times on the defence play clock.
 struct EventDefenderRunToBase {
-    E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION playerRole{};  // ePP_NONE
     MBaseType TargetBase = MBaseType::None;
     float fStartTime = 0;
     float fEndTime = 0;

@@ -1,15 +1,16 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 
 // A peer's throw, normal or rounding; a rounding throw leaves the target, ball times, angle,
 // speed, flags and catch motion at zero. Times on the defence play clock.
 struct EventDefenderThrow {
-    E_PLAYER_POSITION throwPlayerRole = E_PLAYER_POSITION::ePP_NONE;
-    E_PLAYER_POSITION throwTargetRole = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION throwPlayerRole{};  // ePP_NONE
+    E_PLAYER_POSITION throwTargetRole{};  // ePP_NONE
     MBaseType targetBase = MBaseType::None;
     engine::Vector3 targetPosition;
     float fThrowStartTime = 0;

@@ -2,7 +2,8 @@
 #include "engine/Vector3.h"
 #include "match/sim/core/DEFENSE_EVENT_TYPE.h"
 #include "match/sim/core/OFFENSE_EVENT_TYPE.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 

@@ -7,8 +7,8 @@
 #include "match/sim/core/BallAttachType.h"
 #include "match/sim/core/DEFENSE_EVENT_TYPE.h"
 #include "match/sim/core/DEFENSE_HIT_CATCH_TYPE.h"
-#include "tables/E_PLAYER_POSITION.h"
 
+enum class E_PLAYER_POSITION;
 class BallPhysics;
 
 namespace Zelt::Mechanism {

@@ -3,7 +3,8 @@
 
 #include "engine/Vector3.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace engine {
 class GameObject;

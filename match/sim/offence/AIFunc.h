@@ -11,7 +11,8 @@
 #include "match/situation/MBaseType.h"
 #include "match/situation/batter_swing.h"
 #include "match/situation/strikezoneArea.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 

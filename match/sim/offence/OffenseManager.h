@@ -5,7 +5,8 @@
 #include "match/sim/offence/runnerIndex.h"
 #include "match/sim/offence/runner_reach.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 namespace Zelt::Mechanism {
 

@@ -15,7 +15,8 @@
 #include "match/sim/offence/runnerMoveType.h"
 #include "match/sim/offence/runner_lead_return.h"
 #include "match/situation/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
 
 template <typename E>
 struct EnumNames;

@@ -13,6 +13,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/GameGlobal.h"
 #include "tables/RunnerMotionConstTBL.h"
 

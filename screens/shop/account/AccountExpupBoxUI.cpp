@@ -7,7 +7,7 @@
 #include "model/Utility.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountUITypes.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 AccountExpupBoxUI* AccountExpupBoxUI::OpenBox(std::shared_ptr<AccountExpupEventData> event) {

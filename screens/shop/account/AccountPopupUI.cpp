@@ -29,7 +29,7 @@
 #include "screens/shop/account/UserNameChangeBoxUI.h"
 #include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/TeamCreatePlatformLoginUI.h"

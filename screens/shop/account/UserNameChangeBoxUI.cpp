@@ -9,7 +9,7 @@
 #include "model/Utility.h"
 #include "screens/shop/account/AccountUITypes.h"
 #include "tables/SystemConfigTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "ui/ContentTimerUI.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 namespace {

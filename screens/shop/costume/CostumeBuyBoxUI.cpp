@@ -6,7 +6,7 @@
 #include "model/CostumeSetInfo.h"
 #include "screens/shop/costume/CostumeBuyItem.h"
 #include "tables/PlayerCostumeData.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 CostumeBuyBoxUI* CostumeBuyBoxUI::Open(const CostumeSetInfo* info) {

@@ -8,7 +8,7 @@
 #include "screens/shop/costume/CostumeSceneProtocol.h"
 #include "screens/shop/costume/CostumeSceneUI.h"
 #include "ui/AppScene.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 
 CostumeScene::CostumeScene() = default;
 CostumeScene::~CostumeScene() = default;

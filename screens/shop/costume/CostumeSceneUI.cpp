@@ -1,6 +1,7 @@
 #include "screens/shop/costume/CostumeSceneUI.h"
 
 #include "screens/shop/costume/CostumeMainSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void CostumeSceneUI::Init() {
     NewBases(1);

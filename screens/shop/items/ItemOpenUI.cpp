@@ -28,7 +28,7 @@
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/PlayerSmallCard.h"

@@ -6,6 +6,7 @@
 #include "model/Utility.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 engine::GameObject* ItemRescUI::Apply(int id, ItemResc::RescScale scale) {

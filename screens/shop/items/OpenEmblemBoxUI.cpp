@@ -7,7 +7,7 @@
 #include "foundation/AssetLoader.h"
 #include "screens/shop/items/OpenEmnlemEventData.h"
 #include "tables/EmblemTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 OpenEmblemBoxUI* OpenEmblemBoxUI::OpenBox(std::shared_ptr<OpenEmnlemEventData> event) {

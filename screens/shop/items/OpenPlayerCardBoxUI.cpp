@@ -5,7 +5,7 @@
 #include "foundation/GameObjectPool.h"
 #include "screens/shop/items/OpenCardEventData.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 OpenPlayerCardBoxUI* OpenPlayerCardBoxUI::Open(std::shared_ptr<OpenCardEventData> event) {

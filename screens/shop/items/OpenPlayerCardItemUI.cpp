@@ -5,6 +5,7 @@
 #include "model/PlayerBase.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void OpenPlayerCardItemUI::Apply(const std::shared_ptr<PlayerBase>& pb) {

@@ -5,7 +5,7 @@
 #include "model/UserInfo.h"
 #include "screens/shop/items/TierupEventData.h"
 #include "tables/AccountLevelTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

@@ -10,7 +10,7 @@
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/common/TutorialManager.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"

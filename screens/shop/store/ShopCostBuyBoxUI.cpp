@@ -8,7 +8,7 @@
 #include "model/GoodsInfo.h"
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilFormat.h"
 

@@ -12,6 +12,7 @@
 #include "model/Utility.h"
 #include "screens/shop/store/ShopGoodsItemUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 void ShopGoodsListGroupUI::Init() {

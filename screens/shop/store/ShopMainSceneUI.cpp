@@ -17,6 +17,7 @@
 #include "screens/shop/store/ShopRecommendGroupUI.h"
 #include "ui/MessageUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIResc.h"
 #include "ui/UIUtil.h"
 
 namespace {

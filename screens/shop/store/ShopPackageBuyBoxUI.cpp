@@ -9,7 +9,7 @@
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/RulePackageTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 ShopPackageBuyBoxUI* ShopPackageBuyBoxUI::Open(std::shared_ptr<GoodsInfo> goods) {

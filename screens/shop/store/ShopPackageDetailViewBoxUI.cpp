@@ -10,7 +10,7 @@
 #include "model/GoodsInfo.h"
 #include "model/Utility.h"
 #include "tables/RulePackageTBL.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 #include "ui/UIUtil.h"
 
 ShopPackageDetailViewBoxUI* ShopPackageDetailViewBoxUI::Open(const ItemData* item) {

@@ -12,7 +12,7 @@
 #include "screens/shop/store/ShopSceneUI.h"
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
-#include "ui/MainUI.h"
+#include "ui/MainUIMake.h"
 
 ShopScene::ShopScene() = default;
 ShopScene::~ShopScene() = default;

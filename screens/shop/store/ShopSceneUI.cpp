@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/shop/store/ShopMainSceneUI.h"
+#include "ui/UIManagerMake.h"
 
 void ShopSceneUI::Init() {
     NewBases(1);

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/presentation/GameDirection.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tests/support/World.h"
 

@@ -88,6 +88,7 @@
 #include "ui/StrikeZoneUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
+#include "ui/UIManagerMake.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
+#include "engine/GameObject.h"
 #include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"

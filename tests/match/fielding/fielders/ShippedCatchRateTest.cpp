@@ -17,6 +17,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/InfoContainer.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerTypes.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"

@@ -8,6 +8,7 @@
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 using namespace Zelt::Mechanism;
 using A = ActorAttributeType;

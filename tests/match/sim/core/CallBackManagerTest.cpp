@@ -7,6 +7,7 @@
 #include "match/sim/core/CallBackManager.h"
 #include "match/situation/InfoContainer.h"
 #include "match/situation/MControlType.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;
