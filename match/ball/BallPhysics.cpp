@@ -50,7 +50,8 @@ void BallPhysics::Initialize() {
     m_fMass = m_fLHDegree = m_fLRDegree = m_fOrigForce = m_fForce = 0;
     m_QRotate = Quaternion::identity();
     m_bActive = false;
-    m_fLiveTime = m_fActionTime = m_fCurAliveTime = 0;
+    m_fLiveTime = m_fActionTime = 0;
+    SetCurAliveTime(0);
     m_bImpacted = m_bRepHomerun = m_bInfieldFlyJudge = false;
     m_bSlice = false;
     m_fSliceAngle = m_fSlicePoint = 0;
@@ -98,8 +99,12 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     }
     m_bActive = true;
     m_fActionTime = 0;
-    m_fCurAliveTime = 0;
+    SetCurAliveTime(0);
     return true;
+}
+
+void BallPhysics::SettleClock() const {
+    for (; restingSteps_ > 0; --restingSteps_) m_fCurAliveTime += restingStep_;
 }
 
 bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBall) {

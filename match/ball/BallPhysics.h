@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -91,8 +92,18 @@ class BallPhysics : public engine::Component {
     // Advances the path clock by one simulation step, moves the ball's object, raises the events.
     // Inline: it runs every step, and most steps have no ball in flight.
     void UpdatePosition(float deltaTime) {
+        if (restingSteps_ != 0) SettleClock();
         m_fCurAliveTime += deltaTime;
         if (m_bActive) Follow(deltaTime);
+    }
+    // `steps` steps of `step` seconds with the ball at rest, which only advance the clock: added
+    // when it is next read or stepped, by the same additions in the same order. Nothing in a
+    // match reads it.
+    void CountRestingSteps(int steps, float step) {
+        if (restingSteps_ != 0 && std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(restingStep_))
+            SettleClock();
+        restingStep_ = step;
+        restingSteps_ += steps;
     }
 
     // Position at path time fTime; the final point past the end; the zero vector before 0 or
@@ -112,13 +123,19 @@ class BallPhysics : public engine::Component {
     // GetLiveTime() >= fTime, without making a foul's later segments when those made reach past it.
     bool LastsUntil(float fTime) const;
     float GetActionTime() const { return m_fActionTime; }
-    float GetCurAliveTime() const { return m_fCurAliveTime; }
+    float GetCurAliveTime() const {
+        if (restingSteps_ != 0) SettleClock();
+        return m_fCurAliveTime;
+    }
     void SetLiveTime(float t) {
         Finish();
         m_fLiveTime = t;
     }
     void SetActionTime(float t) { m_fActionTime = t; }
-    void SetCurAliveTime(float t) { m_fCurAliveTime = t; }
+    void SetCurAliveTime(float t) {
+        restingSteps_ = 0;
+        m_fCurAliveTime = t;
+    }
     bool IsActive() const { return m_bActive; }
     bool IsImpacted() const { return m_bImpacted; }
     float GetMass() const { return m_fMass; }
@@ -184,7 +201,6 @@ class BallPhysics : public engine::Component {
     bool m_bActive = false;
     float m_fLiveTime = 0;
     float m_fActionTime = 0;
-    float m_fCurAliveTime = 0;
     BallReportCallBack m_ReportCallback;
     bool m_bImpacted = false;
     bool m_bRepHomerun = false;
@@ -196,6 +212,11 @@ class BallPhysics : public engine::Component {
     float m_fSlicePoint = 0;
 
   private:
+    void SettleClock() const;
+    mutable float m_fCurAliveTime = 0;
+    mutable int restingSteps_ = 0;
+    float restingStep_ = 0;
+
     // Written only by Initialize and launches, which keep the dead line below in step.
     std::array<BallBounceItem, kFlightCount> m_BallBounceItem;
     std::array<BallRollItem, kRollCount> m_BallRollItem;
