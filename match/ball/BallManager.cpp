@@ -294,16 +294,6 @@ void BallManager::Step(float step) {
     inFlight_ = physics->IsActive();
 }
 
-void BallManager::SettleClock() const {
-    // Counted only while the ball rested, and the launchers settle before they launch.
-    if (BallPhysics* physics = ballPhysics_.get()) {
-        float clock = physics->GetCurAliveTime();
-        for (int i = restSteps_; i > 0; --i) clock += restStep_;
-        physics->SetCurAliveTime(clock);
-    }
-    restSteps_ = 0;
-}
-
 void BallManager::Reset() {
     SetBallType(BallType::None);
     if (GameObject* ball = ballObject()) ball->transform()->SetPosition(Vector3::zero());

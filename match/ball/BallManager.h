@@ -111,8 +111,8 @@ class BallManager {
     // indicator still goes out when the ball comes down.
     void Update();
     // Per physics step: follows the path this manager launched. Most steps have no ball in flight: such a
-    // step only advances the ball's clock, so it is counted here and added to the clock when the
-    // ball is next reached through ballPhysics(), by the same additions in the same order.
+    // step only advances the ball's clock, so it is counted here and handed to the ball when it is
+    // next reached through ballPhysics(), which adds them when its clock is read.
     void FixedUpdate(float step) {
         if (!CountRestingStep(step)) Step(step);
     }
@@ -131,8 +131,9 @@ class BallManager {
     engine::GameObject* ballShadow() const { return ballShadow_.get(); }
     BallRotation* ballRotation() const { return ballRotation_.get(); }
     BallPhysics* ballPhysics() const {
-        if (restSteps_ != 0) SettleClock();
-        return ballPhysics_.get();
+        BallPhysics* physics = ballPhysics_.get();
+        if (restSteps_ != 0) HandRestingSteps(physics);
+        return physics;
     }
     BallType ballType() const { return ballType_; }
     engine::GameObject* ballIndicator() const { return ballIndicator_.get(); }
@@ -164,7 +165,11 @@ class BallManager {
     void ClearTrail();
     void UpdateBallIndicator();
     void Step(float step);
-    void SettleClock() const;
+    // Counted only while the ball rested, and the launchers reach the ball before they launch.
+    void HandRestingSteps(BallPhysics* physics) const {
+        if (physics) physics->CountRestingSteps(restSteps_, restStep_);
+        restSteps_ = 0;
+    }
 
     engine::Handle<engine::GameObject> ballObject_;
     engine::Handle<engine::GameObject> ballShadow_;

@@ -30,7 +30,7 @@ bool IsWallTop(MeshAttribute a) {
 // A segment's answer that is not a usable time falls back to the segment's end.
 float UsableOr(float t, float fallback) { return std::isfinite(t) ? t : fallback; }
 
-// A foul's later segments add to its path's time: flights more than zero each, rolls (of a positive
+// An owed path's later segments add to its time: flights more than zero each, rolls (of a positive
 // mass) no less than the few millionths of a second below zero their rounding can give.
 constexpr float kLaterSlack = 0.01f;
 
@@ -50,7 +50,8 @@ void BallPhysics::Initialize() {
     m_fMass = m_fLHDegree = m_fLRDegree = m_fOrigForce = m_fForce = 0;
     m_QRotate = Quaternion::identity();
     m_bActive = false;
-    m_fLiveTime = m_fActionTime = m_fCurAliveTime = 0;
+    m_fLiveTime = m_fActionTime = 0;
+    SetCurAliveTime(0);
     m_bImpacted = m_bRepHomerun = m_bInfieldFlyJudge = false;
     m_bSlice = false;
     m_fSliceAngle = m_fSlicePoint = 0;
@@ -98,8 +99,12 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     }
     m_bActive = true;
     m_fActionTime = 0;
-    m_fCurAliveTime = 0;
+    SetCurAliveTime(0);
     return true;
+}
+
+void BallPhysics::SettleClock() const {
+    for (; restingSteps_ > 0; --restingSteps_) m_fCurAliveTime += restingStep_;
 }
 
 bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBall) {
@@ -169,8 +174,9 @@ bool BallPhysics::MakePath(float fForce, bool bThrowBall) {
     chain.steepness = Bound_Curve_Steepness;
     chain.newBound = NEW_BOUND;
     chain.newAirResist = NEW_AIR_RESIST;
+    chain.thrown = bThrowBall;
     // From cleared segments the ones not yet made read as unused, as beyond a path's end.
-    if (cleared && !bThrowBall && m_fMass > 0.0f) return MakeHitPathLazily(key, chain);
+    if (cleared && m_fMass > 0.0f) return MakePathLazily(key, chain);
     if (!FlightChain(chain, bThrowBall)) return false;
     MarkFoulAndFence();
     RollChain(chain);
@@ -178,18 +184,19 @@ bool BallPhysics::MakePath(float fForce, bool bThrowBall) {
     return true;
 }
 
-bool BallPhysics::MakeHitPathLazily(const LaunchKey& key, Chain& chain) {
+bool BallPhysics::MakePathLazily(const LaunchKey& key, Chain& chain) {
     rest_ = chain;
     restKey_ = key;
     restOwed_ = deciding_ = true;
-    if (NextFlight(rest_, false) == Flight::Failed) {
+    if (NextFlight(rest_, rest_.thrown) == Flight::Failed) {
         restOwed_ = deciding_ = false;
         return false;
     }
     // Judged as the full path judges it, on its flights before any roll is made: every query the
     // judging asks makes the flights it reaches first.
     const bool foul = Zelt::BallUtility::CheckFoulBall(this, -1);
-    if (!foul) {
+    if (!foul && IsWallTop(m_BallBounceItem[0].GetImapctMeshAttribute())) {
+        // The first flight's mark waits on the second's: the path is made whole.
         Finish();
         restOwed_ = deciding_ = false;
         MarkFoulAndFence();
@@ -198,9 +205,18 @@ bool BallPhysics::MakeHitPathLazily(const LaunchKey& key, Chain& chain) {
         return true;
     }
     deciding_ = false;
-    // What MarkFoulAndFence does to a foul; the flights made later are cleared as they are made.
-    for (BallBounceItem& item : m_BallBounceItem) item.SetOverFence(false);
-    if (rest_.ended) FinishRest();
+    if (foul) {
+        // What MarkFoulAndFence does to a foul; the flights made later are cleared as they are made.
+        rest_.foul = true;
+        for (BallBounceItem& item : m_BallBounceItem) item.SetOverFence(false);
+    } else if (WideFirstFlight()) {
+        // MarkFoulAndFence's scan goes on as the flights are made. Until it finds a landing it may
+        // mark, the flights made stay unmarked whatever follows them.
+        rest_.scanning = true;
+        ScanOutFence(rest_.scan, rest_.flights);
+        if (rest_.scan.index != -1) Finish();
+    }
+    if (restOwed_ && rest_.ended) FinishRest();
     KeepLaunch(key, rest_);
     return true;
 }
@@ -210,16 +226,32 @@ void BallPhysics::MakeFlights(int count) const {
     auto& self = const_cast<BallPhysics&>(*this);
     while (!rest_.ended && rest_.flights < count) {
         const int made = rest_.flights;
-        self.NextFlight(self.rest_, false);
-        if (!deciding_) {
+        self.NextFlight(self.rest_, rest_.thrown);
+        if (deciding_) continue;
+        if (rest_.foul) {
             for (int i = made; i < rest_.flights; ++i) self.m_BallBounceItem[i].SetOverFence(false);
         }
+        if (rest_.scanning) {
+            self.ScanOutFence(self.rest_.scan, rest_.flights);
+            // Which landing is marked, if any, only the last one tells.
+            if (rest_.scan.index != -1) count = kFlightCount + 1;
+        }
     }
-    if (rest_.ended && !deciding_) self.FinishRest();
+    if (deciding_) return;
+    // A fair path's flights made may carry marks; those not made start past the live time, which
+    // the follow makes the whole path before reaching.
+    if (rest_.ended)
+        self.FinishRest();
+    else
+        self.FindDeadLine();
 }
 
 void BallPhysics::FinishRest() {
     restOwed_ = false;
+    if (rest_.scanning) {
+        ScanOutFence(rest_.scan, kFlightCount);
+        MarkOutFence(rest_.scan);
+    }
     RollChain(rest_);
     asked_.known = false;
     FindDeadLine();
@@ -351,23 +383,10 @@ float BallPhysics::BouncePower(const BallBounceItem& S, const Chain& c) {
 void BallPhysics::MarkFoulAndFence() {
     if (Zelt::BallUtility::CheckFoulBall(this, -1)) {
         for (BallBounceItem& item : m_BallBounceItem) item.SetOverFence(false);
-    } else if (const BallBounceItem& first = m_BallBounceItem[0];
-               first.IsUsed && (first.GetImpactLRDegree() > 45.0f || first.GetImpactLRDegree() < -45.0f)) {
-        bool foulSeen = false, lastOffFloor = false;
-        int index = -1;
-        for (int i = 1; i < kFlightCount; ++i) {
-            if (!m_BallBounceItem[i].IsUsed) continue;
-            foulSeen |= Zelt::BallUtility::CheckFoulBall(this, i);
-            // Before the first foul landing nothing is marked, wherever the ball came down.
-            if (!foulSeen) continue;
-            const bool onFloor = Zelt::BallUtility::IsFloor(m_BallBounceItem[i].GetImpactPos());
-            lastOffFloor = lastOffFloor && !onFloor;
-            if (!onFloor) {
-                if (index == -1) index = i;
-                lastOffFloor = true;
-            }
-        }
-        if (index >= 1 && foulSeen && lastOffFloor) m_BallBounceItem[index].SetOutFence(true);
+    } else if (WideFirstFlight()) {
+        OutScan scan;
+        ScanOutFence(scan, kFlightCount);
+        MarkOutFence(scan);
     }
     BallBounceItem& first = m_BallBounceItem[0];
     const BallBounceItem& second = m_BallBounceItem[1];
@@ -375,6 +394,31 @@ void BallPhysics::MarkFoulAndFence() {
         first.SetOverFence(true);
         first.SetHomeRunTime(second.GetOverFenceTime());
     }
+}
+
+bool BallPhysics::WideFirstFlight() const {
+    const BallBounceItem& first = m_BallBounceItem[0];
+    return first.IsUsed && (first.GetImpactLRDegree() > 45.0f || first.GetImpactLRDegree() < -45.0f);
+}
+
+void BallPhysics::ScanOutFence(OutScan& s, int count) {
+    for (; s.next < count; ++s.next) {
+        const BallBounceItem& S = m_BallBounceItem[s.next];
+        if (!S.IsUsed) continue;
+        s.foulSeen |= Zelt::BallUtility::CheckFoulBall(this, s.next);
+        // Before the first foul landing nothing is marked, wherever the ball came down.
+        if (!s.foulSeen) continue;
+        const bool onFloor = Zelt::BallUtility::IsFloor(S.GetImpactPos());
+        s.lastOffFloor = s.lastOffFloor && !onFloor;
+        if (!onFloor) {
+            if (s.index == -1) s.index = s.next;
+            s.lastOffFloor = true;
+        }
+    }
+}
+
+void BallPhysics::MarkOutFence(const OutScan& s) {
+    if (s.index >= 1 && s.foulSeen && s.lastOffFloor) m_BallBounceItem[s.index].SetOutFence(true);
 }
 
 void BallPhysics::RollChain(Chain& c) {
@@ -600,10 +644,11 @@ Vector3 BallPhysics::GetYPos(int index, float fHeight, float& fTime) const {
     return S ? S->GetYPos(fHeight, fTime) : Vector3{};
 }
 
-// Of a foul's path no segment is marked over or out of the fence, made yet or not: these two need
+// Of a foul's path no segment is marked over or out of the fence, made yet or not: these two make
 // none of its later segments.
 bool BallPhysics::IsOverFence(int& index) const {
     for (index = 0; index < kFlightCount; ++index) {
+        if (!(restOwed_ && rest_.foul)) Reach(index);
         if (m_BallBounceItem[index].IsUsed && m_BallBounceItem[index].IsOverFence()) return true;
     }
     index = -1;
@@ -612,6 +657,7 @@ bool BallPhysics::IsOverFence(int& index) const {
 
 bool BallPhysics::IsOutSideFenceAfterFair(int& index) const {
     for (index = 0; index < kFlightCount; ++index) {
+        if (!(restOwed_ && rest_.foul)) Reach(index);
         if (m_BallBounceItem[index].IsUsed && m_BallBounceItem[index].IsOutFence()) return true;
     }
     index = -1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -53,8 +54,8 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // A launch from cleared segments (Initialize) given exactly what one of the last few such launches
 // was given, against the same colliders, takes the path that launch made instead of computing it
 // again: the segments it reached, as it left them, and the rest as they are.
-// A batted foul's later segments are made only when a query reaches them: a foul is dead after a
-// moment, and its bounces in the stands cost more than the rest of its path. They are made against
+// A launch from cleared segments makes its later segments only when a query reaches them: a foul
+// is dead after a moment, and a throw is mostly caught in its first flight. They are made against
 // the colliders and tables as they are then, which stay as the launch had them through a play.
 class BallPhysics : public engine::Component {
   public:
@@ -91,8 +92,18 @@ class BallPhysics : public engine::Component {
     // Advances the path clock by one simulation step, moves the ball's object, raises the events.
     // Inline: it runs every step, and most steps have no ball in flight.
     void UpdatePosition(float deltaTime) {
+        if (restingSteps_ != 0) SettleClock();
         m_fCurAliveTime += deltaTime;
         if (m_bActive) Follow(deltaTime);
+    }
+    // `steps` steps of `step` seconds with the ball at rest, which only advance the clock: added
+    // when it is next read or stepped, by the same additions in the same order. Nothing in a
+    // match reads it.
+    void CountRestingSteps(int steps, float step) {
+        if (restingSteps_ != 0 && std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(restingStep_))
+            SettleClock();
+        restingStep_ = step;
+        restingSteps_ += steps;
     }
 
     // Position at path time fTime; the final point past the end; the zero vector before 0 or
@@ -112,13 +123,19 @@ class BallPhysics : public engine::Component {
     // GetLiveTime() >= fTime, without making a foul's later segments when those made reach past it.
     bool LastsUntil(float fTime) const;
     float GetActionTime() const { return m_fActionTime; }
-    float GetCurAliveTime() const { return m_fCurAliveTime; }
+    float GetCurAliveTime() const {
+        if (restingSteps_ != 0) SettleClock();
+        return m_fCurAliveTime;
+    }
     void SetLiveTime(float t) {
         Finish();
         m_fLiveTime = t;
     }
     void SetActionTime(float t) { m_fActionTime = t; }
-    void SetCurAliveTime(float t) { m_fCurAliveTime = t; }
+    void SetCurAliveTime(float t) {
+        restingSteps_ = 0;
+        m_fCurAliveTime = t;
+    }
     bool IsActive() const { return m_bActive; }
     bool IsImpacted() const { return m_bImpacted; }
     float GetMass() const { return m_fMass; }
@@ -184,7 +201,6 @@ class BallPhysics : public engine::Component {
     bool m_bActive = false;
     float m_fLiveTime = 0;
     float m_fActionTime = 0;
-    float m_fCurAliveTime = 0;
     BallReportCallBack m_ReportCallback;
     bool m_bImpacted = false;
     bool m_bRepHomerun = false;
@@ -196,10 +212,23 @@ class BallPhysics : public engine::Component {
     float m_fSlicePoint = 0;
 
   private:
+    void SettleClock() const;
+    mutable float m_fCurAliveTime = 0;
+    mutable int restingSteps_ = 0;
+    float restingStep_ = 0;
+
     // Written only by Initialize and launches, which keep the dead line below in step.
     std::array<BallBounceItem, kFlightCount> m_BallBounceItem;
     std::array<BallRollItem, kRollCount> m_BallRollItem;
 
+    // MarkFoulAndFence's look at the landings after the first, flight by flight: from the first
+    // foul landing on, the first landing off the floor is marked out of the fence when the last one
+    // is off the floor too.
+    struct OutScan {
+        int next = 1;  // the flight looked at next
+        bool foulSeen = false, lastOffFloor = false;
+        int index = -1;  // the first landing off the floor from the first foul one on
+    };
     struct Chain {
         engine::Vector3 P;
         engine::Quaternion R;
@@ -211,6 +240,11 @@ class BallPhysics : public engine::Component {
         // The launch's settings its later segments are made with, whatever is set after it.
         float mass = 0, drag = 0, minPower = 1, maxPower = 0, steepness = 0;
         bool newBound = true, newAirResist = true;
+        bool thrown = false;
+        // How the flights made after the judging are marked: a foul's over-the-fence marks are
+        // cleared; those of a fair path whose first flight turns wider than 45 degrees are scanned.
+        bool foul = false, scanning = false;
+        OutScan scan{};
     };
     // Every input a launch's path is made from, bit for bit: the force and kind, the launch inputs,
     // the constants, what a throw's first flight keeps of the batted-ball drag when it reads it, and
@@ -227,7 +261,7 @@ class BallPhysics : public engine::Component {
         std::array<BallRollItem, kRollCount> rollItems;
         float liveTime = 0, fenceImpactTime = -1, fenceImpactForce = 0;
         bool fenceForceSet = false;
-        bool owed = false;  // a foul's path made part way; `rest` goes on from there
+        bool owed = false;  // a path made part way; `rest` goes on from there
         Chain rest;
     };
 
@@ -245,9 +279,13 @@ class BallPhysics : public engine::Component {
     bool FlightChain(Chain& c, bool bThrowBall);
     float BouncePower(const BallBounceItem& S, const Chain& c);
     void MarkFoulAndFence();
+    bool WideFirstFlight() const;
+    // Looks at the flights from s.next up to `count`.
+    void ScanOutFence(OutScan& s, int count);
+    void MarkOutFence(const OutScan& s);
     void RollChain(Chain& c);
-    bool MakeHitPathLazily(const LaunchKey& key, Chain& chain);
-    // Makes the owed flights up to `count` of them; once they end, the rest of the foul's path.
+    bool MakePathLazily(const LaunchKey& key, Chain& chain);
+    // Makes the owed flights up to `count` of them; once they end, the rest of the path.
     void MakeFlights(int count) const;
     void FinishRest();
     // Flight segment `index` as the whole path has it.
@@ -267,9 +305,10 @@ class BallPhysics : public engine::Component {
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;
-    // A batted ball's path is owed from rest_ on: a foul (its over-the-fence marks all clear and
-    // none marked out of the fence) or, while deciding_, one whose foul is still being judged
-    // against the flights alone, as the full path judges it before its rolls are made.
+    // A path is owed from rest_ on: a foul (its over-the-fence marks all clear and none marked out
+    // of the fence), a fair path whose marks on the flights made are final, or, while deciding_,
+    // one whose foul is still being judged against the flights alone, as the full path judges it
+    // before its rolls are made.
     bool restOwed_ = false, deciding_ = false;
     Chain rest_;
     LaunchKey restKey_{};
@@ -280,7 +319,7 @@ class BallPhysics : public engine::Component {
     // When the segments make the ball dead: from the first flight's end (at or after it) when that
     // flight is over the fence, else after the earliest over-the-fence or out-of-fence time of the
     // later flights (never for none). The follow asks every step; the segments change only at a
-    // launch or Initialize.
+    // launch, Initialize, or when an owed path makes more of them.
     bool deadFromFirstEnd_ = false;
     float deadLine_ = INFINITY;
     // The last position asked for: the follow places the ball and the fielders then ask where it

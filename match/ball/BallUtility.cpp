@@ -41,8 +41,9 @@ bool BallUtility::CheckFoulBall(const BallPhysics* ball, int checkBoundIdx) {
         return false;
     }
     if (ball->GetImpactPosition(0).z < 0.0f) return true;
-    int overFence = -1;
-    if (ball->IsOverFence(overFence) && overFence == 0) return false;
+    // Over the fence on the first flight: fair, whatever the later flights hold.
+    if (const BallBounceItem* first = ball->GetBallBounceItem(0); first->IsUsed && first->IsOverFence())
+        return false;
     engine::Vector3 judging;
     if (checkBoundIdx < 0) {
         const float d = GetBasePos(Mechanism::MBaseType::Base1).magnitude();

@@ -429,6 +429,17 @@ TEST_F(BallManagerTest, StepsAtRestRunTheBallsClockAndALaunchIsFollowedFromItsFi
     steps(1, 0.01f);
     steps(3, 0.02f);
     EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    // Handed to the ball unread, then steps of another length.
+    steps(2, 0.02f);
+    mgr.ballPhysics();
+    steps(3, 0.01f);
+    mgr.ballPhysics();
+    steps(2, 0.01f);
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    mgr.ballPhysics()->CountRestingSteps(2, 0.03f);
+    mgr.ballPhysics()->CountRestingSteps(1, 0.02f);
+    expected += 0.03f, expected += 0.03f, expected += 0.02f;
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
     mgr.MakeThrowBall({20, 1.8f, 20}, {0, 0, -1}, 5, 4, true);
     expected = 0;
     steps(1, 0.02f);

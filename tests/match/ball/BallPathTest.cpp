@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -944,10 +946,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"ThrowOverTheTopIntoAWall", 25.0f, 120.0f, 0.0f, true, ReachCase::Landing, -0.3f, true}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
-// A foul's path answers every query as the path made whole at its launch does, whatever is asked
-// first: the flights it has not made yet, its rolls, its end, a follow to the end, or a relaunch
-// that takes it again before it is made whole.
-bool LaunchFoul(BallPhysics* ball) { return testsupport::LaunchBall(ball, 30.0f, 30.0f, 60.0f); }
+// A path made part way at its launch answers every query as the path made whole at its launch
+// does, whatever is asked first: the flights it has not made yet, its rolls, its end, a follow to
+// the end, or a relaunch that takes it again before it is made whole. So for a foul, for a throw,
+// and for a fair ball whose marks wait on its later flights.
+struct OwedPath {
+    const char* name;
+    enum World { Open, FoulStands, WallBehind, LowFence } world;
+    bool (*launch)(BallPhysics* ball);
+    bool foul;
+    int overFence, outFence;  // the flight marked, -1 for none
+};
 
 using Answers = std::vector<uint32_t>;
 
@@ -955,53 +964,93 @@ void Add(Answers& a, float v) { a.push_back(std::bit_cast<uint32_t>(v)); }
 void Add(Answers& a, Vector3 p) { Add(a, p.x), Add(a, p.y), Add(a, p.z); }
 void Add(Answers& a, const Answers& more) { a.insert(a.end(), more.begin(), more.end()); }
 
-struct FoulCase {
+struct FirstAsked {
     const char* name;
-    Answers (*ask)(BallPhysics& ball);
+    Answers (*ask)(BallPhysics& ball, const OwedPath& path);
 };
 
-class BallFoul : public BallPath, public ::testing::WithParamInterface<FoulCase> {
+// Launched again over its own path, not cleared: made whole at once.
+bool Relaunch(BallPhysics& ball) {
+    const bool thrown = ball.GetBallBounceItem(0)->AirResistDecreaseThrowBall > 0.0f;
+    return thrown ? ball.AddForce(ball.m_fForce, true, true)
+                  : ball.AddForce(ball.GetOrigForce(), false, false);
+}
+
+class BallOwed : public BallPath, public ::testing::WithParamInterface<std::tuple<OwedPath, FirstAsked>> {
   protected:
     void SetUp() override {
         BallPath::SetUp();
         Ground();
-        // Stands in foul ground: the bounce after the first landing meets them, over a checker
-        // its foul leaves unmarked.
-        WallAt(34.0f, 30.0f);
-        CheckerAt(32.5f, 0.0f);
+        switch (path().world) {
+            case OwedPath::Open:
+                break;
+            // Stands in foul ground: the bounce after the first landing meets them, over a checker
+            // its foul leaves unmarked.
+            case OwedPath::FoulStands:
+                WallAt(34.0f, 30.0f);
+                CheckerAt(32.5f, 0.0f);
+                break;
+            // Far out: what lies on this side of it is off the floor as the outfield sees it.
+            case OwedPath::WallBehind:
+                WallAt(50.0f, 5.0f);
+                break;
+            case OwedPath::LowFence:
+                WallAt(72.0f, 0.3f);
+                CheckerAt(72.0f, 0.3f);
+                break;
+        }
     }
-    // Launched again over its own path, not cleared: made whole at once.
+    const OwedPath& path() const { return std::get<0>(GetParam()); }
+    // A ball whose reports are heard with the path time each comes at.
+    BallPhysics* Heard() {
+        BallPhysics* ball = Ball();
+        ball->SetReportFunction([this, ball](ObjectReportType type) {
+            heard.push_back(static_cast<uint32_t>(type));
+            heard.push_back(std::bit_cast<uint32_t>(ball->GetActionTime()));
+        });
+        return ball;
+    }
     BallPhysics* Whole() {
-        BallPhysics* whole = Ball();
-        EXPECT_TRUE(LaunchFoul(whole));
-        EXPECT_TRUE(whole->AddForce(whole->GetOrigForce(), false, false));
+        BallPhysics* whole = Heard();
+        EXPECT_TRUE(path().launch(whole));
+        EXPECT_TRUE(Relaunch(*whole));
         return whole;
     }
+    Answers heard;
 };
 
-TEST_P(BallFoul, AnswersAsThePathMadeWhole) {
+TEST_P(BallOwed, AnswersAsThePathMadeWhole) {
     BallPhysics* whole = Whole();
-    ASSERT_TRUE(Zelt::BallUtility::CheckFoulBall(whole, -1));
+    ASSERT_EQ(Zelt::BallUtility::CheckFoulBall(whole, -1), path().foul);
     ASSERT_GE(UsedFlights(*whole), 3);
-    ASSERT_TRUE(whole->GetBallBounceItem(1)->GetFenceCollision()) << "a later flight meets the stands";
-    reports.clear();
-    const Answers expected = GetParam().ask(*Whole());
-    const std::vector<ObjectReportType> expectedReports = std::exchange(reports, {});
+    int index = -1;
+    EXPECT_EQ(whole->IsOverFence(index), path().overFence >= 0);
+    EXPECT_EQ(index, path().overFence);
+    EXPECT_EQ(whole->IsOutSideFenceAfterFair(index), path().outFence >= 0);
+    EXPECT_EQ(index, path().outFence);
+    heard.clear();
+    const FirstAsked& first = std::get<1>(GetParam());
+    const Answers expected = first.ask(*Whole(), path());
+    const Answers expectedReports = std::exchange(heard, {});
 
-    BallPhysics* ball = Ball();
-    ASSERT_TRUE(LaunchFoul(ball));
-    reports.clear();
-    EXPECT_EQ(GetParam().ask(*ball), expected);
-    EXPECT_EQ(reports, expectedReports);
-    std::vector<ObjectReportType> followed = std::exchange(reports, {});
+    BallPhysics* ball = Heard();
+    ASSERT_TRUE(path().launch(ball));
+    heard.clear();
+    EXPECT_EQ(first.ask(*ball, path()), expected);
+    EXPECT_EQ(heard, expectedReports);
+    Answers followed = std::exchange(heard, {});
     // What the first flight answers first, then what takes the rest.
     for (float t : {0.0f, 0.3f, 1.0f}) EXPECT_EQ(ball->GetPosition(t), whole->GetPosition(t)) << t;
     EXPECT_EQ(Bits(*ball->GetBallBounceItem(0)), Bits(*whole->GetBallBounceItem(0)));
-    int index = 0;
-    EXPECT_FALSE(ball->IsOverFence(index));
-    EXPECT_FALSE(ball->IsOutSideFenceAfterFair(index));
     EXPECT_TRUE(ball->LastsUntil(0.5f));
+    // The second flight as it stands when made, before anything asks of the later ones.
     EXPECT_EQ(Bits(*ball->GetBallBounceItem(1)), Bits(*whole->GetBallBounceItem(1)));
+    int wholeIndex = -1;
+    EXPECT_EQ(ball->IsOverFence(index), whole->IsOverFence(wholeIndex));
+    EXPECT_EQ(index, wholeIndex);
+    EXPECT_EQ(ball->IsOutSideFenceAfterFair(index), whole->IsOutSideFenceAfterFair(wholeIndex));
+    EXPECT_EQ(index, wholeIndex);
+    EXPECT_EQ(ball->GetOverFenseTime(), whole->GetOverFenseTime());
     for (float t : {2.5f, 4.0f, 8.0f, 30.0f, -1.0f})
         EXPECT_EQ(ball->GetPosition(t), whole->GetPosition(t)) << t;
     for (float z : {5.0f, 27.0f, 60.0f, 90.0f, 500.0f})
@@ -1014,41 +1063,72 @@ TEST_P(BallFoul, AnswersAsThePathMadeWhole) {
     for (int i = 0; i < BallPhysics::kRollCount; ++i)
         EXPECT_EQ(Bits(*ball->GetBallRollItem(i)), Bits(*whole->GetBallRollItem(i))) << "roll " << i;
     Follow(ball, 0.02f);
-    followed.insert(followed.end(), reports.begin(), reports.end());
-    reports.clear();
+    followed.insert(followed.end(), heard.begin(), heard.end());
+    heard.clear();
     Follow(whole, 0.02f);
-    EXPECT_EQ(followed, reports);
+    EXPECT_EQ(followed, heard);
     EXPECT_EQ(ball->GetPosition(), whole->GetPosition());
 }
 
-Answers NothingMore(BallPhysics&) { return {}; }
-Answers ItsEnd(BallPhysics& b) {
+const OwedPath kOwedPaths[] = {
+    {"AFoul", OwedPath::FoulStands,
+     [](BallPhysics* b) { return testsupport::LaunchBall(b, 30.0f, 30.0f, 60.0f); }, true, -1, -1},
+    {"AThrow", OwedPath::Open,
+     [](BallPhysics* b) {
+         return testsupport::LaunchBall(b, 30.0f, 5.0f, 0.0f, {0, 1, 0}, true);
+     },
+     false, -1, -1},
+    // From short toward first base: its landings are looked at for the out-of-the-fence mark.
+    {"AWideThrow", OwedPath::Open,
+     [](BallPhysics* b) {
+         return testsupport::LaunchBall(b, 20.0f, 5.0f, 100.0f, {-10, 1, 30}, true);
+     },
+     false, -1, -1},
+    // Bouncing on into foul ground, off the floor.
+    {"AWideThrowOutOfTheFence", OwedPath::WallBehind,
+     [](BallPhysics* b) {
+         return testsupport::LaunchBall(b, 30.0f, 5.0f, 120.0f, {-20, 1, 40}, true);
+     },
+     false, -1, 1},
+    // Its first bounce hops a low fence through the checker on it.
+    {"AFairBounceOverTheFence", OwedPath::LowFence,
+     [](BallPhysics* b) { return testsupport::LaunchBall(b, 35.0f, 20.0f); }, false, 1, -1},
+};
+
+Answers NothingMore(BallPhysics&, const OwedPath&) { return {}; }
+Answers ItsEnd(BallPhysics& b, const OwedPath&) {
     Answers a;
     Add(a, b.GetLiveTime());
     return a;
 }
-Answers ALatePosition(BallPhysics& b) {
+Answers ALatePosition(BallPhysics& b, const OwedPath&) {
     Answers a;
     Add(a, b.GetPosition(3.0f));
     return a;
 }
-Answers AFarDistance(BallPhysics& b) {
+Answers AFarDistance(BallPhysics& b, const OwedPath&) {
     Answers a;
     Add(a, b.GetZPosTime(80.0f));
     return a;
 }
-Answers LaterFlights(BallPhysics& b) {
+Answers LaterFlights(BallPhysics& b, const OwedPath&) {
     Answers a = Bits(*b.GetBallBounceItem(2));
     Add(a, Bits(*b.GetBallBounceItem(BallPhysics::kFlightCount - 1)));
     return a;
 }
-Answers ARoll(BallPhysics& b) { return Bits(*b.GetBallRollItem(0)); }
-Answers TheFenceContact(BallPhysics& b) {
+Answers ARoll(BallPhysics& b, const OwedPath&) { return Bits(*b.GetBallRollItem(0)); }
+Answers TheFenceContact(BallPhysics& b, const OwedPath&) {
     Answers a;
     Add(a, b.GetFenceImpactPos());
     return a;
 }
-Answers AFollowToItsEnd(BallPhysics& b) {
+Answers TheFenceMarks(BallPhysics& b, const OwedPath&) {
+    int over = -1, out = -1;
+    Answers a{b.IsOverFence(over), b.IsOutSideFenceAfterFair(out)};
+    a.push_back(static_cast<uint32_t>(over)), a.push_back(static_cast<uint32_t>(out));
+    return a;
+}
+Answers AFollowToItsEnd(BallPhysics& b, const OwedPath&) {
     Answers a;
     for (int i = 0; i < 10000 && b.IsActive(); ++i) {
         b.UpdatePosition(0.02f);
@@ -1056,8 +1136,14 @@ Answers AFollowToItsEnd(BallPhysics& b) {
     }
     return a;
 }
+// The follow goes on through a later flight made before it gets there.
+Answers AFollowAfterALatePosition(BallPhysics& b, const OwedPath& path) {
+    Answers a = ALatePosition(b, path);
+    Add(a, AFollowToItsEnd(b, path));
+    return a;
+}
 // As the ball's manager asks each frame.
-Answers AFollowAskingIfItLasts(BallPhysics& b) {
+Answers AFollowAskingIfItLasts(BallPhysics& b, const OwedPath&) {
     Answers a;
     for (int i = 0; i < 10000 && b.IsActive(); ++i) {
         b.UpdatePosition(0.02f);
@@ -1066,30 +1152,36 @@ Answers AFollowAskingIfItLasts(BallPhysics& b) {
     }
     return a;
 }
-Answers ARelaunchTakingIt(BallPhysics& b) {
-    Answers a{LaunchFoul(&b)};
+Answers ARelaunchTakingIt(BallPhysics& b, const OwedPath& path) {
+    Answers a{path.launch(&b)};
     Add(a, b.GetPosition(0.5f));
     return a;
 }
-Answers ARelaunchAfterItWasMadeWhole(BallPhysics& b) {
+Answers ARelaunchAfterItWasMadeWhole(BallPhysics& b, const OwedPath& path) {
     Answers a;
     Add(a, b.GetLiveTime());
-    a.push_back(LaunchFoul(&b));
+    a.push_back(path.launch(&b));
     return a;
 }
-Answers ALaunchOverIt(BallPhysics& b) { return {b.AddForce(b.GetOrigForce(), false, false)}; }
+Answers ALaunchOverIt(BallPhysics& b, const OwedPath&) { return {Relaunch(b)}; }
 
 INSTANTIATE_TEST_SUITE_P(
-    FirstAsked, BallFoul,
-    ::testing::Values(FoulCase{"NothingMore", NothingMore}, FoulCase{"ItsEnd", ItsEnd},
-                      FoulCase{"ALatePosition", ALatePosition}, FoulCase{"AFarDistance", AFarDistance},
-                      FoulCase{"LaterFlights", LaterFlights}, FoulCase{"ARoll", ARoll},
-                      FoulCase{"TheFenceContact", TheFenceContact},
-                      FoulCase{"AFollowToItsEnd", AFollowToItsEnd},
-                      FoulCase{"AFollowAskingIfItLasts", AFollowAskingIfItLasts},
-                      FoulCase{"ARelaunchTakingIt", ARelaunchTakingIt},
-                      FoulCase{"ARelaunchAfterItWasMadeWhole", ARelaunchAfterItWasMadeWhole},
-                      FoulCase{"ALaunchOverIt", ALaunchOverIt}),
-    [](const ::testing::TestParamInfo<FoulCase>& info) { return info.param.name; });
+    Paths, BallOwed,
+    ::testing::Combine(
+        ::testing::ValuesIn(kOwedPaths),
+        ::testing::Values(FirstAsked{"NothingMore", NothingMore}, FirstAsked{"ItsEnd", ItsEnd},
+                          FirstAsked{"ALatePosition", ALatePosition},
+                          FirstAsked{"AFarDistance", AFarDistance}, FirstAsked{"LaterFlights", LaterFlights},
+                          FirstAsked{"ARoll", ARoll}, FirstAsked{"TheFenceContact", TheFenceContact},
+                          FirstAsked{"TheFenceMarks", TheFenceMarks},
+                          FirstAsked{"AFollowToItsEnd", AFollowToItsEnd},
+                          FirstAsked{"AFollowAfterALatePosition", AFollowAfterALatePosition},
+                          FirstAsked{"AFollowAskingIfItLasts", AFollowAskingIfItLasts},
+                          FirstAsked{"ARelaunchTakingIt", ARelaunchTakingIt},
+                          FirstAsked{"ARelaunchAfterItWasMadeWhole", ARelaunchAfterItWasMadeWhole},
+                          FirstAsked{"ALaunchOverIt", ALaunchOverIt})),
+    [](const ::testing::TestParamInfo<std::tuple<OwedPath, FirstAsked>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
