@@ -245,7 +245,9 @@ void ActorAnimation::DropUntakenMoves(engine::Animator& target) {
                 untakenMoves_->push_back(i);
         }
     }
-    for (int i : *untakenMoves_) target.SetBoolAt(i, false);
+    // Clearing a trigger that is not set changes nothing, not even the animator's change count.
+    for (int i : *untakenMoves_)
+        if (target.GetBoolAt(i)) target.SetBoolAt(i, false);
 }
 
 int ActorAnimation::ResetIndex(const engine::Animator& target, ResetParameter parameter) {
