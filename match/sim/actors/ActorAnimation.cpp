@@ -178,6 +178,11 @@ bool ActorAnimation::Refresh(bool) {
 void ActorAnimation::ResetStateMachine() {
     if (!animator_) return;
     const uint64_t set = animator_->behaviourSet();
+    // The same behaviour objects (the set), not made afresh from the controller since (the bindings),
+    // and no actor has handed any behaviour over since: each still serves this actor.
+    if (served_ && served_->set == set && served_->bindings == animator_->bindings() &&
+        served_->handOvers == PlayerStateMachineBase::HandOvers())
+        return;
     if (stateMachinesSet_ != set) {
         constexpr size_t kKept = 4;
         auto kept = std::find_if(keptStateMachines_.begin(), keptStateMachines_.end(),
@@ -191,6 +196,7 @@ void ActorAnimation::ResetStateMachine() {
         stateMachinesSet_ = set;
     }
     for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor);
+    served_ = Served{animator_->bindings(), set, PlayerStateMachineBase::HandOvers()};
 }
 
 void ActorAnimation::SetRuntimeAnimation() {
@@ -387,6 +393,7 @@ void ActorAnimation::Remove() {
     stateMachines_.clear();
     stateMachinesSet_.reset();
     keptStateMachines_.clear();
+    served_.reset();
     forcedStates_.clear();
     actor = nullptr;
     actorObject.Reset();
