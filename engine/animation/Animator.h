@@ -100,6 +100,11 @@ class Animator : public Component, public Authored {
     void SetFloatAt(int index, float value);
     void SetIntegerAt(int index, int value);
     void SetBoolAt(int index, bool value);
+    // The bool or trigger at the index, false when this controller has neither there.
+    bool GetBoolAt(int index) const {
+        const int i = Held(index, AnimatorControllerParameterType::Bool, true);
+        return i != AnimatorController::kNone && values_[i].b;
+    }
     // The controller's parameters in declaration order, with their kind and defaults.
     int parameterCount() const;
     const AnimatorControllerParameter& GetParameter(int index) const;

@@ -178,6 +178,11 @@ bool ActorAnimation::Refresh(bool) {
 void ActorAnimation::ResetStateMachine() {
     if (!animator_) return;
     const uint64_t set = animator_->behaviourSet();
+    // The same behaviour objects (the set), not made afresh from the controller since (the bindings),
+    // and no actor has handed any behaviour over since: each still serves this actor.
+    if (served_ && served_->set == set && served_->bindings == animator_->bindings() &&
+        served_->handOvers == PlayerStateMachineBase::HandOvers())
+        return;
     if (stateMachinesSet_ != set) {
         constexpr size_t kKept = 4;
         auto kept = std::find_if(keptStateMachines_.begin(), keptStateMachines_.end(),
@@ -191,6 +196,7 @@ void ActorAnimation::ResetStateMachine() {
         stateMachinesSet_ = set;
     }
     for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor);
+    served_ = Served{animator_->bindings(), set, PlayerStateMachineBase::HandOvers()};
 }
 
 void ActorAnimation::SetRuntimeAnimation() {
@@ -245,7 +251,9 @@ void ActorAnimation::DropUntakenMoves(engine::Animator& target) {
                 untakenMoves_->push_back(i);
         }
     }
-    for (int i : *untakenMoves_) target.SetBoolAt(i, false);
+    // Clearing a trigger that is not set changes nothing, not even the animator's change count.
+    for (int i : *untakenMoves_)
+        if (target.GetBoolAt(i)) target.SetBoolAt(i, false);
 }
 
 int ActorAnimation::ResetIndex(const engine::Animator& target, ResetParameter parameter) {
@@ -385,6 +393,7 @@ void ActorAnimation::Remove() {
     stateMachines_.clear();
     stateMachinesSet_.reset();
     keptStateMachines_.clear();
+    served_.reset();
     forcedStates_.clear();
     actor = nullptr;
     actorObject.Reset();

@@ -98,6 +98,15 @@ class ActorAnimation {
     std::vector<PlayerStateMachineBase*> stateMachines_;
     std::optional<uint64_t> stateMachinesSet_;
     std::vector<std::pair<uint64_t, std::vector<PlayerStateMachineBase*>>> keptStateMachines_;
+    // At this actor's last ResetStateMachine: the animator's binding count and behaviour set, and the
+    // count of behaviour hand-overs of every actor just after it (an actor shown at once after it is
+    // made would hand its behaviours over a second time).
+    struct Served {
+        uint32_t bindings = 0;
+        uint64_t set = 0;
+        uint64_t handOvers = 0;
+    };
+    std::optional<Served> served_;
     // Every pitch resets the same parameters on all 13 actors: their indexes in the controller graph
     // played now, by ResetParameter, kept until the actor plays another graph.
     const engine::AnimatorController* resetGraph_ = nullptr;

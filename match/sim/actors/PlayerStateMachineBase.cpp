@@ -10,6 +10,18 @@
 #include "match/sim/core/CalculateUtility.h"
 
 namespace Zelt::Mechanism {
+namespace {
+
+thread_local uint64_t handOvers = 0;
+
+}  // namespace
+
+void PlayerStateMachineBase::Initialize(Actor* actor) {
+    _actor = actor;
+    ++handOvers;
+}
+
+uint64_t PlayerStateMachineBase::HandOvers() { return handOvers; }
 
 PlayerStateMachineBase::PlayerStateMachineBase(std::string hashPath)
     : m_nStateMachineHash(engine::Animator::StringToHash(hashPath)),

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,11 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     PlayerStateMachineBase() = default;
     explicit PlayerStateMachineBase(std::string hashPath);
 
-    virtual void Initialize(Actor* actor) { _actor = actor; }
+    // An override calls this one, which counts the hand-over.
+    virtual void Initialize(Actor* actor);
+    // The thread's count of Initialize calls on any behaviour: while it stands, no behaviour has
+    // been handed another actor.
+    static uint64_t HandOvers();
 
     // "{machine path}.{szPath}".
     std::string GetHashPath(std::string_view szPath) const;

@@ -98,8 +98,14 @@ TEST_F(Parameters, AnIndexFoundOnceWritesItsParameterAndNoOther) {
     EXPECT_EQ(a->GetInteger("n"), INT_MIN);
     EXPECT_FALSE(a->GetBool("b"));
     EXPECT_TRUE(a->GetBool("t"));
+    EXPECT_TRUE(a->GetBoolAt(t));
+    a->SetBoolAt(b, true);
+    EXPECT_TRUE(a->GetBoolAt(b));
+    for (int index : {f, n, -1, 5, INT_MAX}) EXPECT_FALSE(a->GetBoolAt(index)) << index;
+    a->SetBoolAt(b, false);
     a->SetBoolAt(t, false);
     EXPECT_FALSE(a->GetBool("t"));
+    EXPECT_FALSE(a->GetBoolAt(t));
 
     engine::LogCapture log;
     EXPECT_EQ(a->ParameterIndex("missing", Kind::Int), engine::AnimatorController::kNone);

@@ -198,6 +198,53 @@ TEST_F(ActorAnimationTest, ARefreshInitializesTheBehavioursBoundNow) {
     }
 }
 
+// A showing right after a refresh hands nothing over again, unless something came between that
+// could have left a behaviour serving another actor or none.
+TEST_F(ActorAnimationTest, AShowingHandsTheBehavioursOverAgainOnlyWhenTheyMayServeAnother) {
+    struct Case {
+        const char* name;
+        bool otherActor;  // another actor on the same object is refreshed between
+        bool rebound;     // the animator goes to another controller and back, taking its behaviours back
+        bool handedOff;   // a behaviour is handed to none directly
+    };
+    const std::vector<Case> cases = {
+        {"nothing between", false, false, false},
+        {"another actor on the object", true, false, false},
+        {"bound again to its controller", false, true, false},
+        {"a behaviour handed to none", false, false, true},
+    };
+    engine::Resources::AddText("Test/Between",
+                               R"({"layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* go = Character();
+        Actor* actor = Make(P::ePP_BATTER, go, id++);
+        engine::Animator* animator = actor->animator();
+        const std::vector<FixtureBehaviour*> bound = animator->GetBehaviours<FixtureBehaviour>();
+        ASSERT_FALSE(bound.empty());
+        actor->actorAnim->Refresh(false);
+        if (c.otherActor) {
+            Actor* other = Make(P::ePP_RUNNER_1B, go, id++);
+            other->actorAnim->Refresh(false);
+            ASSERT_EQ(bound[0]->actor(), other);
+        }
+        if (c.rebound) {
+            const auto own = actor->actorAnim->animOverrideCtrl();
+            animator->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Between"));
+            animator->SetRuntimeAnimatorController(own);
+            ASSERT_EQ(animator->GetBehaviours<FixtureBehaviour>(), bound);
+            ASSERT_EQ(bound[0]->actor(), nullptr);
+        }
+        if (c.handedOff) bound[0]->Initialize(nullptr);
+        const uint64_t before = PlayerStateMachineBase::HandOvers();
+        actor->SetActive(true);
+        for (FixtureBehaviour* b : bound) EXPECT_EQ(b->actor(), actor);
+        const bool between = c.otherActor || c.rebound || c.handedOff;
+        EXPECT_EQ(PlayerStateMachineBase::HandOvers() != before, between);
+    }
+}
+
 // Behaviours of other types sit between the player's ones; each actor's player behaviours, and
 // those alone, are handed their actor, for the first animator bound and every one after it.
 TEST_F(ActorAnimationTest, OnlyPlayerBehavioursAreHandedTheirActor) {
