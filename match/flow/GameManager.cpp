@@ -8,6 +8,7 @@
 #include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameAct.h"
@@ -32,6 +33,7 @@
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/OffenseManager.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "match/situation/InningType.h"
@@ -154,9 +156,12 @@ void GameManager::Tick() {
     if (pause()) return;
     {
         Match::MatchPhases::Scope timed(MatchPhase::Simulation);
-        Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
-        events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Update, -1);
-        events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Update, -1);
+        // The frame's update goes to the defence and the offence directly: the event switches
+        // route Update to DUpdate and OUpdate and do nothing else for it.
+        if (Zelt::Mechanism::DefenseManager* defence = Zelt::Mechanism::Instance::DEFENSE_MANAGER())
+            defence->DUpdate();
+        if (Zelt::Mechanism::OffenseManager* offence = Zelt::Mechanism::Instance::OFFENSE_MANAGER())
+            offence->OUpdate();
         Zelt::Mechanism::Instance::UpdateActor();
     }
     if (ballMgr) {
