@@ -50,6 +50,12 @@ void UninstallAction(const Match::GameAction* action) {
     if (action && callbacks && callbacks->action == action) callbacks->SetAction(nullptr);
 }
 
+// The pause flag, read in every fixed step and frame without a call: mostly clear, it is read
+// first; the module type is a pure read.
+[[gnu::always_inline]] inline bool Paused(const GameManager& gm) {
+    return gm.gameInfo && gm.gameInfo->pause && !gm.isNetworkGame();
+}
+
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -153,7 +159,7 @@ void GameManager::Destroy() {
 }
 
 void GameManager::Tick() {
-    if (pause()) return;
+    if (Paused(*this)) return;
     {
         Match::MatchPhases::Scope timed(MatchPhase::Simulation);
         // The frame's update goes to the defence and the offence directly: the event switches
@@ -178,7 +184,7 @@ void GameManager::Tick() {
 }
 
 void GameManager::PhysicsTick() {
-    if (pause()) return;
+    if (Paused(*this)) return;
     // Most steps the ball rests and the step only counts toward its clock: not worth timing.
     if (ballMgr && !ballMgr->CountRestingStep(engine::Time::fixedDeltaTime())) {
         Match::MatchPhases::Scope timed(MatchPhase::Ball);
@@ -254,8 +260,7 @@ bool GameManager::isTieBreaking() const { return gameInfo && gameInfo->isTieBrea
 
 bool GameManager::isAllStar() const { return gameInfo && gameInfo->isAllStar; }
 
-// Asked every fixed step: the flag, mostly clear, first; the module type is a pure read.
-bool GameManager::pause() const { return gameInfo && gameInfo->pause && !isNetworkGame(); }
+bool GameManager::pause() const { return Paused(*this); }
 
 Match::Team* GameManager::attackTeam() const {
     return gameInfo->inningType() == InningType::Bottom ? homeTeam.get() : awayTeam.get();
