@@ -824,11 +824,26 @@ bool BasePlayModule::IsEnabledTurnEndThisStep() {
         keptTurnEnd.frame == engine::Time::frameCount() && engine::Time::inFixedTimeStep())
         return keptTurnEnd.enabled;
     const bool enabled = IsEnabledTurnEnd();
-    const bool keeps = gameMgr && engine::Time::inFixedTimeStep() &&
-                       engine::RoutineScheduler::RunningCount() == 0 &&
-                       !(gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get());
-    keptTurnEnd = {keeps, engine::Time::frameCount(), reports, enabled};
+    if (engine::Time::inFixedTimeStep())
+        KeepTurnEnd(enabled, engine::Time::frameCount());
+    else
+        keptTurnEnd = {};
     return enabled;
+}
+
+bool BasePlayModule::IsEnabledTurnEndBeforeFrame() const {
+    // From the planner to the coming frame's first fixed step only the starts of the components
+    // added since run (none reads or writes the play, the defence or the ball's path), and, in that
+    // step, what runs between two steps: the answer holds on the same terms.
+    const bool enabled = IsEnabledTurnEnd();
+    KeepTurnEnd(enabled, engine::Time::frameCount() + 1);
+    return enabled;
+}
+
+void BasePlayModule::KeepTurnEnd(bool enabled, int frame) const {
+    const bool keeps = gameMgr && engine::RoutineScheduler::RunningCount() == 0 &&
+                       !(gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get());
+    keptTurnEnd = {keeps, frame, gameMgr ? gameMgr->ballReports : 0, enabled};
 }
 
 bool BasePlayModule::IsEnabledTurnEnd() const {

@@ -169,6 +169,9 @@ class BasePlayModule : public Module {
     // IsEnabledTurnEnd for a play's fixed steps: a frame's later steps take its earlier step's
     // answer while nothing that could change it ran between them.
     bool IsEnabledTurnEndThisStep();
+    // IsEnabledTurnEnd for the frame planner, between two frames: the coming frame's first fixed
+    // step takes this answer as a later step takes an earlier one's.
+    bool IsEnabledTurnEndBeforeFrame() const;
     void SetState(GameStateType state, bool force = false);
     // The side is played on this device or by the computer.
     static bool JudgedHere(const Team* team);
@@ -209,14 +212,16 @@ class BasePlayModule : public Module {
     void SetupDefence();
 
     engine::Handle<engine::GameObject> invoker;
-    // The answer a fixed step of the frame gave, with the ball's report count then.
+    // The answer a fixed step of the frame (or the planner before it) gave, with the ball's report
+    // count then.
     struct KeptTurnEnd {
         bool valid = false;
         int frame = 0;
         std::uint64_t ballReports = 0;
         bool enabled = false;
     };
-    KeptTurnEnd keptTurnEnd;
+    mutable KeptTurnEnd keptTurnEnd;
+    void KeepTurnEnd(bool enabled, int frame) const;
 };
 
 }  // namespace Match

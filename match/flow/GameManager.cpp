@@ -8,6 +8,7 @@
 #include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameAct.h"
@@ -32,6 +33,7 @@
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/OffenseManager.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "match/situation/InningType.h"
@@ -46,6 +48,12 @@ namespace {
 void UninstallAction(const Match::GameAction* action) {
     Zelt::Mechanism::CallBackManager* callbacks = Zelt::Mechanism::Instance::CALLBACK_MANAGER();
     if (action && callbacks && callbacks->action == action) callbacks->SetAction(nullptr);
+}
+
+// The pause flag, read in every fixed step and frame without a call: mostly clear, it is read
+// first; the module type is a pure read.
+[[gnu::always_inline]] inline bool Paused(const GameManager& gm) {
+    return gm.gameInfo && gm.gameInfo->pause && !gm.isNetworkGame();
 }
 
 }  // namespace
@@ -151,12 +159,15 @@ void GameManager::Destroy() {
 }
 
 void GameManager::Tick() {
-    if (pause()) return;
+    if (Paused(*this)) return;
     {
         Match::MatchPhases::Scope timed(MatchPhase::Simulation);
-        Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
-        events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Update, -1);
-        events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Update, -1);
+        // The frame's update goes to the defence and the offence directly: the event switches
+        // route Update to DUpdate and OUpdate and do nothing else for it.
+        if (Zelt::Mechanism::DefenseManager* defence = Zelt::Mechanism::Instance::DEFENSE_MANAGER())
+            defence->DUpdate();
+        if (Zelt::Mechanism::OffenseManager* offence = Zelt::Mechanism::Instance::OFFENSE_MANAGER())
+            offence->OUpdate();
         Zelt::Mechanism::Instance::UpdateActor();
     }
     if (ballMgr) {
@@ -173,7 +184,7 @@ void GameManager::Tick() {
 }
 
 void GameManager::PhysicsTick() {
-    if (pause()) return;
+    if (Paused(*this)) return;
     // Most steps the ball rests and the step only counts toward its clock: not worth timing.
     if (ballMgr && !ballMgr->CountRestingStep(engine::Time::fixedDeltaTime())) {
         Match::MatchPhases::Scope timed(MatchPhase::Ball);
@@ -249,8 +260,7 @@ bool GameManager::isTieBreaking() const { return gameInfo && gameInfo->isTieBrea
 
 bool GameManager::isAllStar() const { return gameInfo && gameInfo->isAllStar; }
 
-// Asked every fixed step: the flag, mostly clear, first; the module type is a pure read.
-bool GameManager::pause() const { return gameInfo && gameInfo->pause && !isNetworkGame(); }
+bool GameManager::pause() const { return Paused(*this); }
 
 Match::Team* GameManager::attackTeam() const {
     return gameInfo->inningType() == InningType::Bottom ? homeTeam.get() : awayTeam.get();

@@ -113,7 +113,7 @@ int SinglePlayModule::QuietFrames(GameStateType state) const {
         case GS::ThrowEnd:
             return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : PlayTimeFrames(state);
         case GS::Control:
-            return IsEnabledTurnEnd() ? PlayTimeFrames(state) : 0;
+            return IsEnabledTurnEndBeforeFrame() ? PlayTimeFrames(state) : 0;
         default:
             return BasePlayModule::QuietFrames(state);
     }

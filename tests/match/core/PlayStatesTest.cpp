@@ -199,4 +199,49 @@ TEST_F(PlayStatesTest, TheStepAfterTheRunnerStopsCountsWithABallReportOrInTheNex
     }
 }
 
+// The headless frame planner asks the same before a frame, and the frame's first step takes its
+// answer. The runner stops after the planner asked: with a ball report before the step, or with a
+// frame of no fixed step (its updates run) in between, the next step counts.
+TEST_F(PlayStatesTest, TheStepAfterThePlannerCountsWhenABallReportOrAFrameCameBetween) {
+    engine::LogCapture quiet;
+    using Zelt::Mechanism::MBaseType;
+    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
+    StepDriver* driver = engine::GameObject::Create("MatchScene")->AddComponent<StepDriver>();
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {MBaseType::Base1});
+    struct Case {
+        const char* name;
+        bool reported;
+        bool frameBetween;
+    };
+    for (const Case& c :
+         {Case{"a ball report", true, false}, Case{"a frame without a fixed step", false, true}}) {
+        SCOPED_TRACE(c.name);
+        runner->isOut = false;
+        runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
+        Enter(GS::Control);
+        engine::Time::SetTimeScale(1.0f);
+        std::vector<bool> counted;
+        driver->afterStep = [&] {
+            counted.push_back(gm->GetGameState() != GS::Control || module.timer.Time() > 0.0f);
+        };
+        // Frames of exactly one fixed step, whatever the clock owes the next one.
+        auto oneStep = [] {
+            engine::Engine::StepTicks(engine::Time::FixedStepTicks - engine::Time::fixedStepOwedTicks());
+        };
+        oneStep();
+        ASSERT_EQ(counted, std::vector<bool>{false});
+        EXPECT_EQ(module.QuietFrames(GS::Control), 0) << "a runner still runs";
+        runner->isOut = true;
+        if (c.reported) Match::ActState::OnBallReport(ObjectReportType::BallImpact);
+        if (c.frameBetween) {
+            engine::Engine::StepTicks(engine::Time::FixedStepTicks - engine::Time::fixedStepOwedTicks() - 1);
+            ASSERT_EQ(counted.size(), 1u);
+        }
+        oneStep();
+        ASSERT_EQ(counted.size(), 2u);
+        EXPECT_TRUE(counted[1]);
+        driver->afterStep = nullptr;
+    }
+}
+
 }  // namespace
