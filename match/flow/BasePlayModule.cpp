@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Routine.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
@@ -349,7 +350,9 @@ void BasePlayModule::OnUpdate(GameStateType state) {
             OnUpdateThrowEnd();
             break;
         case GS::Control:
-            MarkThrowCatcher();
+            // The markers only shape the picture: where no frame is drawn the thrower's lookup is
+            // not worth a step. The state's entry still marks the catcher once.
+            if (engine::Screen::framesDrawn()) MarkThrowCatcher();
             OnUpdateControl();
             break;
         case GS::HomeRun:
