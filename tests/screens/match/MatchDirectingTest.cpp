@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
@@ -36,6 +38,8 @@ struct Staging {
     // The markers shown when the ball went live: in the attacking side's colour, in the fielding side's.
     int runnerMarkers = -1;
     int fielderMarkers = -1;
+    // The most fielders' markers shown at once while the ball was live.
+    int mostFielderMarkers = 0;
     bool sawTraceHit = false;
     engine::Vector3 start;
     bool cameraMoved = false;
@@ -91,6 +95,8 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
                 staged.runnerMarkers = Markers("Projector_Order");
                 staged.fielderMarkers = Markers("Projector_My");
             }
+            if (batters == 3 && state == S::Control)
+                staged.mostFielderMarkers = std::max(staged.mostFielderMarkers, Markers("Projector_My"));
             if (batters == 3 && camera.actionType() == CameraActionType::TraceHit) {
                 staged.sawTraceHit = true;
                 staged.cameraMoved |= camera.cameraObject()->transform()->position() != staged.start;
@@ -151,6 +157,19 @@ TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGi
     EXPECT_EQ(staged.fielderMarkers, 1);
     match.Stop();
     EXPECT_EQ(StageTheSingle().steps, expected) << "the same seed stages the same play";
+}
+
+TEST_F(MatchDirectingTest, WhereFramesAreDrawnTheFielderTheBallIsThrownToIsMarkedToo) {
+    const Staging headless = StageTheSingle();
+    match.Stop();
+    engine::Screen::SetFramesDrawn(true);
+    const Staging drawn = StageTheSingle();
+    engine::Screen::SetFramesDrawn(false);
+    EXPECT_EQ(drawn.steps, headless.steps) << "drawing changes nothing of the play";
+    // Headless only the fielder who fields the ball is marked, as the ball goes live; drawn, the
+    // marker follows his throw to the next one.
+    EXPECT_EQ(headless.mostFielderMarkers, 1);
+    EXPECT_EQ(drawn.mostFielderMarkers, 2);
 }
 
 TEST_F(MatchDirectingTest, TheLastThreeFieldersWithTheBallKeepTwoMarkersShown) {
