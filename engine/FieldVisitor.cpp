@@ -131,8 +131,19 @@ const json* FieldVisitor::Lookup(std::string_view name) const {
     return found == in_->end() ? nullptr : &*found;
 }
 
+bool FieldVisitor::Used(const json* member) const {
+    const auto inlineEnd = used_.begin() + std::min(usedCount_, used_.size());
+    return std::find(used_.begin(), inlineEnd, member) != inlineEnd ||
+           std::find(usedMore_.begin(), usedMore_.end(), member) != usedMore_.end();
+}
+
 void FieldVisitor::Use(const json* member) {
-    if (member && std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);
+    if (!member || Used(member)) return;
+    if (usedCount_ < used_.size())
+        used_[usedCount_] = member;
+    else
+        usedMore_.push_back(member);
+    ++usedCount_;
 }
 
 const json* FieldVisitor::Find(std::string_view name, Kind kind) {
@@ -163,9 +174,7 @@ std::vector<std::string> FieldVisitor::UnusedKeys() const {
     if (!in_ || !in_->is_object()) return unused;
     // "type" and "drawn" are the template loader's own.
     for (auto it = in_->begin(); it != in_->end(); ++it) {
-        if (it.key() != "type" && it.key() != "drawn" &&
-            std::find(used_.begin(), used_.end(), &*it) == used_.end())
-            unused.push_back(it.key());
+        if (it.key() != "type" && it.key() != "drawn" && !Used(&*it)) unused.push_back(it.key());
     }
     return unused;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,7 +169,11 @@ class FieldVisitor {
     nlohmann::json* out_ = nullptr;
     TemplateScope* scope_;
     std::uint64_t keyMask_ = 0;
-    std::vector<const nlohmann::json*> used_;  // members read, for UnusedKeys
+    // Members read, for UnusedKeys. A record has a few: those are kept without an allocation.
+    bool Used(const nlohmann::json* member) const;
+    std::array<const nlohmann::json*, 8> used_{};
+    std::size_t usedCount_ = 0;
+    std::vector<const nlohmann::json*> usedMore_;  // past used_
     FieldTape* writeTape_ = nullptr;
     const FieldTape* readTape_ = nullptr;
     std::size_t pos_ = 0, end_ = 0;  // what is left of the tape's entries to read

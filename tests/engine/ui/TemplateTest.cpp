@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Authored.h"
@@ -76,12 +78,24 @@ class Roster : public engine::Component, public engine::Authored {
     }
 };
 
+// More fields than a visitor keeps track of without an allocation.
+class Dials : public engine::Component, public engine::Authored {
+  public:
+    std::array<int, 12> values{};
+
+    void Fields(engine::FieldVisitor& v) override {
+        for (size_t i = 0; i < values.size(); ++i) v.Field(fmt::format("d{}", i), values[i]);
+        v.Field("d0", values[0]);  // read again: still one use
+    }
+};
+
 class TemplateTest : public uitest::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::ComponentTypes::Register<TitlePanel>("TitlePanel");
         engine::ComponentTypes::Register<Roster>("Roster");
+        engine::ComponentTypes::Register<Dials>("Dials");
     }
 };
 
@@ -232,6 +246,23 @@ TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
     auto* p = panel->GetComponent<TitlePanel>();
     EXPECT_EQ(p->titleAtWake, "(unbound)");
     EXPECT_TRUE(p->btn_Close);
+}
+
+// Every field read counts as used, however many a record has; only the others are reported.
+TEST_F(TemplateTest, OnlyTheFieldsNoComponentReadsAreReportedAsUnknown) {
+    engine::LogCapture log;
+    std::string record = R"({"type": "Dials", "d_extra": 1, "zz": 2)";
+    for (int i = 0; i < 12; ++i) record += fmt::format(R"(, "d{}": {})", i, i * 10);
+    engine::GameObject* object =
+        Make("UI/Test/Dials", R"({"name": "Dials", "components": [)" + record + "}]}");
+    ASSERT_NE(object, nullptr);
+    auto* dials = object->GetComponent<Dials>();
+    ASSERT_NE(dials, nullptr);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(dials->values[static_cast<size_t>(i)], i * 10) << i;
+    for (const char* unknown : {"d_extra", "zz"})
+        EXPECT_EQ(log.Count(fmt::format("unknown field \"{}\"", unknown)), 1) << unknown;
+    for (const char* read : {"d0", "d7", "d8", "d11"})
+        EXPECT_FALSE(log.Contains(fmt::format("unknown field \"{}\"", read))) << read;
 }
 
 // A log line names the object by its path through the nested templates, and a sibling after a
