@@ -295,13 +295,19 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
     // A state's behaviours are mostly its machines' ones, and most leave most callbacks alone.
     BehaviourCalls& byState = made.calls;
     byState.start.push_back(0);
+    std::vector<uint8_t> acts;  // by the state's behaviours: the callbacks each may act on there
     for (const AnimatorController::State& state : graph_->states()) {
+        acts.clear();
+        for (int b : state.behaviours)
+            acts.push_back(
+                made.list[b] ? made.list[b]->overrides_ & made.list[b]->CallbacksIn(state.fullPathHash) : 0);
         bool movesTaken = false;
         for (int callback = 0; callback < BehaviourCalls::kCallbacks; ++callback) {
             const size_t from = byState.calls.size();
             bool onlyTake = true;
-            for (int b : state.behaviours)
-                if (made.list[b] && (made.list[b]->overrides_ & (1u << callback))) {
+            for (size_t i = 0; i < state.behaviours.size(); ++i)
+                if (acts[i] & (1u << callback)) {
+                    const int b = state.behaviours[i];
                     byState.calls.push_back(b);
                     onlyTake = onlyTake && made.list[b]->onlyTakesMove_;
                 }
@@ -317,9 +323,7 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
         // Every animator's behaviours are copies of these, and a behaviour's answer stands as long
         // as it does, so theirs is the same.
         uint8_t hooks = 0;
-        for (int b : state.behaviours)
-            if (made.list[b])
-                hooks |= made.list[b]->overrides_ & made.list[b]->CallbacksIn(state.fullPathHash);
+        for (uint8_t a : acts) hooks |= a;
         byState.hooks.push_back(hooks);
     }
     calls = std::shared_ptr<const BehaviourCalls>(entry, &byState);

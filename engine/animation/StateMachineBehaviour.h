@@ -36,8 +36,9 @@ using AnimatorBehaviour = std::unique_ptr<StateMachineBehaviour, BehaviourReleas
 // OnAnimatorMove) and, on layers with an IK pass, OnStateIK (after the components' OnAnimatorIK).
 // A behaviour that implements OnStateMove takes its state's root motion over, as a component's
 // OnAnimatorMove does. A type whose OnStateMove is empty, only to keep the root motion off its
-// object, says so with `static constexpr bool kOnlyTakesRootMotion = true;`: the animator then
-// takes the motion for it without the call.
+// object in the states its CallbacksIn gives the move, says so with
+// `static constexpr bool kOnlyTakesRootMotion = true;`: the animator then takes the motion for it
+// without the call.
 class StateMachineBehaviour : public Authored {
   public:
     void Fields(FieldVisitor& /*visitor*/) override {}
@@ -55,7 +56,7 @@ class StateMachineBehaviour : public Authored {
     // Of the state callbacks, a bit each in the order enter, update, exit, move, IK, those that may
     // do anything in the state of that full-path hash (a move callback that takes the root motion
     // over counts); all by default. The animator asks when it binds the controller, so the answer
-    // must stand as long as the behaviour does; it may leave the others uncalled in that state.
+    // must stand as long as the behaviour does; it leaves the others uncalled in that state.
     virtual uint8_t CallbacksIn(int /*stateFullPathHash*/) const { return 0xFF; }
 
   private:

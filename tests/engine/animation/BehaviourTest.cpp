@@ -780,6 +780,41 @@ TEST_F(Behaviours, ABehaviourIsCalledOnlyInTheStatesItActsIn) {
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
 }
 
+// Keeps the root motion off its object in "Base.Walk" only, uncalled.
+class PickyHolder : public engine::StateMachineBehaviour {
+  public:
+    static constexpr bool kOnlyTakesRootMotion = true;
+    void OnStateMove(Animator&, const engine::AnimatorStateInfo&, int) override {}
+    uint8_t CallbacksIn(int stateFullPathHash) const override {
+        return stateFullPathHash == Animator::StringToHash("Base.Walk") ? 0xFF : 0;
+    }
+};
+
+// Beside a behaviour called in every state, one is left out of the states it does not act in: there
+// it takes no root motion, and the object moves by it.
+TEST_F(Behaviours, ABehaviourBesideOthersIsLeftOutOfTheStatesItDoesNotActIn) {
+    engine::StateBehaviourTypes::Register<PickyHolder>("PickyHolder");
+    engine::StateBehaviourTypes::Register<Decliner>("Decliner");
+    Animator* a = MakeFromText(R"({
+      "clips": [{"name": "walk", "length": 1, "loop": true,
+                 "root": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 2]}]}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "Stand", "clip": "walk", "behaviours": [{"type": "Decliner"}, {"type": "PickyHolder"}],
+         "transitions": [{"to": "Walk", "exitTime": 0.5}]},
+        {"name": "Walk", "clip": "walk", "behaviours": [{"type": "Decliner"}, {"type": "PickyHolder"}]}]}]})",
+                               "Test/PickyHolding");
+    Frames(20);
+    ASSERT_EQ(StateName(a), "Base.Stand");
+    EXPECT_GT(a->transform()->position().z, 0.5f);
+    Frames(20);
+    ASSERT_EQ(StateName(a), "Base.Walk");
+    const engine::Vector3 walked = a->transform()->position();
+    Calls().clear();
+    Frames(10);
+    EXPECT_EQ(a->transform()->position(), walked);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Move"), 10);
+}
+
 // Updates only in the state its authored field names.
 class PickyByField : public engine::StateMachineBehaviour {
   public:

@@ -33,7 +33,7 @@ std::vector<std::string> AnimatorBatter::MoveStateNames() {
 
 AnimatorBatter::AnimatorBatter() : PlayerStateMachineBase("ATTACKER.BATTER") {
     for (const std::string& name : MoveStateNames()) moveStates.push_back(AddHash(name, true));
-    // Looked up by each update and move call of a swing: sorted, for a binary search.
+    // Sorted, for a binary search.
     std::sort(moveStates.begin(), moveStates.end());
 }
 
@@ -41,13 +41,8 @@ bool AnimatorBatter::IsMoveState(int hash) const {
     return std::binary_search(moveStates.begin(), moveStates.end(), hash);
 }
 
-void AnimatorBatter::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
-    if (IsMoveState(info.fullPathHash)) FollowRootPosition(animator);
-}
-
-void AnimatorBatter::OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info,
-                                 int layer) {
-    if (!IsMoveState(info.fullPathHash)) PlayerStateMachineBase::OnStateMove(animator, info, layer);
+void AnimatorBatter::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    FollowRootPosition(animator);
 }
 
 uint8_t AnimatorBatter::CallbacksIn(int stateFullPathHash) const {

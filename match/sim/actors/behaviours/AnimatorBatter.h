@@ -10,10 +10,13 @@ namespace Zelt::Mechanism {
 // behaviour places him itself in those states, so the animator does not move him again.
 class AnimatorBatter : public PlayerStateMachineBase {
   public:
+    static constexpr bool kOnlyTakesRootMotion = true;
+
     AnimatorBatter();
 
+    // Called in the move states only.
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
-    void OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+    void OnStateMove(engine::Animator&, const engine::AnimatorStateInfo&, int) override {}
     // Outside the move states neither callback does anything.
     uint8_t CallbacksIn(int stateFullPathHash) const override;
 

@@ -47,10 +47,6 @@ AnimatorRunner_RunEnd::AnimatorRunner_RunEnd()
     for (const std::string& name : SlideStates()) AddHash(name, true);
 }
 
-void AnimatorRunner_RunEnd::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    FollowRootPosition(animator);
-}
-
 void AnimatorRunner_RunEnd::OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     FollowRootPosition(animator);
 }

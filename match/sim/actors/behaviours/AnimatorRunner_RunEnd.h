@@ -13,7 +13,9 @@ class AnimatorRunner_RunEnd : public PlayerStateMachineBase {
   public:
     AnimatorRunner_RunEnd();
 
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+    // Places the runner at the root; not in the update as well: within an animator update the root
+    // position stands, and every state updated is then called to move, so he would only be put
+    // there again.
     void OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
 

@@ -311,6 +311,35 @@ TEST_F(ShippedBehavioursTest, ARunEndSendsTheRunnerToTheDugoutByItsGroup) {
     }
 }
 
+// The run's end places the runner in its move step alone: at every update, the one it starts in
+// and those of its cross-fades included, he stands where the clip's root has come to.
+TEST_F(ShippedBehavioursTest, ARunnerOnHisRunsEndStandsAtTheRootAfterEveryUpdate) {
+    Actor* runner = Make(P::ePP_RUNNER_1B);
+    const Vector3 start{19.1f, 0, 19.4f};
+    runner->model->SetPosition(start, false);
+    AniParamFunc::SetInt(runner, "nEndType", 1);  // first base kept: 2 m on in half a second
+    AniParamFunc::SetInt(runner, "nRunStep", 3);
+    AniParamFunc::SetTrigger(runner, "tRun");
+    engine::Animator* animator = runner->animator();
+    const auto inRunEnd = [animator] {
+        const auto in = [](const engine::AnimatorStateInfo& info) {
+            return info.IsName("ATTACKER.RUNNER.RUN_ACTION.RUN_END.BASE_1.NORMAL.normal_1b_end");
+        };
+        return in(animator->GetCurrentAnimatorStateInfo(0)) || in(animator->GetNextAnimatorStateInfo(0));
+    };
+    ASSERT_TRUE(RunUntil(inRunEnd, 2.0));
+    int updates = 0;
+    for (; inRunEnd() && updates < 120; ++updates) {
+        const Vector3 at = runner->model->GetPosition();
+        const Vector3 root = animator->rootPosition();
+        ASSERT_EQ(at.x, root.x) << updates;
+        ASSERT_EQ(at.z, root.z) << updates;
+        engine::Engine::Step(kFrame);
+    }
+    EXPECT_GT(updates, 20);
+    EXPECT_GT((runner->model->GetPosition() - start).magnitude(), 1.5f);
+}
+
 TEST_F(ShippedBehavioursTest, LeadStepsCoverTheAuthoredDistanceInTheAuthoredTime) {
     Actor* runner = Make(P::ePP_RUNNER_1B);
     RunnerAI* ai = runner->aiRunner.get();
