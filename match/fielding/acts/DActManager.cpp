@@ -383,7 +383,7 @@ void DActManager::ThrowAct(const DThrowInfo* Info) {
     thrower.AddActAnimation(T, "Throw");
     const float now = dManager ? dManager->CurTime() : T;
     // A throw decided late fires in this frame rather than one frame after its time.
-    if (T < now) thrower.Update(now, dManager ? dManager->Ball() : nullptr);
+    if (T < now) thrower.Update(now, dManager ? dManager->BALL_MANAGER() : nullptr);
     const float hand = thrower.isLeftHand() ? -1.0f : 1.0f;
     auto sideways = [&](float angle) {
         if (thrower.model())

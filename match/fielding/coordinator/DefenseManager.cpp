@@ -308,9 +308,7 @@ void DefenseManager::DUpdate() {
         DInvokeManager::RemoveInvoke("OnThrowBallStart");
         OnThrowBallStart();
     }
-    // The match's ball object lives as long as the match: one lookup serves every fielder.
-    BallPhysics* ball = Ball();
-    DPlayer::UpdateAll(DefensePlayer, curTime, ball);
+    DPlayer::UpdateAll(DefensePlayer, curTime, BALL_MANAGER());
     if (catchIdleManager->SetupDone && catchIdleManager->Update()) {
         BaseDefense(MBaseType::None, MBaseType::None);
         if (!IsPlayDone()) catchIdleManager->Reset();

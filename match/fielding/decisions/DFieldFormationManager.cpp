@@ -103,6 +103,7 @@ void DFieldFormationManager::Reset(bool ResetBaseOwner) {
     NeedToughBaseCover.clear();
     PlayerBehaviour.clear();
     ReservePlayerBehaviour.clear();
+    earliestReserve = std::numeric_limits<float>::infinity();
     OnBaseTime.clear();
     BaseCoverLevel.clear();
     ParameterBase = MBaseType::None;
@@ -180,6 +181,7 @@ void DFieldFormationManager::ReCalcCurTime(float CurTime) {
         behav.endTime -= CurTime;
     });
     ReservePlayerBehaviour.forEach([&](DFieldFormationBehaviour& behav) { behav.startTime -= CurTime; });
+    earliestReserve = EarliestReserve();
 }
 
 // --- behaviours
@@ -209,7 +211,10 @@ void DFieldFormationManager::ReserveFormationBehaviour(DPlayer* player, FIELD_FO
     const P role = RoleOf(player);
     ReservePlayerBehaviour.erase(role);
     if (action == B::None) return;
-    ReservePlayerBehaviour.set(role, DFieldFormationBehaviour(player, action, targetPos, startTime, -1));
+    const auto& reserve =
+        ReservePlayerBehaviour.set(role, DFieldFormationBehaviour(player, action, targetPos, startTime, -1));
+    // A start that is not a number is never due, and is passed by here as by the walk.
+    if (reserve.startTime < earliestReserve) earliestReserve = reserve.startTime;
 }
 
 void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, float fTime) {
@@ -222,8 +227,9 @@ void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, fl
 }
 
 void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
-    // Nothing reserved and nothing to play: the step would do nothing, host or not.
-    if (ReservePlayerBehaviour.empty() && !behaviourToPlay) return;
+    // Nothing due and nothing to play: the step would do nothing, host or not. A step for one
+    // fielder finds due at most what a step for all would.
+    if (!behaviourToPlay && (ReservePlayerBehaviour.empty() || !(earliestReserve < CurTime))) return;
     if (!IsFormationHost()) return;
     auto isDue = [&](const DFieldFormationBehaviour& behav) {
         return (!thisPlayerOnly || behav.Player == thisPlayerOnly) && behav.startTime < CurTime;
@@ -244,7 +250,16 @@ void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
                 ReservePlayerBehaviour.erase(RoleOf(behav.Player));
         });
     }
+    earliestReserve = EarliestReserve();
     PlayAct();
+}
+
+float DFieldFormationManager::EarliestReserve() {
+    float earliest = std::numeric_limits<float>::infinity();
+    ReservePlayerBehaviour.forEach([&](const DFieldFormationBehaviour& behav) {
+        if (behav.startTime < earliest) earliest = behav.startTime;
+    });
+    return earliest;
 }
 
 void DFieldFormationManager::PlayAct() {

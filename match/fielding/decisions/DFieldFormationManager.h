@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -153,6 +154,10 @@ class DFieldFormationManager {
     // A behaviour was added since PlayAct last walked them: most steps add none.
     bool behaviourToPlay = false;
     BehaviourSlots ReservePlayerBehaviour;
+    // No reserve starts before this: a step up to it finds none due. Taking one out leaves it as it
+    // was, which only asks the walk again; a walk that starts none sets it afresh.
+    float earliestReserve = std::numeric_limits<float>::infinity();
+    float EarliestReserve();
     bool formation1BOnBase = false;
     bool formation3BOnBase = false;
 };

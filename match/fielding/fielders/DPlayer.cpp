@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActCatchWalk.h"
@@ -377,38 +378,38 @@ inline void DPlayer::UpdateMound() {
 }
 
 // Inline in the walk over the fielders, which runs it for each of them every frame.
-[[gnu::always_inline]] inline void DPlayer::Frame(float fTime, BallPhysics* ball) {
+[[gnu::always_inline]] inline void DPlayer::Frame(float fTime, const BallManager* balls) {
     if (!actor) return;
     // Most fielders most frames have no refresh, no catch state, no outside check and no mound to
     // follow: those steps would do nothing, so they are passed by here, and only the mound check
     // and the acts are left, out of line.
     if (actor->actorAttrib.IsDefenseRefresh() || IsThrowCatchState || IsHitCatchState || CheckOutSide ||
         ActivateMoundCheck) {
-        UpdateFully(fTime, ball);
+        UpdateFully(fTime, balls);
         return;
     }
     CurTime = fTime;
     // On the run the bound answers the mound check in line; only what it cannot tell goes out.
     if (!MoundCheckException && !StaysOffMound() && !StaysOffMoundByBound()) FindMound();
-    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
+    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, balls);
 }
 
-void DPlayer::Update(float fTime, BallPhysics* ball) { Frame(fTime, ball); }
+void DPlayer::Update(float fTime, const BallManager* balls) { Frame(fTime, balls); }
 
-void DPlayer::UpdateAll(std::span<DPlayer* const> fielders, float fTime, BallPhysics* ball) {
+void DPlayer::UpdateAll(std::span<DPlayer* const> fielders, float fTime, const BallManager* balls) {
     for (DPlayer* fielder : fielders)
-        if (fielder) fielder->Frame(fTime, ball);
+        if (fielder) fielder->Frame(fTime, balls);
 }
 
 // Out of line, as are the acts and the mound check: the frame's own path stays a few compares.
-[[gnu::noinline]] void DPlayer::UpdateFully(float fTime, BallPhysics* ball) {
+[[gnu::noinline]] void DPlayer::UpdateFully(float fTime, const BallManager* balls) {
     CheckStatRefresh();
     CurTime = fTime;
     if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
     if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
     if (CheckOutSide) UpdateCheckOutSide();
     UpdateMound();
-    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, ball);
+    if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, balls);
 }
 
 bool DPlayer::MoundHold::Holds(const ActorObject& m, float yMod) const {
@@ -490,7 +491,7 @@ inline bool DPlayer::Spent(const DAct& act) {
     return false;
 }
 
-[[gnu::noinline]] void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+[[gnu::noinline]] void DPlayer::UpdateActs(float fTime, const BallManager* balls) {
     bool animationFired = false;
     const uint64_t cuts = actListCuts;
     const uint64_t poses = engine::Transform::poseVersion();
@@ -499,11 +500,11 @@ inline bool DPlayer::Spent(const DAct& act) {
     for (size_t k = 0; k < liveActs.size(); ++k) {
         const size_t i = liveActs[k];
         DAct* act = actList[i].get();
-        const ActLeft left = act->End ? ActLeft::Ask : RunAct(act, fTime, ball, animationFired);
+        const ActLeft left = act->End ? ActLeft::Ask : RunAct(act, fTime, balls, animationFired);
         if (actListCuts != cuts) {
             // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
             for (size_t j = i + 1; j < actList.size(); ++j)
-                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
+                if (!actList[j]->End) RunAct(actList[j].get(), fTime, balls, animationFired);
             RefreshLiveActs();
             return;
         }
@@ -589,7 +590,8 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
 }
 
 // Inline in the frame walk, which runs it for every live act of every fielder on the move.
-[[gnu::always_inline]] inline DPlayer::ActLeft DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball,
+[[gnu::always_inline]] inline DPlayer::ActLeft DPlayer::RunAct(DAct* act, float fTime,
+                                                               const BallManager* balls,
                                                                bool& animationFired) {
     switch (act->type) {
         case D_ACT_TYPE::Animation: {
@@ -615,7 +617,8 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
             return SpentTurn(*turn) ? ActLeft::Spent : ActLeft::Live;
         }
         case D_ACT_TYPE::RotationToBall:
-            if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
+            if (const BallPhysics* ball = balls ? balls->ballPhysics() : nullptr)
+                static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::StandTurn: {
             auto* turn = static_cast<DActStandTurn*>(act);
@@ -631,7 +634,8 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
             break;
         }
         case D_ACT_TYPE::HeadLook:
-            if (ball) static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
+            if (const BallPhysics* ball = balls ? balls->ballPhysics() : nullptr)
+                static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::CatchWalk: {
             auto* walk = static_cast<DActCatchWalk*>(act);

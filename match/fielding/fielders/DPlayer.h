@@ -23,6 +23,7 @@
 #include "match/situation/DDefine.h"
 
 enum class E_PLAYER_POSITION;
+class BallManager;
 class BallPhysics;
 
 namespace engine {
@@ -118,10 +119,11 @@ class DPlayer final : public IFielder {
     float GetBestHustleTime() const { return BestHustleTime; }
     float GetBestBackupTime() const { return BestBackupTime; }
 
-    // One frame on the defence clock; ball may be null.
-    void Update(float fTime, BallPhysics* ball);
+    // One frame on the defence clock; balls may be null. The ball is reached through it only by an
+    // act that looks at it, so that a frame of other acts leaves the ball's clock to its next reader.
+    void Update(float fTime, const BallManager* balls);
     // That frame for each fielder in turn, passing by the empty places.
-    static void UpdateAll(std::span<DPlayer* const> fielders, float fTime, BallPhysics* ball);
+    static void UpdateAll(std::span<DPlayer* const> fielders, float fTime, const BallManager* balls);
     // Keeps pending acts in place when the clock restarts from CurTime.
     void ReCalcCurTime(float CurTime);
     // Back to the idle fielder; with bMoundCheckReset also off the mound.
@@ -278,14 +280,14 @@ class DPlayer final : public IFielder {
     void FindMound();
     void UpdateCheckOutSide();
     // The frame Update and UpdateAll run.
-    void Frame(float fTime, BallPhysics* ball);
+    void Frame(float fTime, const BallManager* balls);
     // The frame with every check, for a fielder that has more to do than the mound check and his acts.
-    void UpdateFully(float fTime, BallPhysics* ball);
-    void UpdateActs(float fTime, BallPhysics* ball);
+    void UpdateFully(float fTime, const BallManager* balls);
+    void UpdateActs(float fTime, const BallManager* balls);
     // What an act's step left: spent, live, or to be asked of Spent once the walk knows no reaction
     // took the act out of the list.
     enum class ActLeft : std::uint8_t { Spent, Live, Ask };
-    ActLeft RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
+    ActLeft RunAct(DAct* act, float fTime, const BallManager* balls, bool& animationFired);
     // The ball's or catcher's position for an act to look at; false when asking took acts out of
     // the list.
     bool LookTarget(engine::Vector3& look);

@@ -56,6 +56,33 @@ TEST_F(FormationManagerTest, AReserveStartsOnlyOnceTheClockHasPassedIt) {
     EXPECT_FALSE(Formation().GetFormationBehaviour(third)->needPlayAction);
 }
 
+TEST_F(FormationManagerTest, EachReserveStartsAtItsOwnTimeHoweverTheReservesChange) {
+    DPlayer* third = Fielder(P::ePP_3B);
+    DPlayer* second = Fielder(P::ePP_2B);
+    DPlayer* first = Fielder(P::ePP_1B);
+    Formation().ReserveFormationBehaviour(third, B::Idle_Stand, Feet(P::ePP_3B), 2);
+    Formation().Update(0.5f, nullptr);
+    // One reserved later starts first; a step for another fielder leaves it due.
+    Formation().ReserveFormationBehaviour(second, B::Idle_Stand, Feet(P::ePP_2B), 1);
+    Formation().Update(1.5f, third);
+    EXPECT_EQ(Reserved(P::ePP_2B), B::Idle_Stand);
+    Formation().Update(1.5f, nullptr);
+    EXPECT_EQ(Action(P::ePP_2B), B::Idle_Stand);
+    EXPECT_EQ(Reserved(P::ePP_3B), B::Idle_Stand);
+    // A restarted clock brings the rest forward.
+    Formation().ReCalcCurTime(1.5f);
+    Formation().Update(0.75f, nullptr);
+    EXPECT_EQ(Action(P::ePP_3B), B::Idle_Stand);
+    // One taken out leaves the next to its own time.
+    Formation().ReserveFormationBehaviour(second, B::Idle_Stand, Feet(P::ePP_2B), 1);
+    Formation().ReserveFormationBehaviour(first, B::Idle_Stand, Feet(P::ePP_1B), 3);
+    Formation().ReserveFormationBehaviour(second, B::None, {}, 0);
+    Formation().Update(2, nullptr);
+    EXPECT_EQ(Reserved(P::ePP_1B), B::Idle_Stand);
+    Formation().Update(3.5f, nullptr);
+    EXPECT_EQ(Action(P::ePP_1B), B::Idle_Stand);
+}
+
 TEST_F(FormationManagerTest, ABehaviourIsPlayedAtTheNextStepThoughNothingIsReserved) {
     DPlayer* third = Fielder(P::ePP_3B);
     Formation().AddFormationBehaviour(third, B::Idle_Stand, Feet(P::ePP_3B), 0, -1);

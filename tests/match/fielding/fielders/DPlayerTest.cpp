@@ -10,12 +10,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/acts/DActRotation.h"
@@ -703,6 +706,25 @@ TEST_F(DPlayerModelTest, AStandTurnAsksForTheBallOnlyWhenItsCheckIsDue) {
         for (const auto& act : player.ActList()) turnedSide |= act->type == D_ACT_TYPE::Rotation;
         EXPECT_EQ(turnedSide, s.turned) << s.time;
     }
+}
+
+// A turn toward the ball finds it through the ball manager when it starts (a ball without a path
+// is at home); without a manager there is no ball to turn to.
+TEST_F(DPlayerModelTest, ATurnTowardTheBallFindsTheBallThroughItsManager) {
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    BallManager balls;
+    balls.Initialize();
+    root->transform()->SetPosition({-30, 0, 0});
+    const auto yaw = [&] {
+        const Vector3 f = root->transform()->forward();
+        return std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
+    };
+    player.AddActRotationToBall(0.1f, 0.2f);
+    for (float t : {0.05f, 0.2f, 0.4f}) player.Update(t, nullptr);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
+    player.AddActRotationToBall(0.5f, 0.2f);
+    for (float t : {0.45f, 0.6f, 0.8f}) player.Update(t, &balls);
+    EXPECT_NEAR(yaw(), 90.0f, 1e-3f);
 }
 
 // Spent acts leave the frame walk but stay in the list; the kinds that are set up again in place
