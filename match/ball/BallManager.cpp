@@ -58,7 +58,10 @@ void BallManager::Initialize() {
     ballShadow_ = Child(ball, "SHProjector");
     ballIndicator_ = Child(ball, "BallPos");
     ballPhysics_ = ball->GetComponent<BallPhysics>();
-    if (ballPhysics_) ballPhysics_->Initialize();
+    if (ballPhysics_) {
+        ballPhysics_->Initialize();
+        ballPhysics_->OwePlaces(true);
+    }
     SetBallType(BallType::None);
     throwDistance_ = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
 }
@@ -265,11 +268,15 @@ void BallManager::SetThrowDistance(float distance) {
 }
 
 void BallManager::Update() {
+    // A frame drawn shows the ball where it is.
+    if (engine::Screen::framesDrawn()) SettleBall();
     BallPhysics* physics = ballPhysics();
+    // The indicator's flag, not its place: the ball need not be settled for it.
+    GameObject* indicator = ballIndicator_.get();
     if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&
-        ballIndicator() && ballIndicator()->activeSelf()) {
+        indicator && indicator->activeSelf()) {
         if (physics->IsImpacted())
-            ballIndicator()->SetActive(false);
+            indicator->SetActive(false);
         else if (engine::Screen::framesDrawn())
             UpdateBallIndicator();
     }

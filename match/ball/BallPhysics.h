@@ -89,8 +89,9 @@ class BallPhysics : public engine::Component {
     // height) ends with an error line, false, and the ball resting inactive at its start point.
     bool AddForceRetrying(float fForce, bool bConverted, bool bThrowBall);
 
-    // Advances the path clock by one simulation step, moves the ball's object, raises the events.
-    // Inline: it runs every step, and most steps have no ball in flight.
+    // Advances the path clock by one simulation step, moves the ball's object (or owes it its place,
+    // see OwePlaces), raises the events. Inline: it runs every step, and most steps have no ball in
+    // flight.
     void UpdatePosition(float deltaTime) {
         if (restingSteps_ != 0) SettleClock();
         m_fCurAliveTime += deltaTime;
@@ -104,6 +105,14 @@ class BallPhysics : public engine::Component {
             SettleClock();
         restingStep_ = step;
         restingSteps_ += steps;
+    }
+
+    // Where no frame is drawn, a follow that owes places leaves the ball's object where it was and
+    // owes it the place the step reached: most steps nobody looks at the ball. Whoever reads or
+    // moves the object settles first; a launch or a cleared path settles what the old path owes.
+    void OwePlaces(bool owe) { owesPlaces_ = owe; }
+    void SettlePlace() const {
+        if (placeOwed_) PlaceOwed();
     }
 
     // Position at path time fTime; the final point past the end; the zero vector before 0 or
@@ -128,6 +137,7 @@ class BallPhysics : public engine::Component {
         return m_fCurAliveTime;
     }
     void SetLiveTime(float t) {
+        SettlePlace();
         Finish();
         m_fLiveTime = t;
     }
@@ -300,8 +310,15 @@ class BallPhysics : public engine::Component {
     void FindDeadLine();
     void Report(ObjectReportType type) const;
     engine::Vector3 PositionOnPath(float fTime) const;
-    void PlaceBall(engine::Vector3 p);
+    void PlaceBall(engine::Vector3 p) const;
+    void PlaceAt(float fTime);
+    void PlaceOwed() const;
     const BallBounceItem* UsedFlight(int index) const;
+
+    bool owesPlaces_ = false;
+    // The ball's object is owed the path's place at placeTime_.
+    mutable bool placeOwed_ = false;
+    float placeTime_ = 0;
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;

@@ -329,6 +329,28 @@ TEST_F(BallManagerTest, AHitBallGetsItsWholePathAndReportsAsItFlies) {
     EXPECT_FALSE(mgr.ballIndicator()->activeSelf());
 }
 
+// The match's ball is a root: headless, its steps owe it its place, which reaching it through the
+// manager settles, and a move the manager makes after such steps stands.
+TEST_F(BallManagerTest, HeadlessARootBallIsPlacedWhenReached) {
+    Ground();
+    ball->transform()->SetParent(nullptr);
+    ball->SetActive(true);
+    mgr.Initialize();
+    ASSERT_NE(mgr.ballPhysics(), nullptr);
+    const Vector3 contact{0.1f, 0.9f, 0.4f};
+    mgr.MakeHitBall(contact, 28, 10, GameForce(44.7f), false, 0, 0);
+    mgr.OnHit(contact);
+    Follow(0.5f);
+    const BallPhysics* physics = mgr.ballPhysics();
+    EXPECT_EQ(ball->transform()->position(), contact);
+    EXPECT_EQ(mgr.GetBallPos(), physics->GetPosition(physics->GetActionTime()));
+    Follow(0.2f);
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetPosition({1, 2, 3});
+    mgr.CatchTheBall(hand, nullptr);
+    ExpectNear(mgr.GetBallPos(), {1, 2, 3}, 1e-6f);
+}
+
 TEST_F(BallManagerTest, TheLandingIndicatorGrowsWithHeight) {
     engine::Screen::SetFramesDrawn(true);
     mgr.MakeHitBall({0, 1, 0}, 45, 0, GameForce(40), false, 0, 0);
