@@ -452,8 +452,9 @@ void BallPhysics::RollChain(Chain& c) {
 
 void BallPhysics::Follow(float deltaTime) {
     m_fActionTime += deltaTime;
-    // Well inside the flights made, the whole path lasts past the action time too.
-    if (restOwed_ && !(m_fActionTime + kLaterSlack < m_fLiveTime)) Finish();
+    // Well inside the flights made, the whole path lasts past the action time too: the follow makes
+    // the next flight only as it nears the end of those made.
+    while (restOwed_ && !(m_fActionTime + kLaterSlack < m_fLiveTime)) MakeFlights(rest_.flights + 1);
     if (m_fLiveTime >= m_fActionTime) {
         PlaceAt(m_fActionTime);
         CheckZeroImpact(m_fActionTime);

@@ -43,7 +43,8 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // ground or a stadium object, then up to 3 rolls, each ending where the ball stops or meets a wall.
 // Afterwards the path is a pure function of time on the path clock (0 = launch): every query below
 // is closed form or a walk over the segments, and allocates nothing. UpdatePosition follows the path
-// once per simulation step, moves the ball's object and raises the events:
+// once per simulation step, moves the ball's object (or owes it its place, see OwePlaces) and
+// raises the events:
 //   BallImpact        once the first flight segment has ended
 //   BallInfieldFlyJudgeTiming  at the table's infield-fly time or the first flight's apex, whichever
 //                     comes first
@@ -89,9 +90,8 @@ class BallPhysics : public engine::Component {
     // height) ends with an error line, false, and the ball resting inactive at its start point.
     bool AddForceRetrying(float fForce, bool bConverted, bool bThrowBall);
 
-    // Advances the path clock by one simulation step, moves the ball's object (or owes it its place,
-    // see OwePlaces), raises the events. Inline: it runs every step, and most steps have no ball in
-    // flight.
+    // Advances the path clock by one simulation step, moves the ball's object, raises the events.
+    // Inline: it runs every step, and most steps have no ball in flight.
     void UpdatePosition(float deltaTime) {
         if (restingSteps_ != 0) SettleClock();
         m_fCurAliveTime += deltaTime;
@@ -107,9 +107,10 @@ class BallPhysics : public engine::Component {
         restingSteps_ += steps;
     }
 
-    // Where no frame is drawn, a follow that owes places leaves the ball's object where it was and
-    // owes it the place the step reached: most steps nobody looks at the ball. Whoever reads or
-    // moves the object settles first; a launch or a cleared path settles what the old path owes.
+    // Where no frame is drawn, a follow that owes places leaves the ball's object, a root, where it
+    // was and owes it the place the step reached: most steps nobody looks at the ball. Whoever
+    // reads or moves the object settles first; a launch or a change of the path settles what the
+    // old path owes.
     void OwePlaces(bool owe) { owesPlaces_ = owe; }
     void SettlePlace() const {
         if (placeOwed_) PlaceOwed();

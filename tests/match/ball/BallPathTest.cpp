@@ -1190,6 +1190,14 @@ Answers AFollowAskingIfItLasts(BallPhysics& b, const OwedPath&) {
     }
     return a;
 }
+// Stopped in a later flight, which the follow made as it got there: the rest is made when asked.
+Answers AFollowPartWay(BallPhysics& b, const OwedPath&) {
+    Answers a;
+    for (int i = 0; i < 75 && b.IsActive(); ++i) b.UpdatePosition(0.02f);
+    a.push_back(b.IsActive());
+    Add(a, b.GetPosition());
+    return a;
+}
 Answers ARelaunchTakingIt(BallPhysics& b, const OwedPath& path) {
     Answers a{path.launch(&b)};
     Add(a, b.GetPosition(0.5f));
@@ -1213,6 +1221,7 @@ INSTANTIATE_TEST_SUITE_P(
                           FirstAsked{"ARoll", ARoll}, FirstAsked{"TheFenceContact", TheFenceContact},
                           FirstAsked{"TheFenceMarks", TheFenceMarks},
                           FirstAsked{"AFollowToItsEnd", AFollowToItsEnd},
+                          FirstAsked{"AFollowPartWay", AFollowPartWay},
                           FirstAsked{"AFollowAfterALatePosition", AFollowAfterALatePosition},
                           FirstAsked{"AFollowAskingIfItLasts", AFollowAskingIfItLasts},
                           FirstAsked{"ARelaunchTakingIt", ARelaunchTakingIt},
