@@ -268,9 +268,9 @@ void BallManager::SetThrowDistance(float distance) {
 }
 
 void BallManager::Update() {
-    // A frame drawn shows the ball where it is.
-    if (engine::Screen::framesDrawn()) SettleBall();
     BallPhysics* physics = ballPhysics();
+    // A drawn frame shows the ball where the steps left it.
+    if (physics && physics->OwesPlace() && engine::Screen::framesDrawn()) physics->SettlePlace();
     // The indicator's flag, not its place: the ball need not be settled for it.
     GameObject* indicator = ballIndicator_.get();
     if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&

@@ -112,6 +112,7 @@ class BallPhysics : public engine::Component {
     // reads or moves the object settles first; a launch or a change of the path settles what the
     // old path owes.
     void OwePlaces(bool owe) { owesPlaces_ = owe; }
+    bool OwesPlace() const { return placeOwed_; }
     void SettlePlace() const {
         if (placeOwed_) PlaceOwed();
     }

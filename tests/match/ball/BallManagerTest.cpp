@@ -344,6 +344,12 @@ TEST_F(BallManagerTest, HeadlessARootBallIsPlacedWhenReached) {
     const BallPhysics* physics = mgr.ballPhysics();
     EXPECT_EQ(ball->transform()->position(), contact);
     EXPECT_EQ(mgr.GetBallPos(), physics->GetPosition(physics->GetActionTime()));
+    // Once frames are drawn the next frame shows it where the steps left it.
+    mgr.FixedUpdate(0.02f);
+    engine::Screen::SetFramesDrawn(true);
+    mgr.Update();
+    EXPECT_EQ(ball->transform()->position(), physics->GetPosition(physics->GetActionTime()));
+    engine::Screen::SetFramesDrawn(false);
     Follow(0.2f);
     GameObject* hand = GameObject::Create("Hand");
     hand->transform()->SetPosition({1, 2, 3});
