@@ -268,13 +268,13 @@ void BallManager::SetThrowDistance(float distance) {
 }
 
 void BallManager::Update() {
-    BallPhysics* physics = ballPhysics();
     // A drawn frame shows the ball where the steps left it.
-    if (physics && physics->OwesPlace() && engine::Screen::framesDrawn()) physics->SettlePlace();
+    if (placeOwed_ && engine::Screen::framesDrawn()) SettleBall();
+    BallPhysics* physics = ballPhysics();
     // The indicator's flag, not its place: the ball need not be settled for it.
-    GameObject* indicator = ballIndicator_.get();
+    GameObject* indicator = nullptr;
     if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&
-        indicator && indicator->activeSelf()) {
+        (indicator = ballIndicator_.get()) && indicator->activeSelf()) {
         if (physics->IsImpacted())
             indicator->SetActive(false);
         else if (engine::Screen::framesDrawn())
@@ -297,8 +297,11 @@ void BallManager::Step(float step) {
     BallPhysics* physics = ballPhysics();
     if (!physics) return;
     if (!inFlight_) restStep_ = step;
+    // The ball's reports, raised inside the step, may reach or move the object.
+    placeOwed_ = true;
     physics->UpdatePosition(step);
     inFlight_ = physics->IsActive();
+    placeOwed_ = physics->OwesPlace();
 }
 
 void BallManager::Reset() {

@@ -142,6 +142,7 @@ class BallManager {
     engine::GameObject* ballTrail() const { return Settled(ballTrail_); }
     // For whoever kept the ball's object and reads where it is.
     void SettleBall() const {
+        if (!std::exchange(placeOwed_, false)) return;
         if (const BallPhysics* physics = ballPhysics_.get()) physics->SettlePlace();
     }
     const Spline& splineBall() const { return splineBall_; }
@@ -187,6 +188,9 @@ class BallManager {
     engine::Handle<BallPhysics> ballPhysics_;
     // Launched by this manager and not yet seen at rest by a step.
     bool inFlight_ = false;
+    // The last step owed the ball's object its place (only this manager's steps do): most reaches
+    // of the object then look no further.
+    mutable bool placeOwed_ = false;
     float restStep_ = 0.0f;
     mutable int restSteps_ = 0;
     BallType ballType_ = BallType::None;

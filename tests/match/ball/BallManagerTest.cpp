@@ -355,6 +355,18 @@ TEST_F(BallManagerTest, HeadlessARootBallIsPlacedWhenReached) {
     hand->transform()->SetPosition({1, 2, 3});
     mgr.CatchTheBall(hand, nullptr);
     ExpectNear(mgr.GetBallPos(), {1, 2, 3}, 1e-6f);
+    // A report that puts the ball away inside a step, after a step whose place was read.
+    mgr.SetReportCallBack([this](R type) {
+        if (type == R::BallImpact) mgr.Reset();
+    });
+    mgr.MakeHitBall(contact, 28, 10, GameForce(44.7f), false, 0, 0);
+    mgr.OnHit(contact);
+    while (mgr.ballPhysics()->IsActive()) {
+        mgr.FixedUpdate(0.02f);
+        mgr.GetBallPos();
+    }
+    EXPECT_EQ(mgr.ballType(), BallType::None);
+    EXPECT_EQ(mgr.GetBallPos(), Vector3::zero());
 }
 
 TEST_F(BallManagerTest, TheLandingIndicatorGrowsWithHeight) {
