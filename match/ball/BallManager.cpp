@@ -271,14 +271,15 @@ void BallManager::Update() {
     // A drawn frame shows the ball where the steps left it.
     if (placeOwed_ && engine::Screen::framesDrawn()) SettleBall();
     BallPhysics* physics = ballPhysics();
-    // The indicator's flag, not its place: the ball need not be settled for it.
-    GameObject* indicator = nullptr;
-    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&
-        (indicator = ballIndicator_.get()) && indicator->activeSelf()) {
-        if (physics->IsImpacted())
-            indicator->SetActive(false);
-        else if (engine::Screen::framesDrawn())
-            UpdateBallIndicator();
+    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime())) {
+        // The indicator's flag, not its place: the ball need not be settled for it.
+        GameObject* indicator = ballIndicator_.get();
+        if (indicator && indicator->activeSelf()) {
+            if (physics->IsImpacted())
+                indicator->SetActive(false);
+            else if (engine::Screen::framesDrawn())
+                UpdateBallIndicator();
+        }
     }
     if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f &&
         physics->GetActionTime() > DestroyTime)

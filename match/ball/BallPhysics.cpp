@@ -518,9 +518,9 @@ void BallPhysics::PlaceBall(Vector3 p) const {
 }
 
 void BallPhysics::PlaceAt(float fTime) {
-    // The path up to the time owed stays as it is until a launch or Initialize, which settle first,
-    // and a root's place is its own, whatever else moves: the place settled is the one the step
-    // would have set. A drawn frame shows every step.
+    // The path up to the time owed stays as it is until a launch, Initialize or SetLiveTime, which
+    // settle first, and a root's place is its own, whatever else moves: the place settled is the
+    // one the step would have set. A drawn frame shows every step.
     if (owesPlaces_ && !engine::Screen::framesDrawn() && gameObject() && !transform()->parent()) {
         placeOwed_ = true;
         placeTime_ = fTime;
