@@ -58,7 +58,10 @@ void BallManager::Initialize() {
     ballShadow_ = Child(ball, "SHProjector");
     ballIndicator_ = Child(ball, "BallPos");
     ballPhysics_ = ball->GetComponent<BallPhysics>();
-    if (ballPhysics_) ballPhysics_->Initialize();
+    if (ballPhysics_) {
+        ballPhysics_->Initialize();
+        ballPhysics_->OwePlaces(true);
+    }
     SetBallType(BallType::None);
     throwDistance_ = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
 }
@@ -265,13 +268,18 @@ void BallManager::SetThrowDistance(float distance) {
 }
 
 void BallManager::Update() {
+    // A drawn frame shows the ball where the steps left it.
+    if (placeOwed_ && engine::Screen::framesDrawn()) SettleBall();
     BallPhysics* physics = ballPhysics();
-    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime()) &&
-        ballIndicator() && ballIndicator()->activeSelf()) {
-        if (physics->IsImpacted())
-            ballIndicator()->SetActive(false);
-        else if (engine::Screen::framesDrawn())
-            UpdateBallIndicator();
+    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime())) {
+        // The indicator's flag, not its place: the ball need not be settled for it.
+        GameObject* indicator = ballIndicator_.get();
+        if (indicator && indicator->activeSelf()) {
+            if (physics->IsImpacted())
+                indicator->SetActive(false);
+            else if (engine::Screen::framesDrawn())
+                UpdateBallIndicator();
+        }
     }
     if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f &&
         physics->GetActionTime() > DestroyTime)
@@ -290,8 +298,11 @@ void BallManager::Step(float step) {
     BallPhysics* physics = ballPhysics();
     if (!physics) return;
     if (!inFlight_) restStep_ = step;
+    // The ball's reports, raised inside the step, may reach or move the object.
+    placeOwed_ = true;
     physics->UpdatePosition(step);
     inFlight_ = physics->IsActive();
+    placeOwed_ = physics->OwesPlace();
 }
 
 void BallManager::Reset() {

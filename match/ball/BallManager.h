@@ -127,8 +127,10 @@ class BallManager {
     void Reset();
     void ResetPhysics();
 
-    engine::GameObject* ballObject() const { return ballObject_.get(); }
-    engine::GameObject* ballShadow() const { return ballShadow_.get(); }
+    // The ball's object and its parts, where the last step left the ball: headless, a step owes
+    // the object its place (BallPhysics::OwePlaces), which reaching it through these settles.
+    engine::GameObject* ballObject() const { return Settled(ballObject_); }
+    engine::GameObject* ballShadow() const { return Settled(ballShadow_); }
     BallRotation* ballRotation() const { return ballRotation_.get(); }
     BallPhysics* ballPhysics() const {
         BallPhysics* physics = ballPhysics_.get();
@@ -136,8 +138,13 @@ class BallManager {
         return physics;
     }
     BallType ballType() const { return ballType_; }
-    engine::GameObject* ballIndicator() const { return ballIndicator_.get(); }
-    engine::GameObject* ballTrail() const { return ballTrail_.get(); }
+    engine::GameObject* ballIndicator() const { return Settled(ballIndicator_); }
+    engine::GameObject* ballTrail() const { return Settled(ballTrail_); }
+    // For whoever kept the ball's object and reads where it is.
+    void SettleBall() const {
+        if (!std::exchange(placeOwed_, false)) return;
+        if (const BallPhysics* physics = ballPhysics_.get()) physics->SettlePlace();
+    }
     const Spline& splineBall() const { return splineBall_; }
     engine::Vector2 splineZeroPos() const { return splineZeroPos_; }
     float zeroRatio() const { return zeroRatio_; }
@@ -165,6 +172,10 @@ class BallManager {
     void ClearTrail();
     void UpdateBallIndicator();
     void Step(float step);
+    engine::GameObject* Settled(const engine::Handle<engine::GameObject>& object) const {
+        SettleBall();
+        return object.get();
+    }
     // Counted only while the ball rested, and the launchers reach the ball before they launch.
     void HandRestingSteps(BallPhysics* physics) const {
         if (physics) physics->CountRestingSteps(restSteps_, restStep_);
@@ -177,6 +188,9 @@ class BallManager {
     engine::Handle<BallPhysics> ballPhysics_;
     // Launched by this manager and not yet seen at rest by a step.
     bool inFlight_ = false;
+    // The last step owed the ball's object its place (only this manager's steps do): most reaches
+    // of the object then look no further.
+    mutable bool placeOwed_ = false;
     float restStep_ = 0.0f;
     mutable int restSteps_ = 0;
     BallType ballType_ = BallType::None;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
@@ -46,6 +47,7 @@ void BallPhysics::ReloadConstants() {
 }
 
 void BallPhysics::Initialize() {
+    SettlePlace();
     m_v3StartPos = {};
     m_fMass = m_fLHDegree = m_fLRDegree = m_fOrigForce = m_fForce = 0;
     m_QRotate = Quaternion::identity();
@@ -74,6 +76,7 @@ void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
 }
 
 bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
+    SettlePlace();
     // A launch over a path leaves the segments it does not reach as that path had them.
     Finish();
     if (!bConverted) {
@@ -449,10 +452,11 @@ void BallPhysics::RollChain(Chain& c) {
 
 void BallPhysics::Follow(float deltaTime) {
     m_fActionTime += deltaTime;
-    // Well inside the flights made, the whole path lasts past the action time too.
-    if (restOwed_ && !(m_fActionTime + kLaterSlack < m_fLiveTime)) Finish();
+    // Well inside the flights made, the whole path lasts past the action time too: the follow makes
+    // the next flight only as it nears the end of those made.
+    while (restOwed_ && !(m_fActionTime + kLaterSlack < m_fLiveTime)) MakeFlights(rest_.flights + 1);
     if (m_fLiveTime >= m_fActionTime) {
-        PlaceBall(GetPosition(m_fActionTime));
+        PlaceAt(m_fActionTime);
         CheckZeroImpact(m_fActionTime);
         CheckHomeRun(m_fActionTime);
         return;
@@ -460,7 +464,7 @@ void BallPhysics::Follow(float deltaTime) {
     if (CheckHomeRun(m_fActionTime)) return;
     CheckZeroImpact(m_fActionTime);
     m_bActive = false;
-    PlaceBall(GetPosition(m_fLiveTime));
+    PlaceAt(m_fLiveTime);
     Report(ObjectReportType::BallEnd);
 }
 
@@ -509,8 +513,26 @@ void BallPhysics::Report(ObjectReportType type) const {
     if (m_ReportCallback) m_ReportCallback(type);
 }
 
-void BallPhysics::PlaceBall(Vector3 p) {
+void BallPhysics::PlaceBall(Vector3 p) const {
     if (gameObject()) transform()->SetPosition(p);
+}
+
+void BallPhysics::PlaceAt(float fTime) {
+    // The path up to the time owed stays as it is until a launch, Initialize or SetLiveTime, which
+    // settle first, and a root's place is its own, whatever else moves: the place settled is the
+    // one the step would have set. A drawn frame shows every step.
+    if (owesPlaces_ && !engine::Screen::framesDrawn() && gameObject() && !transform()->parent()) {
+        placeOwed_ = true;
+        placeTime_ = fTime;
+        return;
+    }
+    placeOwed_ = false;
+    PlaceBall(GetPosition(fTime));
+}
+
+void BallPhysics::PlaceOwed() const {
+    placeOwed_ = false;
+    PlaceBall(GetPosition(placeTime_));
 }
 
 Vector3 BallPhysics::GetPosition(float fTime) const {

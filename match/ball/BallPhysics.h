@@ -43,7 +43,8 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // ground or a stadium object, then up to 3 rolls, each ending where the ball stops or meets a wall.
 // Afterwards the path is a pure function of time on the path clock (0 = launch): every query below
 // is closed form or a walk over the segments, and allocates nothing. UpdatePosition follows the path
-// once per simulation step, moves the ball's object and raises the events:
+// once per simulation step, moves the ball's object (or owes it its place, see OwePlaces) and
+// raises the events:
 //   BallImpact        once the first flight segment has ended
 //   BallInfieldFlyJudgeTiming  at the table's infield-fly time or the first flight's apex, whichever
 //                     comes first
@@ -106,6 +107,16 @@ class BallPhysics : public engine::Component {
         restingSteps_ += steps;
     }
 
+    // Where no frame is drawn, a follow that owes places leaves the ball's object, a root, where it
+    // was and owes it the place the step reached: most steps nobody looks at the ball. Whoever
+    // reads or moves the object settles first; a launch or a change of the path settles what the
+    // old path owes.
+    void OwePlaces(bool owe) { owesPlaces_ = owe; }
+    bool OwesPlace() const { return placeOwed_; }
+    void SettlePlace() const {
+        if (placeOwed_) PlaceOwed();
+    }
+
     // Position at path time fTime; the final point past the end; the zero vector before 0 or
     // without a path.
     engine::Vector3 GetPosition(float fTime) const;
@@ -128,6 +139,7 @@ class BallPhysics : public engine::Component {
         return m_fCurAliveTime;
     }
     void SetLiveTime(float t) {
+        SettlePlace();
         Finish();
         m_fLiveTime = t;
     }
@@ -300,8 +312,15 @@ class BallPhysics : public engine::Component {
     void FindDeadLine();
     void Report(ObjectReportType type) const;
     engine::Vector3 PositionOnPath(float fTime) const;
-    void PlaceBall(engine::Vector3 p);
+    void PlaceBall(engine::Vector3 p) const;
+    void PlaceAt(float fTime);
+    void PlaceOwed() const;
     const BallBounceItem* UsedFlight(int index) const;
+
+    bool owesPlaces_ = false;
+    // The ball's object is owed the path's place at placeTime_.
+    mutable bool placeOwed_ = false;
+    float placeTime_ = 0;
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;

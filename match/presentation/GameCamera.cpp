@@ -239,6 +239,7 @@ void GameCamera::SetLookAt(engine::Vector3 point) {
 }
 
 void GameCamera::SetLookAt(engine::GameObject* go) {
+    if (const BallManager* ball = Match::Direction::ballMgr()) ball->SettleBall();
     if (go) SetLookAt(go->transform()->position());
 }
 
@@ -276,6 +277,8 @@ ACamera* GameCamera::CurACamera() const {
 }
 
 engine::Vector3 GameCamera::TargetPos() const {
+    // The target may be the ball, placed when looked at.
+    if (const BallManager* ball = Match::Direction::ballMgr()) ball->SettleBall();
     const engine::GameObject* go = goTarget.get();
     return go ? go->transform()->position() : engine::Vector3{};
 }

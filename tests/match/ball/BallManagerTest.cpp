@@ -329,6 +329,46 @@ TEST_F(BallManagerTest, AHitBallGetsItsWholePathAndReportsAsItFlies) {
     EXPECT_FALSE(mgr.ballIndicator()->activeSelf());
 }
 
+// The match's ball is a root: headless, its steps owe it its place, which reaching it through the
+// manager settles, and a move the manager makes after such steps stands.
+TEST_F(BallManagerTest, HeadlessARootBallIsPlacedWhenReached) {
+    Ground();
+    ball->transform()->SetParent(nullptr);
+    ball->SetActive(true);
+    mgr.Initialize();
+    ASSERT_NE(mgr.ballPhysics(), nullptr);
+    const Vector3 contact{0.1f, 0.9f, 0.4f};
+    mgr.MakeHitBall(contact, 28, 10, GameForce(44.7f), false, 0, 0);
+    mgr.OnHit(contact);
+    Follow(0.5f);
+    const BallPhysics* physics = mgr.ballPhysics();
+    EXPECT_EQ(ball->transform()->position(), contact);
+    EXPECT_EQ(mgr.GetBallPos(), physics->GetPosition(physics->GetActionTime()));
+    // Once frames are drawn the next frame shows it where the steps left it.
+    mgr.FixedUpdate(0.02f);
+    engine::Screen::SetFramesDrawn(true);
+    mgr.Update();
+    EXPECT_EQ(ball->transform()->position(), physics->GetPosition(physics->GetActionTime()));
+    engine::Screen::SetFramesDrawn(false);
+    Follow(0.2f);
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetPosition({1, 2, 3});
+    mgr.CatchTheBall(hand, nullptr);
+    ExpectNear(mgr.GetBallPos(), {1, 2, 3}, 1e-6f);
+    // A report that puts the ball away inside a step, after a step whose place was read.
+    mgr.SetReportCallBack([this](R type) {
+        if (type == R::BallImpact) mgr.Reset();
+    });
+    mgr.MakeHitBall(contact, 28, 10, GameForce(44.7f), false, 0, 0);
+    mgr.OnHit(contact);
+    while (mgr.ballPhysics()->IsActive()) {
+        mgr.FixedUpdate(0.02f);
+        mgr.GetBallPos();
+    }
+    EXPECT_EQ(mgr.ballType(), BallType::None);
+    EXPECT_EQ(mgr.GetBallPos(), Vector3::zero());
+}
+
 TEST_F(BallManagerTest, TheLandingIndicatorGrowsWithHeight) {
     engine::Screen::SetFramesDrawn(true);
     mgr.MakeHitBall({0, 1, 0}, 45, 0, GameForce(40), false, 0, 0);

@@ -11,6 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallUtility.h"
@@ -141,6 +142,43 @@ TEST_F(BallPath, TheSamePathWhateverTheStepLength) {
         EXPECT_EQ(reports[0], R::BallInfieldFlyJudgeTiming);  // the apex comes before the landing
         EXPECT_EQ(reports[1], R::BallImpact);
         EXPECT_EQ(reports[2], R::BallEnd);
+    }
+}
+
+// Headless, steps that owe places leave the object where it was; settling puts it where they
+// reached. A relaunch or a clearing settles what the old path owes first, and a drawn ball or one
+// under a parent is placed by every step.
+TEST_F(BallPath, OwedPlacesSettleWhereTheStepsLeftTheBall) {
+    Ground();
+    BallPhysics* ball = Ball();
+    engine::Transform* object = ball->transform();
+    ball->OwePlaces(true);
+    ASSERT_TRUE(Launch(ball, 38.0f, 18.0f));
+    const Vector3 before = object->position();
+    for (int i = 0; i < 20; ++i) ball->UpdatePosition(0.02f);
+    EXPECT_EQ(object->position(), before);
+    ball->SettlePlace();
+    EXPECT_EQ(object->position(), ball->GetPosition(ball->GetActionTime()));
+    const auto stepThen = [&](const std::function<void()>& change) {
+        for (int i = 0; i < 5; ++i) ball->UpdatePosition(0.02f);
+        const Vector3 reached = ball->GetPosition(ball->GetActionTime());
+        change();
+        EXPECT_EQ(object->position(), reached);
+    };
+    stepThen([&] {
+        ball->AddForce(BallPhysicsUtil::RevertForce(30.0f * BallPhysicsUtil::cfBallMass), false, false);
+    });
+    stepThen([&] { ball->Initialize(); });
+    ASSERT_TRUE(Launch(ball, 30.0f, 40.0f, 20.0f));
+    Follow(ball, 0.02f);
+    ball->SettlePlace();
+    EXPECT_EQ(object->position(), ball->GetPosition(ball->GetLiveTime()));
+    for (bool drawn : {true, false}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        if (!drawn) object->SetParent(engine::GameObject::Create("Holder")->transform());
+        ASSERT_TRUE(Launch(ball, 38.0f, 18.0f));
+        ball->UpdatePosition(0.02f);
+        EXPECT_EQ(object->position(), ball->GetPosition(ball->GetActionTime())) << drawn;
     }
 }
 
@@ -1152,6 +1190,14 @@ Answers AFollowAskingIfItLasts(BallPhysics& b, const OwedPath&) {
     }
     return a;
 }
+// Stopped in a later flight, which the follow made as it got there: the rest is made when asked.
+Answers AFollowPartWay(BallPhysics& b, const OwedPath&) {
+    Answers a;
+    for (int i = 0; i < 75 && b.IsActive(); ++i) b.UpdatePosition(0.02f);
+    a.push_back(b.IsActive());
+    Add(a, b.GetPosition());
+    return a;
+}
 Answers ARelaunchTakingIt(BallPhysics& b, const OwedPath& path) {
     Answers a{path.launch(&b)};
     Add(a, b.GetPosition(0.5f));
@@ -1175,6 +1221,7 @@ INSTANTIATE_TEST_SUITE_P(
                           FirstAsked{"ARoll", ARoll}, FirstAsked{"TheFenceContact", TheFenceContact},
                           FirstAsked{"TheFenceMarks", TheFenceMarks},
                           FirstAsked{"AFollowToItsEnd", AFollowToItsEnd},
+                          FirstAsked{"AFollowPartWay", AFollowPartWay},
                           FirstAsked{"AFollowAfterALatePosition", AFollowAfterALatePosition},
                           FirstAsked{"AFollowAskingIfItLasts", AFollowAskingIfItLasts},
                           FirstAsked{"ARelaunchTakingIt", ARelaunchTakingIt},
