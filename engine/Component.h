@@ -105,6 +105,13 @@ class Component : public Object {
     virtual void Update();
     virtual void LateUpdate();
     virtual void FixedUpdate();
+    // A run of the frame's fixed steps in one call, offered while no routine is listed and the
+    // component is the only one the fixed walk would call in them (the others sleep through, and
+    // their early-wake checks, asked before the run, answer no): it does what that many
+    // FixedUpdate calls would and returns how many it took, from the first (0: none, they are
+    // called one by one). The clock stands at the first step's throughout, so a step that reads
+    // it, adds or wakes a component or changes what a wake check reads is not taken this way.
+    virtual int FixedUpdates(int /*steps*/) { return 0; }
 
     void SitOut(World::Phase phase, bool idle);
 

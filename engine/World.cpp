@@ -483,6 +483,32 @@ inline void World::FixedStep(PhaseList& list) {
     }
 }
 
+bool World::TakeFixedRun(PhaseList& list) {
+    TimeState& t = clock_;
+    int steps = static_cast<int>(1 + t.accumulator / Time::FixedStepTicks);
+    Component* sole = nullptr;
+    for (Component* c : list.items) {
+        if (!c || !c->started_) continue;
+        if (c->fixedSleeps_ == 0) {
+            if (sole) return false;
+            sole = c;
+            continue;
+        }
+        // The run changes nothing an early-wake check reads: asleep now, the sleeper sleeps on
+        // through the run, or up to the step its sleep ends before.
+        if (c->fixedWakeEarly_ && c->fixedWakeEarly_()) return false;
+        steps = std::min(steps, c->fixedSleeps_);
+    }
+    if (!sole) return false;
+    const int taken = std::min(sole->FixedUpdates(steps), steps);
+    if (taken <= 0) return false;
+    for (Component* c : list.items)
+        if (c && c != sole && c->started_ && c->fixedSleeps_ > 0) c->fixedSleeps_ -= taken;
+    t.accumulator -= (taken - 1) * Time::FixedStepTicks;
+    t.fixed += (taken - 1) * Time::FixedStepTicks;
+    return true;
+}
+
 void World::RunFixedSteps(float frameDelta) {
     TimeState& t = clock_;
     if (t.accumulator < Time::FixedStepTicks) return;
@@ -496,6 +522,8 @@ void World::RunFixedSteps(float frameDelta) {
     do {
         t.accumulator -= Time::FixedStepTicks;
         t.fixed += Time::FixedStepTicks;
+        // A run of steps in which only one component would run may be taken in one call.
+        if (t.accumulator >= Time::FixedStepTicks && listedRoutines_ == 0 && TakeFixedRun(list)) continue;
         FixedStep(list);
         if (listedRoutines_ != 0) RoutineScheduler::Tick(Routine::WaitKind::FixedUpdate);
     } while (t.accumulator >= Time::FixedStepTicks);

@@ -137,6 +137,10 @@ class World {
     void Walk(Phase phase, Fn&& fn);
     void Compact(Phase phase);
     inline void FixedStep(PhaseList& list);
+    // Offers the frame's fixed steps from the one now due to the one component the walk would call
+    // in them, where the others sleep through them (see Component::FixedUpdates); true when it
+    // took some, the clock then at the last one it took.
+    bool TakeFixedRun(PhaseList& list);
     // Children last-first, then the components, then the object leaves its parent and the list.
     static void DestroyObject(GameObject* object, const GameObject* doomedParent);
     void RemoveObject(GameObject* object);

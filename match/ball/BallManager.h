@@ -118,10 +118,14 @@ class BallManager {
     }
     // The step's whole work when the ball rests (true): counting it.
     bool CountRestingStep(float step) {
-        if (inFlight_ || step != restStep_) return false;
+        if (!Rests(step)) return false;
         ++restSteps_;
         return true;
     }
+    // A step of this length would find the ball resting (CountRestingStep).
+    bool Rests(float step) const { return !inFlight_ && step == restStep_; }
+    // Steps the ball rests through (Rests), counted at once.
+    void CountRestingSteps(int steps) { restSteps_ += steps; }
     void DestroyBall() { SetBallType(BallType::None); }
     // Hidden, at the world origin, path cleared.
     void Reset();

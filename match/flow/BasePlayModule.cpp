@@ -310,11 +310,14 @@ int BasePlayModule::QuietFrames(GameStateType state) const {
     }
 }
 
+bool BasePlayModule::SkillDirecting() const {
+    return gameMgr && gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get();
+}
+
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
     timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
-    if (gameMgr && gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get())
-        gameMgr->skillDirection->Update(engine::Time::unscaledDeltaTime());
+    if (SkillDirecting()) gameMgr->skillDirection->Update(engine::Time::unscaledDeltaTime());
     switch (state) {
         case GS::Wait:
             OnUpdateWait();
@@ -832,6 +835,12 @@ bool BasePlayModule::IsEnabledTurnEndThisStep() {
     else
         keptTurnEnd = {};
     return enabled;
+}
+
+bool BasePlayModule::KeptTurnEndHolds() const {
+    return keptTurnEnd.valid && keptTurnEnd.enabled &&
+           keptTurnEnd.ballReports == (gameMgr ? gameMgr->ballReports : 0) &&
+           keptTurnEnd.frame == engine::Time::frameCount() && engine::Time::inFixedTimeStep();
 }
 
 bool BasePlayModule::IsEnabledTurnEndBeforeFrame() const {

@@ -52,7 +52,8 @@ class BasePlayModule : public Module {
     // Time scale of the state, timer restarted, then the state's enter handler.
     void OnEnter(GameStateType state) override;
     // Nothing while the timer is stopped; else the timer advances by the physics step and the
-    // state's update handler runs.
+    // state's update handler runs. (SinglePlayModule::WaitSteps counts runs of these updates: a
+    // change to one is a change there.)
     void OnUpdate(GameStateType state) override;
     // In a state that only waits for its play time: the frames before the one the time is over
     // on, at most five seconds' worth.
@@ -222,6 +223,12 @@ class BasePlayModule : public Module {
     };
     mutable KeptTurnEnd keptTurnEnd;
     void KeepTurnEnd(bool enabled, int frame) const;
+
+  protected:
+    // A skill's cut-scene is the directing in use: the fixed steps update it.
+    bool SkillDirecting() const;
+    // IsEnabledTurnEndThisStep would answer true from the kept answer, changing nothing.
+    bool KeptTurnEndHolds() const;
 };
 
 }  // namespace Match

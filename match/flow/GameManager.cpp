@@ -195,6 +195,18 @@ void GameManager::PhysicsTick() {
     gameState->PhysicsTick();
 }
 
+int GameManager::WaitPhysicsTicks(int steps) {
+    if (Paused(*this)) return steps;
+    if (ballMgr && !ballMgr->Rests(engine::Time::fixedDeltaTime())) return 0;
+    if (gameState->nextState != GameStateType::None) return 0;
+    Module* module = gameModule->curModule.get();
+    // The player manager's update does nothing, and the waiting updates read nothing of the ball:
+    // its steps are counted after them.
+    const int taken = module ? module->WaitSteps(gameState->state, steps) : steps;
+    if (ballMgr) ballMgr->CountRestingSteps(taken);
+    return taken;
+}
+
 void GameManager::LateTick() {
     if (gameCamera) gameCamera->LateTick();
 }

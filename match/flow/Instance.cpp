@@ -102,6 +102,11 @@ void Instance::PhysicsTick() {
     if (GameManager* gm = Manager(); gm && !isLoading()) gm->PhysicsTick();
 }
 
+int Instance::WaitPhysicsTicks(int steps) {
+    GameManager* gm = Manager();
+    return gm && !isLoading() ? gm->WaitPhysicsTicks(steps) : 0;
+}
+
 void Instance::LateTick() {
     if (GameManager* gm = Manager(); gm && !isLoading()) gm->LateTick();
 }

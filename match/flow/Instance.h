@@ -58,6 +58,9 @@ class Instance {
     // Each does nothing outside a match or while it is loading.
     static void Tick();
     static void PhysicsTick();
+    // The next PhysicsTicks, up to `steps` of them, at once where the match only waits through
+    // them (GameManager::WaitPhysicsTicks); returns how many it took.
+    static int WaitPhysicsTicks(int steps);
     static void LateTick();
     // The back key during a match: a net-play match exits; a local one is paused, or resumed when
     // it is paused.

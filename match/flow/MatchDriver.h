@@ -15,6 +15,7 @@ class MatchDriver : public engine::Component {
   protected:
     void Update() override;
     void FixedUpdate() override;
+    int FixedUpdates(int steps) override;
     void LateUpdate() override;
 
   private:

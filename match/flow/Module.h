@@ -23,6 +23,10 @@ class Module {
     // How many frames of the fixed step from now on the module only waits in the state, as things
     // stand: a headless run may step them as one long frame. 0 when it cannot tell.
     virtual int QuietFrames(GameStateType) const { return 0; }
+    // Does at once what the OnUpdate of the state's next fixed steps, up to `steps` of them, would
+    // do where each only counts time and changes nothing else, and returns how many it took: the
+    // first that would do more, and those after it, are left (all of them where it cannot tell).
+    virtual int WaitSteps(GameStateType, int /*steps*/) { return 0; }
 
     // The manager of the match the module plays, given by Initialize.
     GameManager* gameMgr = nullptr;

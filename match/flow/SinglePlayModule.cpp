@@ -1,6 +1,7 @@
 #include "match/flow/SinglePlayModule.h"
 
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
@@ -117,6 +118,73 @@ int SinglePlayModule::QuietFrames(GameStateType state) const {
         default:
             return BasePlayModule::QuietFrames(state);
     }
+}
+
+int SinglePlayModule::WaitSteps(GameStateType state, int steps) {
+    // These are this module's updates: a module made from it updates its states its own way.
+    if (GetModuleType() != PlayModuleType::SinglePlay) return 0;
+    if (!timer.Active()) return steps;
+    if (SkillDirecting()) return 0;
+    // The timer gains the step at every update, in the same float sums as OnUpdate's.
+    const float step = engine::Time::fixedDeltaTime();
+    float time = timer.Time();
+    int taken = 0;
+    auto takeAll = [&] {
+        for (; taken < steps; ++taken) time += step;
+    };
+    // Up to the update that finds the state's play time over.
+    auto takeBeforePlayTime = [&] {
+        const float playTime = GetPlayTime(state);
+        for (float next = time + step; taken < steps && next < playTime; next += step, ++taken) time = next;
+    };
+    switch (state) {
+        case GS::Ready2Hit:
+            if (defenseTeam()->isControl()) {
+                takeAll();
+            } else {
+                // Up to the update that pitches, the one that takes the count below 0.
+                float& left = gameInfo()->pitchAndStealTime;
+                for (float next = left - step; taken < steps && next >= 0.0f; next -= step, ++taken) {
+                    left = next;
+                    time += step;
+                }
+            }
+            break;
+        case GS::ThrowEnd:
+            if (gameInfo()->isStealState() && gameInfo()->outCount < 3)
+                takeAll();
+            else
+                takeBeforePlayTime();
+            break;
+        case GS::Control:
+            // Each update takes the answer kept for the frame: no step here reports the ball.
+            if (!engine::Screen::framesDrawn() && KeptTurnEndHolds()) takeBeforePlayTime();
+            break;
+        case GS::MatchInfo:
+        case GS::PitcherAdmission:
+        case GS::BatterAdmission:
+        case GS::HomeRun:
+        case GS::Score:
+        case GS::TurnEnd:
+        case GS::ChangeInning:
+        case GS::GameEnd:
+            takeBeforePlayTime();
+            break;
+        // The states OnUpdate has nothing more for.
+        case GS::ThrowWait:
+        case GS::ThrowStart:
+        case GS::ThrowDirectingEnd:
+        case GS::HitDirectingEnd:
+        case GS::ThrowWildPitch:
+        case GS::ControlEnd:
+        case GS::GameExit:
+            takeAll();
+            break;
+        default:
+            break;
+    }
+    timer.Time(time);
+    return taken;
 }
 
 void SinglePlayModule::OnUpdateReady2Hit() {

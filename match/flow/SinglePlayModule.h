@@ -18,6 +18,9 @@ class SinglePlayModule : public BasePlayModule {
     // Besides the states that only wait for their play time: in Ready2Hit with the computer
     // pitching, the frames before the one it pitches on; after a play, once it is over.
     int QuietFrames(GameStateType state) const override;
+    // The updates of those states, and of the states whose update does nothing, that leave them
+    // waiting; none while a skill's cut-scene is updated.
+    int WaitSteps(GameStateType state, int steps) override;
     // The skills whose time is over end first, then the state's entry.
     void OnEnter(GameStateType state) override;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -63,6 +66,27 @@ bool AskWake() {
     ++g_wakeAsks;
     return g_wake;
 }
+
+// Takes up to `take` of the fixed steps it is offered at once, the first time only. Records its
+// calls in g_calls with the fixed clock in steps: "run<offered>@<step>" and "step@<step>".
+class Runner : public engine::Component {
+  public:
+    int take = 0;
+
+  private:
+    static std::string At() {
+        return std::to_string(std::lround(engine::Time::fixedTime() / engine::Time::fixedDeltaTime()));
+    }
+    void FixedUpdate() override { g_calls.push_back("step@" + At()); }
+    int FixedUpdates(int steps) override {
+        g_calls.push_back("run" + std::to_string(steps) + "@" + At());
+        const int taken = std::min(steps, take);
+        take = 0;
+        return taken;
+    }
+};
+
+engine::Routine WaitLong() { co_await engine::WaitForSeconds{10.0f}; }
 
 class LateOnly : public engine::Component {
   public:
@@ -259,6 +283,69 @@ TEST_F(HostWorld, AFrameOfSeveralFixedStepsTakesEachJoinAndLeaveFromTheNextStepI
     g_calls.clear();
     engine::Engine::Step(0.02);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:0", "late:0", "b:0"}));
+}
+
+TEST_F(HostWorld, AComponentAloneOnTheFixedWalkIsOfferedTheFramesStepsAtOnce) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* runner = object->AddComponent<Runner>();
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"step@1"})) << "a frame of one step offers no run";
+    g_calls.clear();
+    runner->take = 3;
+    engine::Engine::Step(0.1);
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"run5@2", "run2@5", "step@5", "step@6", "step@7"}))
+        << "the steps it leaves are offered again while two are left, then called one by one";
+}
+
+TEST_F(HostWorld, AFixedRunIsOfferedOnlyWhereNothingElseWouldRunBetweenItsSteps) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::GameObject*, Runner*)> arrange;
+    };
+    const Case cases[] = {
+        {"another awake on the walk",
+         [](engine::GameObject* o, Runner*) { o->AddComponent<FixedCounter>(); }},
+        {"a routine listed", [](engine::GameObject*, Runner* r) { r->StartCoroutine(WaitLong()); }},
+        {"a sleeper that wakes",
+         [](engine::GameObject* o, Runner*) {
+             o->AddComponent<Sleeper>("s")->SleepFixedSteps(5, &AskWake);
+             g_wake = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        testsupport::FreshWorld();
+        g_wake = false;
+        engine::GameObject* object = engine::GameObject::Create("Object");
+        auto* runner = object->AddComponent<Runner>();
+        engine::Engine::Step(0.02);
+        c.arrange(object, runner);
+        runner->take = 3;
+        g_calls.clear();
+        engine::Engine::Step(0.04);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "step@2"), 1) << c.what;
+        EXPECT_EQ(std::count_if(g_calls.begin(), g_calls.end(),
+                                [](const std::string& call) { return call.starts_with("run"); }),
+                  0)
+            << c.what;
+    }
+    g_wake = false;
+}
+
+TEST_F(HostWorld, AFixedRunEndsWhereASleeperWouldWakeAndTheSleeperSleepsThroughIt) {
+    g_wake = false;
+    g_wakeAsks = 0;
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* runner = object->AddComponent<Runner>();
+    auto* sleeper = object->AddComponent<Sleeper>("s");
+    engine::Engine::Step(0.02);
+    g_calls.clear();
+    sleeper->SleepFixedSteps(2, &AskWake);
+    runner->take = 5;
+    engine::Engine::Step(0.1);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"run2@2", "step@4", "s:0", "step@5", "s:0", "step@6", "s:0"}));
+    EXPECT_EQ(g_wakeAsks, 1) << "its check is asked once, before the run";
 }
 
 TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {

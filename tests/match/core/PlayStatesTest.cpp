@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -148,6 +149,66 @@ TEST_F(PlayStatesTest, TheReleasedPitchIsTheOneThrownAndCounted) {
     EXPECT_EQ(thrower.pitchCount(), count + 1);
     EXPECT_EQ(thrower.pitchUseRate->GetPitchUseCount(pitch.kindType()), uses + 1);
     ball.Reset();
+}
+
+// A run of fixed steps taken at once where the state only waits leaves it as its updates one at a
+// time would: it ends before the update that ends the wait, with the timer and the pitch's count at
+// the same float sums.
+TEST_F(PlayStatesTest, ARunOfWaitingStepsEndsBeforeTheUpdateThatEndsTheWait) {
+    engine::LogCapture quiet;
+    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
+    constexpr int kSteps = 1000;
+    struct Case {
+        const char* name;
+        GS state;
+        float timer;  // below 0: stopped
+        float pitchIn;
+    };
+    const float admission = module.GetPlayTime(GS::BatterAdmission);
+    // A time one step short of the play time, whose step lands on it exactly: that update ends it.
+    const float step = engine::Time::fixedDeltaTime();
+    float landing = admission - step;
+    while (landing + step < admission) landing = std::nextafter(landing, admission);
+    while (landing + step > admission) landing = std::nextafter(landing, 0.0f);
+    ASSERT_EQ(landing + step, admission);
+    for (const Case& c : {Case{"the play time nearly over", GS::BatterAdmission, admission - 0.1f, 0.0f},
+                          Case{"a step landing on the play time", GS::BatterAdmission, landing, 0.0f},
+                          Case{"the computer's pitch count landing on 0", GS::Ready2Hit, 0.0f, step},
+                          Case{"the play time over at once", GS::BatterAdmission, admission - 0.01f, 0.0f},
+                          Case{"the computer's pitch nearly due", GS::Ready2Hit, 0.0f, 0.1f},
+                          Case{"the computer's pitch due at once", GS::Ready2Hit, 0.0f, 0.01f},
+                          Case{"a stopped timer", GS::TurnEnd, -1.0f, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        auto arrange = [&] {
+            gm->gameState->nextState = GS::None;
+            Enter(c.state);
+            if (c.timer < 0.0f) module.timer.Active(false);
+            module.timer.Time(std::max(c.timer, 0.0f));
+            info().pitchAndStealTime = c.pitchIn;
+        };
+        arrange();
+        const int taken = module.WaitSteps(c.state, kSteps);
+        const float timer = module.timer.Time();
+        const float pitchIn = info().pitchAndStealTime;
+        arrange();
+        int waited = 0;
+        float timerThen = module.timer.Time();
+        float pitchInThen = info().pitchAndStealTime;
+        for (; waited < kSteps; ++waited) {
+            module.OnUpdate(c.state);
+            if (gm->GetNextGameState() != GS::None) break;
+            timerThen = module.timer.Time();
+            pitchInThen = info().pitchAndStealTime;
+        }
+        EXPECT_EQ(taken, waited);
+        EXPECT_EQ(timer, timerThen);
+        EXPECT_EQ(pitchIn, pitchInThen);
+    }
+    gm->gameState->nextState = GS::None;
+    Enter(GS::Control);
+    ASSERT_TRUE(module.timer.Active());
+    EXPECT_EQ(module.WaitSteps(GS::Control, kSteps), 0) << "without an answer kept for the frame";
+    EXPECT_EQ(module.WaitSteps(GS::Throw, kSteps), 0) << "a pitch in flight is updated step by step";
 }
 
 // The match's fixed step as the match scene's driver takes it, with the test's own work after it.
