@@ -107,6 +107,13 @@ class BallPhysics : public engine::Component {
         restingSteps_ += steps;
     }
 
+    // Of the next `steps` steps of `step` seconds, how many in a row only advance the clocks and
+    // owe the ball's object its place: none of them raises a report, ends the path, makes a later
+    // flight or places the object. All of them without a path to follow.
+    int QuietSteps(int steps, float step) const;
+    // Takes that many (at most QuietSteps) at once, with the same additions in the same order.
+    void TakeQuietSteps(int steps, float step);
+
     // Where no frame is drawn, a follow that owes places leaves the ball's object, a root, where it
     // was and owes it the place the step reached: most steps nobody looks at the ball. Whoever
     // reads or moves the object settles first; a launch or a change of the path settles what the
