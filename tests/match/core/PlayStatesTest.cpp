@@ -207,10 +207,37 @@ TEST_F(PlayStatesTest, ARunOfWaitingStepsEndsBeforeTheUpdateThatEndsTheWait) {
         EXPECT_EQ(timer, timerThen);
         EXPECT_EQ(pitchIn, pitchInThen);
     }
+    // In a play: up to its end once no runner runs; while one does, every update restarts the timer.
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {Zelt::Mechanism::MBaseType::Base1});
+    runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running ? "a runner running" : "no runner running");
+        runner->isOut = !running;
+        auto arrange = [&] {
+            gm->gameState->nextState = GS::None;
+            Enter(GS::Control);
+            module.timer.Time(0.5f);
+        };
+        arrange();
+        ASSERT_TRUE(module.timer.Active());
+        const int taken = module.WaitSteps(GS::Control, kSteps);
+        const float timer = module.timer.Time();
+        arrange();
+        int waited = 0;
+        float timerThen = module.timer.Time();
+        for (; waited < kSteps; ++waited) {
+            module.OnUpdate(GS::Control);
+            if (gm->GetNextGameState() != GS::None) break;
+            timerThen = module.timer.Time();
+        }
+        EXPECT_EQ(taken, waited);
+        EXPECT_EQ(timer, timerThen);
+        EXPECT_EQ(waited == kSteps, running);
+    }
+    runner->isOut = true;
     gm->gameState->nextState = GS::None;
     Enter(GS::Control);
     ASSERT_TRUE(module.timer.Active());
-    EXPECT_EQ(module.WaitSteps(GS::Control, kSteps), 0) << "without an answer kept for the frame";
     EXPECT_EQ(module.WaitSteps(GS::Throw, kSteps), 0) << "a pitch in flight is updated step by step";
 }
 
