@@ -97,9 +97,9 @@ class BallPhysics : public engine::Component {
         m_fCurAliveTime += deltaTime;
         if (m_bActive) Follow(deltaTime);
     }
-    // `steps` steps of `step` seconds with the ball at rest, which only advance the clock: added
-    // when it is next read or stepped, by the same additions in the same order. Nothing in a
-    // match reads it.
+    // `steps` steps of `step` seconds as they advance the alive clock (all a resting ball's step
+    // does): added when it is next read or stepped, by the same additions in the same order.
+    // Nothing in a match reads it.
     void CountRestingSteps(int steps, float step) {
         if (restingSteps_ != 0 && std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(restingStep_))
             SettleClock();
