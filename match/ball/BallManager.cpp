@@ -305,6 +305,28 @@ void BallManager::Step(float step) {
     placeOwed_ = physics->OwesPlace();
 }
 
+int BallManager::QuietSteps(int steps, float step) const {
+    if (Rests(step)) return steps;
+    const BallPhysics* physics = ballPhysics_.get();
+    if (!physics || !physics->IsActive()) return steps;
+    // A path launched past this manager is followed step by step.
+    return inFlight_ ? physics->QuietSteps(steps, step) : 0;
+}
+
+void BallManager::TakeQuietSteps(int steps, float step) {
+    if (Rests(step)) return CountRestingSteps(steps);
+    BallPhysics* physics = ballPhysics();
+    if (inFlight_ && physics && physics->IsActive()) {
+        physics->TakeQuietSteps(steps, step);
+        placeOwed_ = physics->OwesPlace();
+        return;
+    }
+    // Without a path to follow a step only adds to the ball's clock: the first after the ball was
+    // caught or stopped, and one of a new length, take it themselves, and set the ball resting.
+    for (; steps > 0 && !Rests(step); --steps) Step(step);
+    CountRestingSteps(steps);
+}
+
 void BallManager::Reset() {
     SetBallType(BallType::None);
     if (GameObject* ball = ballObject()) ball->transform()->SetPosition(Vector3::zero());

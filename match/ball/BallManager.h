@@ -126,6 +126,12 @@ class BallManager {
     bool Rests(float step) const { return !inFlight_ && step == restStep_; }
     // Steps the ball rests through (Rests), counted at once.
     void CountRestingSteps(int steps) { restSteps_ += steps; }
+    // Of the next `steps` steps of `step` seconds, how many in a row raise no report of the ball
+    // and change nothing of it but its clocks and owed place (BallPhysics::QuietSteps): all of
+    // them while it rests or no longer flies.
+    int QuietSteps(int steps, float step) const;
+    // Takes that many (at most QuietSteps) at once, as FixedUpdate would one by one.
+    void TakeQuietSteps(int steps, float step);
     void DestroyBall() { SetBallType(BallType::None); }
     // Hidden, at the world origin, path cleared.
     void Reset();

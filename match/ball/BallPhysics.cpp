@@ -468,6 +468,47 @@ void BallPhysics::Follow(float deltaTime) {
     Report(ObjectReportType::BallEnd);
 }
 
+int BallPhysics::QuietSteps(int steps, float step) const {
+    if (!m_bActive) return steps;
+    // The follow's place is owed on terms no step between two of one frame changes.
+    if (!owesPlaces_ || engine::Screen::framesDrawn() || !gameObject() || transform()->parent()) return 0;
+    // Follow's own tests on the action time each step reaches by its own addition, the first that
+    // fails being a step that does more. A report is due once the time is at or past a mark that
+    // is a number (before: the least), or past the dead line of the later flights; the path's end
+    // is reached once the time is no longer within it (upTo: the live time, not a number failing
+    // every time).
+    float before = INFINITY, upTo = m_fLiveTime;
+    auto sooner = [](float& limit, float mark) {
+        if (mark < limit) limit = mark;
+    };
+    const BallBounceItem& first = m_BallBounceItem[0];
+    if (!m_bImpacted) sooner(before, first.GetEndTime());
+    if (!m_bInfieldFlyJudge) {
+        sooner(before, AIDefenseConstTBL::GetData(AIDefenseConstantsType::INFIELDFLY_CALL_TIME));
+        sooner(before, first.GetMaxTime());
+    }
+    if (!m_bRepHomerun && m_ReportCallback) sooner(deadFromFirstEnd_ ? before : upTo, deadLine_);
+    float t = m_fActionTime;
+    int quiet = 0;
+    for (; quiet < steps; ++quiet) {
+        t += step;
+        if (!(t < before) || !(t <= upTo)) break;
+        // Near the end of the flights made the step makes the next.
+        if (restOwed_ && !(t + kLaterSlack < m_fLiveTime)) break;
+    }
+    return quiet;
+}
+
+void BallPhysics::TakeQuietSteps(int steps, float step) {
+    if (steps <= 0) return;
+    // The alive clock is added up when next read, as a resting ball's.
+    CountRestingSteps(steps, step);
+    if (!m_bActive) return;
+    for (int i = 0; i < steps; ++i) m_fActionTime += step;
+    placeOwed_ = true;
+    placeTime_ = m_fActionTime;
+}
+
 bool BallPhysics::CheckZeroImpact(float fTime) {
     const BallBounceItem& first = m_BallBounceItem[0];
     if (!m_bImpacted && fTime >= first.GetEndTime()) {

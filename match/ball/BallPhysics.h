@@ -97,15 +97,22 @@ class BallPhysics : public engine::Component {
         m_fCurAliveTime += deltaTime;
         if (m_bActive) Follow(deltaTime);
     }
-    // `steps` steps of `step` seconds with the ball at rest, which only advance the clock: added
-    // when it is next read or stepped, by the same additions in the same order. Nothing in a
-    // match reads it.
+    // `steps` steps of `step` seconds as they advance the alive clock (all a resting ball's step
+    // does): added when it is next read or stepped, by the same additions in the same order.
+    // Nothing in a match reads it.
     void CountRestingSteps(int steps, float step) {
         if (restingSteps_ != 0 && std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(restingStep_))
             SettleClock();
         restingStep_ = step;
         restingSteps_ += steps;
     }
+
+    // Of the next `steps` steps of `step` seconds, how many in a row only advance the clocks and
+    // owe the ball's object its place: none of them raises a report, ends the path, makes a later
+    // flight or places the object. All of them without a path to follow.
+    int QuietSteps(int steps, float step) const;
+    // Takes that many (at most QuietSteps) at once, with the same additions in the same order.
+    void TakeQuietSteps(int steps, float step);
 
     // Where no frame is drawn, a follow that owes places leaves the ball's object, a root, where it
     // was and owes it the place the step reached: most steps nobody looks at the ball. Whoever

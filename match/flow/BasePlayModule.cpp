@@ -837,12 +837,6 @@ bool BasePlayModule::IsEnabledTurnEndThisStep() {
     return enabled;
 }
 
-bool BasePlayModule::KeptTurnEndHolds() const {
-    return keptTurnEnd.valid && keptTurnEnd.enabled &&
-           keptTurnEnd.ballReports == (gameMgr ? gameMgr->ballReports : 0) &&
-           keptTurnEnd.frame == engine::Time::frameCount() && engine::Time::inFixedTimeStep();
-}
-
 bool BasePlayModule::IsEnabledTurnEndBeforeFrame() const {
     // From the planner to the coming frame's first fixed step only the starts of the components
     // added since run (none reads or writes the play, the defence or the ball's path), and, in that

@@ -227,8 +227,6 @@ class BasePlayModule : public Module {
   protected:
     // A skill's cut-scene is the directing in use: the fixed steps update it.
     bool SkillDirecting() const;
-    // IsEnabledTurnEndThisStep would answer true from the kept answer, changing nothing.
-    bool KeptTurnEndHolds() const;
 };
 
 }  // namespace Match

@@ -197,13 +197,16 @@ void GameManager::PhysicsTick() {
 
 int GameManager::WaitPhysicsTicks(int steps) {
     if (Paused(*this)) return steps;
-    if (ballMgr && !ballMgr->Rests(engine::Time::fixedDeltaTime())) return 0;
     if (gameState->nextState != GameStateType::None) return 0;
+    const float step = engine::Time::fixedDeltaTime();
+    // Up to the ball's first step that reports or does more than keep its time.
+    const int quiet = ballMgr ? ballMgr->QuietSteps(steps, step) : steps;
+    if (quiet <= 0) return 0;
     Module* module = gameModule->curModule.get();
-    // The player manager's update does nothing, and the waiting updates read nothing of the ball:
-    // its steps are counted after them.
-    const int taken = module ? module->WaitSteps(gameState->state, steps) : steps;
-    if (ballMgr) ballMgr->CountRestingSteps(taken);
+    // The player manager's update does nothing, and the waiting updates read nothing of the ball,
+    // whose steps here change nothing they read: its steps are taken after them.
+    const int taken = module ? module->WaitSteps(gameState->state, quiet) : quiet;
+    if (ballMgr) ballMgr->TakeQuietSteps(taken, step);
     return taken;
 }
 

@@ -60,8 +60,9 @@ class GameManager final : public IGameManager {
     // Each does nothing while paused, except LateTick (the camera's after-frame work).
     void Tick();
     void PhysicsTick();
-    // The next PhysicsTicks, up to `steps` of them, at once where in each the ball rests and the
-    // state only waits (see Module::WaitSteps); returns how many it took.
+    // The next PhysicsTicks, up to `steps` of them, at once where in each the ball only keeps its
+    // time, resting or flying without a report (BallManager::QuietSteps), and the state only waits
+    // (see Module::WaitSteps); returns how many it took.
     int WaitPhysicsTicks(int steps);
     void LateTick();
 

@@ -157,8 +157,16 @@ int SinglePlayModule::WaitSteps(GameStateType state, int steps) {
                 takeBeforePlayTime();
             break;
         case GS::Control:
-            // Each update takes the answer kept for the frame: no step here reports the ball.
-            if (!engine::Screen::framesDrawn() && KeptTurnEndHolds()) takeBeforePlayTime();
+            // The first update of a frame finds whether the play may end and keeps the answer for
+            // the later ones, which no step here changes: the steps report nothing of the ball.
+            if (engine::Screen::framesDrawn()) break;
+            if (IsEnabledTurnEndThisStep()) {
+                takeBeforePlayTime();
+            } else if (steps > 0) {
+                // Each update starts the timer again.
+                taken = steps;
+                time = 0.0f;
+            }
             break;
         case GS::MatchInfo:
         case GS::PitcherAdmission:

@@ -494,6 +494,40 @@ TEST_F(BallManagerTest, StepsAtRestRunTheBallsClockAndALaunchIsFollowedFromItsFi
     EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
 }
 
+// A caught ball's steps, the first of which still finds it launched, only keep its time: taken at
+// once they leave it resting on the same clock. A flying ball placed by its steps (under its
+// holder) takes none at once; a headless root ball takes those before its first report.
+TEST_F(BallManagerTest, QuietStepsAreTakenAtOnceOnlyWhereTheyOnlyKeepTime) {
+    Ground();
+    mgr.MakeThrowBall({20, 1.8f, 20}, {0, 0, -1}, 5, 4, true);
+    Follow(0.1f);
+    EXPECT_EQ(mgr.QuietSteps(5, 0.02f), 0) << "placed by every step";
+    GameObject* hand = GameObject::Create("Hand");
+    mgr.CatchTheBall(hand, nullptr);
+    ASSERT_FALSE(mgr.Rests(0.02f));
+    ASSERT_EQ(mgr.QuietSteps(6, 0.02f), 6);
+    mgr.TakeQuietSteps(6, 0.02f);
+    EXPECT_TRUE(mgr.Rests(0.02f));
+    float expected = 0;
+    for (int i = 0; i < 6; ++i) expected += 0.02f;
+    EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    // A root ball in flight, headless.
+    ball->transform()->SetParent(nullptr);
+    mgr.Initialize();
+    reports.clear();
+    mgr.SetReportCallBack([this](R type) { reports.push_back(type); });
+    mgr.MakeHitBall({0.1f, 0.9f, 0.4f}, 28, 10, GameForce(44.7f), false, 0, 0);
+    mgr.OnHit({0.1f, 0.9f, 0.4f});
+    const int quiet = mgr.QuietSteps(1000, 0.02f);
+    ASSERT_GT(quiet, 10);
+    mgr.TakeQuietSteps(quiet, 0.02f);
+    EXPECT_TRUE(reports.empty());
+    const BallPhysics* physics = mgr.ballPhysics();
+    EXPECT_EQ(mgr.GetBallPos(), physics->GetPosition(physics->GetActionTime())) << "its place settled";
+    mgr.FixedUpdate(0.02f);
+    EXPECT_EQ(reports.size(), 1u) << "the next step reports";
+}
+
 TEST_F(BallManagerTest, ResetHidesTheBallAtTheOriginWithNoPath) {
     mgr.MakeThrowBall({20, 1.8f, 20}, {0, 0, -1}, 5, 4, true);
     mgr.Reset();

@@ -182,6 +182,120 @@ TEST_F(BallPath, OwedPlacesSettleWhereTheStepsLeftTheBall) {
     }
 }
 
+// Quiet steps taken at once leave a headless root ball as its steps one at a time would: the same
+// clocks to the bit, the same place owed, and each report in the same step, which is never taken
+// with them. Paths with landings and rolls, a late apex, a ball dead from its first flight's end
+// and one dead once a bounce has taken it over the low fence.
+TEST_F(BallPath, QuietStepsTakenAtOnceAreTheStepsOneAtATime) {
+    Ground();
+    WallAt(60.0f, 0.6f);
+    CheckerAt(60.5f, 0.6f);
+    struct Case {
+        const char* what;
+        float speed, elevation, heading;
+    } const cases[] = {{"a grounder", 25.0f, 8.0f, 10.0f},
+                       {"a high fly", 20.0f, 70.0f, -20.0f},
+                       {"over the fence", 46.9f, 30.0f, 0.0f},
+                       {"over the fence on a bounce", 32.5f, 10.0f, 0.0f}};
+    constexpr float kStep = 0.02f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BallPhysics* one = Ball();
+        BallPhysics* run = Ball();
+        std::vector<R> runReports;
+        run->SetReportFunction([&](R type) { runReports.push_back(type); });
+        for (BallPhysics* ball : {one, run}) {
+            ball->OwePlaces(true);
+            ASSERT_TRUE(Launch(ball, c.speed, c.elevation, c.heading));
+        }
+        reports.clear();
+        // The one-at-a-time ball after each step: reports so far, clocks, place reached.
+        struct After {
+            size_t reports;
+            float action, alive;
+            Vector3 place;
+        };
+        std::vector<After> after{{0, 0.0f, 0.0f, one->GetPosition(0.0f)}};
+        while (one->IsActive() && after.size() < 5000) {
+            one->UpdatePosition(kStep);
+            after.push_back({reports.size(), one->GetActionTime(), one->GetCurAliveTime(),
+                             one->GetPosition(one->GetActionTime())});
+        }
+        size_t at = 0, calls = 0;
+        while (run->IsActive() && at + 1 < after.size()) {
+            const int quiet = run->QuietSteps(100000, kStep);
+            ASSERT_LT(at + quiet, after.size());
+            EXPECT_EQ(after[at + quiet].reports, after[at].reports)
+                << "a report among the quiet steps at " << at;
+            run->TakeQuietSteps(quiet, kStep);
+            at += quiet;
+            EXPECT_EQ(run->GetActionTime(), after[at].action) << at;
+            EXPECT_EQ(run->GetCurAliveTime(), after[at].alive) << at;
+            if (quiet > 0) {
+                ASSERT_TRUE(run->OwesPlace());
+                run->SettlePlace();
+                EXPECT_EQ(run->transform()->position(), after[at].place) << at;
+            }
+            run->UpdatePosition(kStep);
+            ++at;
+            ++calls;
+            EXPECT_EQ(runReports.size(), after[at].reports) << at;
+        }
+        EXPECT_FALSE(run->IsActive());
+        EXPECT_EQ(at + 1, after.size());
+        EXPECT_EQ(runReports, reports);
+        EXPECT_LT(calls * 4, after.size()) << "most steps are quiet";
+        EXPECT_EQ(run->QuietSteps(7, kStep), 7) << "without a path a step only keeps the time";
+    }
+}
+
+// The step whose action time lands exactly on a mark reports: on the first landing, at or past
+// it; on the path's end, only past it.
+TEST_F(BallPath, AQuietRunEndsBeforeTheStepThatLandsOnAMark) {
+    Ground();
+    constexpr float kStep = 0.02f;
+    BallPhysics* ball = Ball();
+    ball->OwePlaces(true);
+    // From where the next step lands on `mark`, and from the last time whose step falls short.
+    auto landingOn = [](float mark) {
+        float from = mark - kStep;
+        while (from + kStep < mark) from = std::nextafter(from, mark);
+        while (from + kStep > mark) from = std::nextafter(from, 0.0f);
+        return from;
+    };
+    auto shortOf = [](float mark) {
+        float from = mark - kStep;
+        while (!(from + kStep < mark)) from = std::nextafter(from, 0.0f);
+        return from;
+    };
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f));
+    ball->m_bInfieldFlyJudge = true;  // no apex report in the way: it comes first
+    // The whole path made: near the end of the flights made a step makes the next one.
+    const float live = ball->GetLiveTime();
+    const float landing = ball->GetBallBounceItem(0)->GetEndTime();
+    ASSERT_EQ(landingOn(landing) + kStep, landing);
+    ball->SetActionTime(landingOn(landing));
+    EXPECT_EQ(ball->QuietSteps(5, kStep), 0);
+    ball->SetActionTime(shortOf(landing));
+    EXPECT_EQ(ball->QuietSteps(5, kStep), 1);
+    reports.clear();
+    ball->UpdatePosition(kStep);
+    ball->UpdatePosition(kStep);
+    EXPECT_EQ(reports, std::vector<R>{R::BallImpact}) << "the second step lands";
+    // At the end of the whole path: the step landing on it is still on the path.
+    ASSERT_EQ(landingOn(live) + kStep, live);
+    ball->SetActionTime(landingOn(live));
+    EXPECT_EQ(ball->QuietSteps(5, kStep), 1);
+    // A ball placed by its steps takes none at once.
+    ball->SetActionTime(0.1f);
+    ASSERT_GT(ball->QuietSteps(5, kStep), 0);
+    engine::Screen::SetFramesDrawn(true);
+    EXPECT_EQ(ball->QuietSteps(5, kStep), 0);
+    engine::Screen::SetFramesDrawn(false);
+    ball->transform()->SetParent(engine::GameObject::Create("Holder")->transform());
+    EXPECT_EQ(ball->QuietSteps(5, kStep), 0);
+}
+
 TEST_F(BallPath, ABallOnTheGroundThatDoesNotRiseRollsAtOnce) {
     Ground();
     BallPhysics* ball = Ball();

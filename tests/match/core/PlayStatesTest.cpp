@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
+#include "match/ball/StadiumCollision.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"
 #include "match/characters/PlayerManager.h"
@@ -204,11 +207,79 @@ TEST_F(PlayStatesTest, ARunOfWaitingStepsEndsBeforeTheUpdateThatEndsTheWait) {
         EXPECT_EQ(timer, timerThen);
         EXPECT_EQ(pitchIn, pitchInThen);
     }
+    // In a play: up to its end once no runner runs; while one does, every update restarts the timer.
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {Zelt::Mechanism::MBaseType::Base1});
+    runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running ? "a runner running" : "no runner running");
+        runner->isOut = !running;
+        auto arrange = [&] {
+            gm->gameState->nextState = GS::None;
+            Enter(GS::Control);
+            module.timer.Time(0.5f);
+        };
+        arrange();
+        ASSERT_TRUE(module.timer.Active());
+        const int taken = module.WaitSteps(GS::Control, kSteps);
+        const float timer = module.timer.Time();
+        arrange();
+        int waited = 0;
+        float timerThen = module.timer.Time();
+        for (; waited < kSteps; ++waited) {
+            module.OnUpdate(GS::Control);
+            if (gm->GetNextGameState() != GS::None) break;
+            timerThen = module.timer.Time();
+        }
+        EXPECT_EQ(taken, waited);
+        EXPECT_EQ(timer, timerThen);
+        EXPECT_EQ(waited == kSteps, running);
+    }
+    runner->isOut = true;
     gm->gameState->nextState = GS::None;
     Enter(GS::Control);
     ASSERT_TRUE(module.timer.Active());
-    EXPECT_EQ(module.WaitSteps(GS::Control, kSteps), 0) << "without an answer kept for the frame";
     EXPECT_EQ(module.WaitSteps(GS::Throw, kSteps), 0) << "a pitch in flight is updated step by step";
+}
+
+// With the ball in flight the run ends before the step that reports it (the catcher's return
+// landing), with the ball's clocks where its steps one by one leave them.
+TEST_F(PlayStatesTest, ARunOfWaitingStepsWithTheBallInFlightEndsBeforeItsFirstReport) {
+    engine::LogCapture quiet;
+    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
+    engine::LayerMask::Reload();
+    engine::GameObject* park = StadiumCollision::Load();
+    ASSERT_NE(park, nullptr);
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    BallManager& ball = *gm->ballMgr;
+    ball.Initialize();
+    ball.SetReportCallBack(Match::ActState::OnBallReport);
+    auto arrange = [&] {
+        gm->gameState->nextState = GS::None;
+        Enter(GS::TurnEnd);
+        module.timer.Active(false);
+        ball.MakeDirectionalThrowBall({0, 1.5f, 0.5f}, {0, 0, 1}, 20, 1.74f);
+        ASSERT_TRUE(ball.ballPhysics()->IsActive());
+    };
+    arrange();
+    const std::uint64_t reports = gm->ballReports;
+    int quietSteps = 0;
+    float action = 0.0f;
+    for (; quietSteps < 1000; ++quietSteps) {
+        action = ball.ballPhysics()->GetActionTime();
+        gm->PhysicsTick();
+        if (gm->ballReports != reports) break;
+    }
+    ASSERT_GT(quietSteps, 0);
+    ASSERT_LT(quietSteps, 1000);
+    arrange();
+    const std::uint64_t reportsThen = gm->ballReports;
+    EXPECT_EQ(gm->WaitPhysicsTicks(1000), quietSteps);
+    EXPECT_EQ(gm->ballReports, reportsThen);
+    EXPECT_EQ(ball.ballPhysics()->GetActionTime(), action);
+    gm->PhysicsTick();
+    EXPECT_NE(gm->ballReports, reportsThen) << "the next step reports";
+    ball.Reset();
+    engine::GameObject::DestroyImmediate(park);
 }
 
 // The match's fixed step as the match scene's driver takes it, with the test's own work after it.
