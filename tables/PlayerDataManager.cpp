@@ -20,12 +20,16 @@ const PlayerLevelData* PlayerDataManager::GetLevelData(int playerTID, int level)
 std::vector<int> PlayerDataManager::GetTIDList() const { return order_; }
 
 PlayerData& PlayerDataManager::AddData(int playerTID) {
+    // The files run player by player: most rows name the player of the row before.
+    if (last_ && lastTID_ == playerTID) return *last_;
     std::shared_ptr<PlayerData>& data = dicData_[playerTID];
     if (!data) {
         data = std::make_shared<PlayerData>();
         data->TID = playerTID;
         order_.push_back(playerTID);
     }
+    last_ = data.get();
+    lastTID_ = playerTID;
     return *data;
 }
 
@@ -39,6 +43,7 @@ PlayerLevelData& PlayerDataManager::AddLevelData(int playerTID, int level) {
 }
 
 void PlayerDataManager::Destory() {
+    last_ = nullptr;
     dicData_.clear();
     order_.clear();
 }

@@ -43,4 +43,7 @@ class PlayerDataManager {
 
     std::map<int, std::shared_ptr<PlayerData>> dicData_;
     std::vector<int> order_;
+    // The definition AddData gave last (dicData_ holds it) and its id.
+    PlayerData* last_ = nullptr;
+    int lastTID_ = 0;
 };
