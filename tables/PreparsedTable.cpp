@@ -68,7 +68,7 @@ std::string PreparsedTable::Write(std::string_view text) {
     if (text.size() >= PreparsedCell::kMaxSize) return {};
     TableReader reader;
     reader.Open(std::make_shared<const TextAsset>(TextAsset{{}, std::string(text)}), nullptr);
-    const std::string_view read = reader.asset()->text;
+    const std::string_view read = reader.text();
     std::vector<Row> rows;
     std::vector<PreparsedCell> cells;
     std::vector<std::string_view> line;
@@ -180,7 +180,7 @@ std::unique_ptr<const PreparsedTable> PreparsedTable::Load(std::string_view asse
 }
 
 std::unique_ptr<const PreparsedTable> PreparsedTable::LoadCurrent(std::string_view assetName,
-                                                                  std::string& text) {
+                                                                  std::string_view& text) {
     if (assetName.empty() || engine::Resources::IsOverridden(assetName)) return nullptr;
     std::optional<engine::MappedFile> mapped = engine::MappedFile::Open(PathOf(assetName).c_str(), true);
     if (!mapped) return nullptr;

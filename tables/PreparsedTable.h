@@ -35,11 +35,12 @@ class PreparsedTable {
     // wrote none for the file the asset is read from (or the asset is laid over); nothing with a
     // warning when the form there is not of this text or is damaged.
     static std::unique_ptr<const PreparsedTable> Load(std::string_view assetName, std::string_view text);
-    // The form the build wrote for a table asset, and in `text` the text it was read from, when the
-    // asset's file stands as the build read it (its path, size and modification time): the file
-    // need not be read then. Nothing, silently, when the asset is laid over, has no such form, or
-    // its form does not hold (Load then says why).
-    static std::unique_ptr<const PreparsedTable> LoadCurrent(std::string_view assetName, std::string& text);
+    // The form the build wrote for a table asset, and in `text` the text it was read from (in the
+    // form's bytes, as long as the form lives), when the asset's file stands as the build read it
+    // (its path, size and modification time): the file need not be read then. Nothing, silently,
+    // when the asset is laid over, has no such form, or its form does not hold (Load then says why).
+    static std::unique_ptr<const PreparsedTable> LoadCurrent(std::string_view assetName,
+                                                             std::string_view& text);
     // Where the build keeps the form of a table asset.
     static std::string PathOf(std::string_view assetName);
     // The file of the content folder that the build reads a table asset from.

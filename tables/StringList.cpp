@@ -78,7 +78,7 @@ bool StringList::LoadData(TableReader& reader) {
         }
     }
     // A load over rows already there (no Clear between) keeps no file that no row views.
-    if (viewed) files_.push_back(reader.asset());
+    if (viewed) files_.push_back(reader.keeper());
     badRows_ = reader.rowErrors();
     reader.Close();
     return true;

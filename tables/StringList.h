@@ -8,7 +8,6 @@
 #include <vector>
 
 class TableReader;
-struct TextAsset;
 
 // One localised text: the text of each language number (GameSetting::LANGUAGE, KOR 0 to CHI 3).
 struct StringData {
@@ -61,8 +60,8 @@ class StringList {
   private:
     std::string assetName_;
     int badRows_ = 0;
-    // The files read, which most texts view as they stand, and the texts that changed on reading
-    // (a deque keeps them in place as it grows).
-    std::vector<std::shared_ptr<const TextAsset>> files_;
+    // What holds the files read (TableReader::keeper), which most texts view as they stand, and
+    // the texts that changed on reading (a deque keeps them in place as it grows).
+    std::vector<std::shared_ptr<const void>> files_;
     std::deque<std::string> changedTexts_;
 };

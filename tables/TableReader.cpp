@@ -77,10 +77,11 @@ bool TableReader::Open(std::string_view category, std::string_view file) {
     const std::string folder = FolderOf(category);
     // A built-in table whose file stands as the build read it is read from the build's form alone,
     // which holds the very text: the file is not opened again.
-    if (const std::string full = fmt::format("{0}/{1}", folder, file); AssetLoader::ReadsBuiltIn(full)) {
-        std::string text;
-        if (std::unique_ptr<const PreparsedTable> form = PreparsedTable::LoadCurrent(full, text))
-            return Open(std::make_shared<const TextAsset>(TextAsset{full, std::move(text)}), std::move(form));
+    if (std::string full = fmt::format("{0}/{1}", folder, file); AssetLoader::ReadsBuiltIn(full)) {
+        std::string_view text;
+        // The text is read where the form holds it, not copied.
+        if (std::shared_ptr<const PreparsedTable> form = PreparsedTable::LoadCurrent(full, text))
+            return Open(std::move(full), text, form, form);
     }
     if (Open(AssetLoader::LoadAsset(folder, file))) return true;
     engine::Log::Error("Table open falied! >> file : {0}/{1}", category, file);
@@ -104,12 +105,24 @@ bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
 }
 
 bool TableReader::Open(std::shared_ptr<const TextAsset> asset, std::unique_ptr<const PreparsedTable> form) {
+    if (!asset) {
+        Close();
+        return false;
+    }
+    const std::string_view text = asset->text;
+    std::string name = asset->name;
+    return Open(std::move(name), text, std::move(asset), std::move(form));
+}
+
+bool TableReader::Open(std::string name, std::string_view text, std::shared_ptr<const void> keeper,
+                       std::shared_ptr<const PreparsedTable> form) {
     Close();
-    if (!asset) return false;
-    asset_ = std::move(asset);
-    assetName_ = asset_->name;
+    text_ = text;
+    keeper_ = std::move(keeper);
+    open_ = true;
+    assetName_ = std::move(name);
     form_ = std::move(form);
-    start_ = asset_->text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    start_ = text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     rowErrors_ = 0;
     Rewind();
     return true;
@@ -133,23 +146,23 @@ bool TableReader::ReadVersion(int& version) {
         version = parsed.value_or(0);
         return true;
     }
-    if (asset_) Rewind();
+    if (open_) Rewind();
     return false;
 }
 
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (form_ && !stopped_) return ReadFormLine(line);
-    if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
-    const std::string_view text = asset_->text;
+    if (!open_ || stopped_ || pos_ >= text_.size()) return false;
+    const std::string_view text = text_;
     line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
 }
 
 bool TableReader::ReadTextLine(std::vector<std::string_view>& cells) {
     cells.clear();
-    if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
-    const std::string_view text = asset_->text;
+    if (!open_ || stopped_ || pos_ >= text_.size()) return false;
+    const std::string_view text = text_;
     // Every index the scan gives is inside the text: no checked substr.
     const char* const data = text.data();
     std::size_t start = pos_;
@@ -164,7 +177,7 @@ bool TableReader::ReadTextLine(std::vector<std::string_view>& cells) {
 }
 
 bool TableReader::EndLine(std::string_view line) {
-    const std::string_view text = asset_->text;
+    const std::string_view text = text_;
     pos_ += line.size();
     if (pos_ < text.size() && text[pos_] == '\r') ++pos_;
     if (pos_ < text.size() && text[pos_] == '\n') ++pos_;
@@ -196,7 +209,7 @@ bool TableReader::ReadFormLine(std::vector<std::string_view>& cells) {
     const char* const read = form_->cells(formCell_);
     // The form's rows overwrite the cells in place.
     cells.resize(row.cellCount);
-    const char* at = asset_->text.data() + row.start;
+    const char* at = text_.data() + row.start;
     for (std::size_t c = 0; c < row.cellCount; ++c) {
         const std::size_t size = PreparsedCell::At(read, c).size();
         cells[c] = std::string_view(at, size);
@@ -214,7 +227,7 @@ bool TableReader::ReadFormLine(std::vector<std::string_view>& cells) {
 bool TableReader::ReadFormLine(std::string_view& line) {
     if (!NextFormRow()) return false;
     const PreparsedTable::Row row = form_->row(formRow_);
-    line = std::string_view(asset_->text).substr(row.start, row.length);
+    line = text_.substr(row.start, row.length);
     handedLine_ = line.data();
     rowCells_ = form_->cells(formCell_);
     rowCellCount_ = row.cellCount;
@@ -230,7 +243,9 @@ void TableReader::Close() {
     rowCells_ = nullptr;
     handedCells_ = nullptr;
     handedLine_ = nullptr;
-    asset_.reset();
+    text_ = {};
+    keeper_.reset();
+    open_ = false;
     assetName_.clear();
     start_ = pos_ = 0;
     lineNumber_ = 0;

@@ -48,7 +48,9 @@ class TableReader {
     void Close();
 
     // The open file's text, which the views handed out point into.
-    const std::shared_ptr<const TextAsset>& asset() const { return asset_; }
+    std::string_view text() const { return text_; }
+    // What holds that text: kept, it keeps the views valid past Close.
+    const std::shared_ptr<const void>& keeper() const { return keeper_; }
     // The asset name of the open file ("TBL/KQ/Emblem"), for data-error messages.
     const std::string& assetName() const { return assetName_; }
     // The 1-based line number of the line read last; 0 before the first.
@@ -73,6 +75,9 @@ class TableReader {
     static std::string FolderOf(std::string_view category);
 
   private:
+    // Opens the text that keeper holds, read from the form when there is one.
+    bool Open(std::string name, std::string_view text, std::shared_ptr<const void> keeper,
+              std::shared_ptr<const PreparsedTable> form);
     void Rewind();
     // Moves past the line just read (which ends at a line break or the end) and its break; false
     // for an empty line, which ends the table.
@@ -84,14 +89,16 @@ class TableReader {
     // Moves to the form's next row; false past its last.
     bool NextFormRow();
 
-    std::shared_ptr<const TextAsset> asset_;
+    std::string_view text_;
+    std::shared_ptr<const void> keeper_;  // what holds text_: its asset, or its form
+    bool open_ = false;
     std::string assetName_;
     std::size_t start_ = 0;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
     int rowErrors_ = 0;
     bool stopped_ = false;
-    std::unique_ptr<const PreparsedTable> form_;
+    std::shared_ptr<const PreparsedTable> form_;
     std::size_t formRow_ = 0;
     std::size_t formCell_ = 0;        // the first of the row's
     const char* rowCells_ = nullptr;  // PreparsedCell records

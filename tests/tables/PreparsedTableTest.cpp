@@ -219,8 +219,9 @@ TEST_F(PreparsedTableTest, IsReadFromTheFormAloneOnlyWhileItsFileIsCurrent) {
     };
     auto touch = [&] { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2)); };
     auto current = [&] {
-        std::string read;
-        const bool taken = PreparsedTable::LoadCurrent(asset, read) != nullptr;
+        std::string_view read;
+        const std::unique_ptr<const PreparsedTable> form = PreparsedTable::LoadCurrent(asset, read);
+        const bool taken = form != nullptr;
         EXPECT_EQ(read, taken ? text : "");
         return taken;
     };
@@ -232,7 +233,7 @@ TEST_F(PreparsedTableTest, IsReadFromTheFormAloneOnlyWhileItsFileIsCurrent) {
     {
         TableReader fromForm, fromText;
         ASSERT_TRUE(fromForm.Open(folder, "Form"));
-        EXPECT_EQ(fromForm.asset()->text, text);
+        EXPECT_EQ(fromForm.text(), text);
         EXPECT_EQ(AssetLoader::resc().FindResc(asset), nullptr) << "the file was read";
         fromText.Open(Asset(text), nullptr);
         int formVersion = 0, textVersion = 0;
