@@ -471,7 +471,7 @@ void BallPhysics::Follow(float deltaTime) {
 int BallPhysics::QuietSteps(int steps, float step) const {
     if (!m_bActive) return steps;
     // The follow's place is owed on terms no step between two of one frame changes.
-    if (!owesPlaces_ || engine::Screen::framesDrawn() || !gameObject() || transform()->parent()) return 0;
+    if (!OwesPlacesNow()) return 0;
     // Follow's own tests on the action time each step reaches by its own addition, the first that
     // fails being a step that does more. A report is due once the time is at or past a mark that
     // is a number (before: the least), or past the dead line of the later flights; the path's end
@@ -562,13 +562,17 @@ void BallPhysics::PlaceAt(float fTime) {
     // The path up to the time owed stays as it is until a launch, Initialize or SetLiveTime, which
     // settle first, and a root's place is its own, whatever else moves: the place settled is the
     // one the step would have set. A drawn frame shows every step.
-    if (owesPlaces_ && !engine::Screen::framesDrawn() && gameObject() && !transform()->parent()) {
+    if (OwesPlacesNow()) {
         placeOwed_ = true;
         placeTime_ = fTime;
         return;
     }
     placeOwed_ = false;
     PlaceBall(GetPosition(fTime));
+}
+
+bool BallPhysics::OwesPlacesNow() const {
+    return owesPlaces_ && !engine::Screen::framesDrawn() && gameObject() && !transform()->parent();
 }
 
 void BallPhysics::PlaceOwed() const {

@@ -321,6 +321,9 @@ class BallPhysics : public engine::Component {
     engine::Vector3 PositionOnPath(float fTime) const;
     void PlaceBall(engine::Vector3 p) const;
     void PlaceAt(float fTime);
+    // A step owes the object its place rather than setting it: no frame is drawn and the object
+    // is a root (see OwePlaces).
+    bool OwesPlacesNow() const;
     void PlaceOwed() const;
     const BallBounceItem* UsedFlight(int index) const;
 
