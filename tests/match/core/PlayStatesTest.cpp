@@ -49,6 +49,16 @@ using B = Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR;
 using GS = GameStateType;
 using P = E_PLAYER_POSITION;
 
+// The match's fixed step as the match scene's driver takes it, with the test's own work after it.
+class StepDriver : public engine::Component {
+  public:
+    void FixedUpdate() override {
+        Match::Instance::PhysicsTick();
+        if (afterStep) afterStep();
+    }
+    std::function<void()> afterStep;
+};
+
 // The shipped match with its fielders on the field, the play module's states entered as the
 // state machine enters them.
 class PlayStatesTest : public PlayFixture {
@@ -83,6 +93,24 @@ class PlayStatesTest : public PlayFixture {
         engine::Time::SetTimeScale(1.0f);  // the module's states set the game speed
     }
     void Enter(GS state) { gm->gameState->SetState(state, true); }
+
+    // A runner on first and the match's fixed step driven as its scene drives it; Go enters a play
+    // with him on his way to second.
+    struct RunningPlay {
+        Match::BasePlayModule& module;
+        StepDriver* driver;
+        Zelt::Mechanism::RunnerAI* runner;
+    };
+    RunningPlay MakeRunningPlay() {
+        return {static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule),
+                engine::GameObject::Create("MatchScene")->AddComponent<StepDriver>(),
+                Runner(P::ePP_RUNNER_1B, 1, {Zelt::Mechanism::MBaseType::Base1})};
+    }
+    void Go(const RunningPlay& play) {
+        play.runner->isOut = false;
+        play.runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
+        Enter(GS::Control);
+    }
 };
 
 TEST_F(PlayStatesTest, TheFieldersWalkToTheirDugoutWhenTheHalfInningChangesAndWhenTheMatchEnds) {
@@ -282,25 +310,13 @@ TEST_F(PlayStatesTest, ARunOfWaitingStepsWithTheBallInFlightEndsBeforeItsFirstRe
     engine::GameObject::DestroyImmediate(park);
 }
 
-// The match's fixed step as the match scene's driver takes it, with the test's own work after it.
-class StepDriver : public engine::Component {
-  public:
-    void FixedUpdate() override {
-        Match::Instance::PhysicsTick();
-        if (afterStep) afterStep();
-    }
-    std::function<void()> afterStep;
-};
-
 // In a play the state's timer starts again at every fixed step while a runner still runs; once
 // none does, the step counts it (or the play ends there). The runner stops between two steps of
 // one frame, with a ball report, or after the frame's last step: the step after it counts.
 TEST_F(PlayStatesTest, TheStepAfterTheRunnerStopsCountsWithABallReportOrInTheNextFrame) {
     engine::LogCapture quiet;
-    using Zelt::Mechanism::MBaseType;
-    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
-    StepDriver* driver = engine::GameObject::Create("MatchScene")->AddComponent<StepDriver>();
-    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {MBaseType::Base1});
+    const RunningPlay play = MakeRunningPlay();
+    auto& [module, driver, runner] = play;
     struct Case {
         const char* name;
         int stopsAfterStep;  // of the frame's two
@@ -309,9 +325,7 @@ TEST_F(PlayStatesTest, TheStepAfterTheRunnerStopsCountsWithABallReportOrInTheNex
     for (const Case& c :
          {Case{"a ball report between the steps", 1, true}, Case{"after the frame's last step", 2, false}}) {
         SCOPED_TRACE(c.name);
-        runner->isOut = false;
-        runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
-        Enter(GS::Control);
+        Go(play);
         std::vector<bool> counted;
         driver->afterStep = [&] {
             counted.push_back(gm->GetGameState() != GS::Control || module.timer.Time() > 0.0f);
@@ -336,10 +350,8 @@ TEST_F(PlayStatesTest, TheStepAfterTheRunnerStopsCountsWithABallReportOrInTheNex
 // frame of no fixed step (its updates run) in between, the next step counts.
 TEST_F(PlayStatesTest, TheStepAfterThePlannerCountsWhenABallReportOrAFrameCameBetween) {
     engine::LogCapture quiet;
-    using Zelt::Mechanism::MBaseType;
-    auto& module = static_cast<Match::BasePlayModule&>(*gm->gameModule->curModule);
-    StepDriver* driver = engine::GameObject::Create("MatchScene")->AddComponent<StepDriver>();
-    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {MBaseType::Base1});
+    const RunningPlay play = MakeRunningPlay();
+    auto& [module, driver, runner] = play;
     struct Case {
         const char* name;
         bool reported;
@@ -348,9 +360,7 @@ TEST_F(PlayStatesTest, TheStepAfterThePlannerCountsWhenABallReportOrAFrameCameBe
     for (const Case& c :
          {Case{"a ball report", true, false}, Case{"a frame without a fixed step", false, true}}) {
         SCOPED_TRACE(c.name);
-        runner->isOut = false;
-        runner->SetRunDirection(Zelt::Mechanism::runDirection::RunTo2B);
-        Enter(GS::Control);
+        Go(play);
         engine::Time::SetTimeScale(1.0f);
         std::vector<bool> counted;
         driver->afterStep = [&] {
