@@ -51,6 +51,10 @@
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
 
+#ifdef BASEBALL_PROFILE_TRAINING
+extern "C" void __gcov_dump();
+#endif
+
 namespace {
 
 constexpr const char* kUsage =
@@ -292,6 +296,10 @@ int Exit(int code) {
     }
     engine::Engine::QuitKeepingObjects();
     std::fflush(nullptr);
+#ifdef BASEBALL_PROFILE_TRAINING
+    // The training matches' counts are written at exit, which _Exit passes by.
+    __gcov_dump();
+#endif
     std::_Exit(code);
 }
 
