@@ -2,12 +2,13 @@
 # BUILD/profile, where the optimised compiles read them; then touches STAMP. The counts of earlier
 # runs (and those make-forms leaves, on the same instrumented objects) are cleared first.
 #
-# The matches are those the timed runs play: one-match processes and a run of several in one.
+# The matches are of the kinds the timed runs play (one-match processes and a run of several in
+# one), on seeds of their own.
 file(GLOB_RECURSE stale "${BUILD}/profile/*.gcda")
 if(stale)
   file(REMOVE ${stale})
 endif()
-foreach(run "--seed;1;--quiet" "--seed;2;--quiet" "--seed;3;--matches;3;--quiet")
+foreach(run "--seed;101;--quiet" "--seed;102;--quiet" "--seed;103;--matches;3;--quiet")
   execute_process(COMMAND ${PROGRAM} ${run} OUTPUT_QUIET RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "The training match `${PROGRAM} ${run}` failed: ${status}")
