@@ -303,15 +303,15 @@ int Exit(int code) {
     std::_Exit(code);
 }
 
-// A one-match run grows the heap to some 7.5 MB and touches each new page once: a fault apiece, each
-// dearer than the page's share of one populating call. So the first 7 MB (what every run uses;
-// more would be paid for and left untouched) are made ready at once, and the heap is kept
+// A one-match run grows the heap to some 5.8 MB and touches each new page once: a fault apiece, each
+// dearer than the page's share of one populating call. So the first 6 MB (what every run uses;
+// each page more is paid for and left untouched) are made ready at once, and the heap is kept
 // from handing them back: it neither maps large blocks apart (up to the allocator's own ceiling,
 // which it would rise to by itself) nor trims its top. A kernel without the call pays the faults as
 // before. The leak checker's allocator is its own.
 void PrepareHeap() {
     if (kLeakCheck) return;
-    constexpr std::size_t kAhead = std::size_t{7} << 20;
+    constexpr std::size_t kAhead = std::size_t{6} << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     void* block = std::malloc(kAhead);
