@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the characters' content from the costume tables under content/TBL/KQ:
 
-- Player/Model/Body/Body_<type>: one rigged body per body type (thin, normal, buff, fat), with the
-  rig node names the simulation binds, the equipment slots, the shadow, name card and error marks;
+- Player/Model/Body/Body: the rigged body, with the rig node names the simulation binds, the
+  equipment slots, the shadow, name card and error marks;
+- Player/Model/Body/Body_<type>: the body at each body type's scale (thin, normal, buff, fat): the
+  types differ in nothing else, so a match reads and keeps one body, not four;
 - Player/Model/Figure and Player/Model/Gear/*: the drawn figure and each part's gear, templates of
   their own that a body names as drawn, so that a host drawing no frames never reads them;
 - Player/Model/<charName>/<model_name>: each costume's model, a body of the card's body type;
@@ -202,7 +204,7 @@ PART_MESH = {"Bat": "Bat", "Glove_Catcher": "CatcherGear", "Glove_Infielder": "G
              "Glove_Outfielder": "Glove", "Glove_1stBase": "Glove", "Glove_Pitcher": "Glove"}
 
 
-def body(type_name, scale):
+def body():
     spine = node("Bip001 Spine", [node("Bip001 Neck", [node("Bip001 Head")]), arm("R", "Prop2"), arm("L", "Prop1")])
     pelvis = node("Bip001 Pelvis", [spine, leg("L"), leg("R")], transform={"position": [0, 0.95, 0]})
     etc = node("ETCActiveUnits", [
@@ -223,9 +225,8 @@ def body(type_name, scale):
     parts = node("Parts", [node(name, [{"template": f"Player/Model/Gear/{PART_MESH[name]}", "drawn": True}])
                            if name in PART_MESH else node(name) for _, name in SLOTS])
     figure = {"template": "Player/Model/Figure", "drawn": True}
-    return node(f"Body_{type_name}",
+    return node("Body",
                 [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts, figure],
-                transform={"scale": [scale, scale, scale]},
                 components=[
                     {"type": "Animator"}, {"type": "HeadLookAt"},
                     {"type": "CharacterControllerUnits", "unit_PartsActives": "", "unit_ETCActives": "ETCActiveUnits"},
@@ -276,8 +277,11 @@ def rows(name):
 
 def main():
     body_of = {int(r[0]): int(r[3]) for r in rows("Player")}
+    write("Player/Model/Body/Body", body())
     for _, (type_name, scale) in BODIES.items():
-        write(f"Player/Model/Body/Body_{type_name}", body(type_name, scale))
+        write(f"Player/Model/Body/Body_{type_name}",
+              {"template": "Player/Model/Body/Body", "name": f"Body_{type_name}",
+               "transform": {"scale": [scale, scale, scale]}})
     write("Player/Model/Figure", figure())
     for name in GEAR:
         write(f"Player/Model/Gear/{name}", gear(name))
