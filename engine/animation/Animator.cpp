@@ -831,16 +831,6 @@ bool Animator::RootStill(const Slot& slot) const {
 // What the update would find at this point of the walk, bar what only the animator's own calls
 // change, which wake it: the pose is read as it would read it, and a changed hierarchy is looked at
 // as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
-// Most frames nothing it looks at has moved.
-bool Animator::Sleeps(uint64_t frame) {
-    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion())
-        return SleepsAfresh(frame);
-    // Its object moving while it sleeps is the common change: only the pose is read again.
-    if (posed_->poseStamp() != poseStamp_) TakePose();
-    lastOwed_ = frame;
-    return true;
-}
-
 bool Animator::SleepsAfresh(uint64_t frame) {
     if (idleAt_.events != AnimationClip::eventsVersion()) {
         CatchUp();
@@ -870,7 +860,7 @@ void Animator::TakePose() {
     startPosition_ = posed_->position();
     startRotation_ = posed_->rotation();
     poseStamp_ = posed_->poseStamp();
-    if (ikPass_) {
+    if (ikPass_ && !asleep_) {
         bodyPosition_ = startPosition_;
         bodyRotation_ = startRotation_;
     }
@@ -887,6 +877,12 @@ void Animator::CatchUp() {
     asleep_ = false;
     AnimationSystem::State& s = AnimationSystem::state();
     --s.sleepers;
+    // Each frame's IK pass would have started at the pose it read, and nothing set the IK values
+    // since: that would have woken it.
+    if (ikPass_) {
+        bodyPosition_ = startPosition_;
+        bodyRotation_ = startRotation_;
+    }
     // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
     // the frames in turn, as StepIdleClock would have.
     for (LayerRun& run : layers_) {

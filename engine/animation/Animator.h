@@ -280,9 +280,16 @@ class Animator : public Component, public Authored {
     // it. Sleeps tells the walk of frame `frame` whether it still may sleep through it; if not, it
     // has played what it owes and takes the frame as usual.
     void FallAsleep(uint64_t frame);
-    bool Sleeps(uint64_t frame);
+    // Besides its pose, what a sleeper looks at: the counts of the clips' events and of the
+    // hierarchy's changes. In the walk only an update's callbacks move them.
+    struct Watched {
+        uint64_t events = 0;
+        uint64_t tree = 0;
+    };
+    // Inline where the walk calls it: most sleepers' visits find nothing changed.
+    bool Sleeps(uint64_t frame, const Watched& now);
     [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
-    // The object's pose as a sleeper's update would read it.
+    // The object's pose as an update would read it; asleep, its IK pass's start is left to CatchUp.
     void TakePose();
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {

@@ -1046,6 +1046,31 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Animator* a) { a->gameObject()->SetActive(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sleeper's IK pass starts where its object stood when the walk last passed it, whether the object
+// moved before that frame, after it, or both.
+TEST_F(AnimTest, ASleepersBodyStandsWhereItsObjectStoodAtTheLastFrame) {
+    engine::Resources::AddText("Test/StandingIK", R"({
+      "layers": [{"name": "Base", "ikPass": true, "states": [{"name": "A", "duration": 1, "loop": true}]}]})");
+    Animator* asleep = Make("Test/StandingIK", "asleep");
+    Animator* full = Make("Test/StandingIK", "full");
+    full->gameObject()->AddComponent<Listening>();
+    auto move = [&](float x, float turn) {
+        for (Animator* a : {asleep, full})
+            a->transform()->SetPositionAndRotation(a->transform()->position() + engine::Vector3(x, 0, 0.25f),
+                                                   engine::Quaternion::Euler(0, turn, 0));
+    };
+    Frames(3);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 3 == 0) move(1.0f, 10.0f * static_cast<float>(frame));
+        Frames(1);
+        if (frame % 4 == 1) move(-0.5f, 5.0f);
+        if (frame % 5 != 2) continue;
+        ASSERT_EQ(asleep->bodyPosition(), full->bodyPosition()) << "frame " << frame;
+        ASSERT_EQ(asleep->bodyRotation(), full->bodyRotation()) << "frame " << frame;
+        ASSERT_EQ(asleep->rootPosition(), full->rootPosition()) << "frame " << frame;
+    }
+}
+
 // Calls back only on update, and acts on its state's updates as they come: starts a fade, moves
 // the object, sets the look-at (the IK pass takes it away), adds a component.
 class Ticking : public engine::StateMachineBehaviour {
