@@ -369,10 +369,18 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         return std::any_of(transitions.begin(), transitions.end(),
                            [](const auto& t) { return t.hasExitTime; });
     };
+    auto unconditioned = [](const auto& transitions) {
+        return std::all_of(transitions.begin(), transitions.end(),
+                           [](const auto& t) { return !t.hasExitTime || t.conditions.empty(); });
+    };
     std::vector<bool> anyTimed;
+    std::vector<bool> anyHold;
     anyTimed.reserve(graph_->layers().size());
-    for (const AnimatorController::Layer& layer : graph_->layers())
+    anyHold.reserve(graph_->layers().size());
+    for (const AnimatorController::Layer& layer : graph_->layers()) {
         anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
+        anyHold.push_back(!layer.anyStateExitTime || unconditioned(layer.anyState));
+    }
     for (const AnimatorController::State& st : graph_->states()) {
         const AnimationClip* clip = st.clipSlot == kNone ? nullptr : made->clips[st.clipSlot].get();
         StateClip& c = made->states.emplace_back();
@@ -380,6 +388,7 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         c.length = clip ? clip->length() : st.duration;
         c.loops = st.loop >= 0 ? st.loop == 1 : clip && clip->isLooping();
         c.exitTimes = timed(st.transitions) || anyTimed[st.layer];
+        c.exitsHold = unconditioned(st.transitions) && anyHold[st.layer];
         c.rootMotion = st.rootMotion && clip && clip->hasRootMotion();
         c.speed = st.speed;
         c.speedParameter = st.speedParameter;

@@ -387,11 +387,13 @@ class Animator : public Component, public Authored {
                (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
     }
     bool Loops(int state) const { return stateClips_[state].loops; }
-    // Only the exit points of transitions whose conditions hold now when holdingOnly. Inline: most
-    // states have no exit time, and every layer asks every frame.
+    // Only the exit points of transitions whose conditions hold now when holdingOnly: all of them
+    // when none has a condition. Inline: most states have no exit time, and every layer asks every
+    // frame.
     double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const {
-        if (!stateClips_[slot.state].exitTimes) return INFINITY;
-        return holdingOnly ? SecondsToExitTimes(slot, true) : SecondsToKeptExitPoint(slot);
+        const StateClip& s = stateClips_[slot.state];
+        if (!s.exitTimes) return INFINITY;
+        return holdingOnly && !s.exitsHold ? SecondsToExitTimes(slot, true) : SecondsToKeptExitPoint(slot);
     }
     // From the nearest exit point the slot keeps, while it still is the nearest; defined where it
     // is used.
@@ -448,6 +450,7 @@ class Animator : public Component, public Authored {
         double length = 1.0;
         bool loops = false;
         bool exitTimes = false;   // one of its transitions (or its layer's any-state ones) has an exit time
+        bool exitsHold = false;   // and none of those with one has a condition
         bool rootMotion = false;  // its clip has a root curve and the state plays it
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
         // The state's authored speed and its multiplier parameter, and what its info reads alike in

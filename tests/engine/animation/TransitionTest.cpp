@@ -478,6 +478,29 @@ TEST_F(Transitions, AValueThatOpensNothingLeavesTheAnswerAtTheNextExitPoint) {
     EXPECT_NEAR(a->SecondsToNextChange(), 1.0, 1e-6) << "the release, at the wind-up's end";
 }
 
+// Exit points with no condition all hold: the answer is the nearest kept point's, to the bit the one
+// found by asking each transition, through loops, a fade and uneven frames.
+TEST_F(Transitions, ExitPointsWithoutConditionsAreAnsweredAsThoseThatHold) {
+    auto graph = [](const char* condition) {
+        return fmt::format(R"({{
+          "parameters": [{{"name": "On", "type": "Bool", "default": true}}],
+          "layers": [{{"name": "Base", "anyState": [{{"to": "C", "exitTime": 0.9{0}}}], "states": [
+            {{"name": "A", "duration": 0.7, "loop": true, "transitions": [
+              {{"to": "B", "exitTime": 0.25, "duration": 0.2{0}}}, {{"to": "B", "exitTime": 2.5{0}}}]}},
+            {{"name": "B", "duration": 1.3, "loop": true, "transitions": [{{"to": "A", "exitTime": 0.6{0}}}]}},
+            {{"name": "C", "duration": 1, "transitions": [{{"to": "A", "exitTime": 0.5{0}}}]}}]}}]}})",
+                           condition);
+    };
+    Animator* kept = MakeFromText(graph(""), "Test/Unconditioned");
+    Animator* asked = MakeFromText(graph(R"(, "conditions": [{"parameter": "On"}])"), "Test/Conditioned");
+    constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0, 0.1};
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1, kLengths[frame % 6]);
+        ASSERT_EQ(StateName(kept), StateName(asked)) << "frame " << frame;
+        ASSERT_EQ(kept->SecondsToNextChange(), asked->SecondsToNextChange()) << "frame " << frame;
+    }
+}
+
 // A "nothing comes" answer is remembered, and dropped by whatever could bring something: each case
 // starts where the answer is never and makes a change after which the exit point comes.
 struct NeverCase {
