@@ -914,9 +914,14 @@ void Animator::Step(double deltaSeconds) {
 void Animator::StepAfresh(double deltaSeconds) {
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
+    // The pose read last stands while its stamp does.
     const Transform* t = transform();
-    startPosition_ = t->position();
-    startRotation_ = t->rotation();
+    if (posed_ != t || t->poseStamp() != poseStamp_) {
+        startPosition_ = t->position();
+        startRotation_ = t->rotation();
+        posed_ = t;
+        poseStamp_ = t->poseStamp();
+    }
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
@@ -927,8 +932,6 @@ void Animator::StepAfresh(double deltaSeconds) {
         }
         StepIdle(deltaSeconds);
         idleAgain_ = true;
-        posed_ = t;
-        poseStamp_ = t->poseStamp();
         return;
     }
     idleAgain_ = false;

@@ -489,9 +489,10 @@ class Animator : public Component, public Authored {
     Idleness idleness_ = Idleness::None;
     uint8_t hooked_ = 0;  // idle but for these of the states' update, move and IK callbacks (see StepHooked)
     bool rootMoves_ = false;  // idle but for a root that moves (see StepHooked)
-    // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
-    // stamp poseStamp_.
+    // The last update was idle (see StepIdleAgain).
     bool idleAgain_ = false;
+    // The transform and its stamp the start pose was last read at: while the stamp stands, so does
+    // the pose.
     const Transform* posed_ = nullptr;
     uint64_t poseStamp_ = 0;
     // A "never" answer of SecondsToNextChange, and the speed it was given at.

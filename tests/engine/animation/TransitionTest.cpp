@@ -1094,6 +1094,27 @@ TEST_F(AnimTest, ASleepersBodyStandsWhereItsObjectStoodAtTheLastFrame) {
     }
 }
 
+// An update starts from where its object stands, the object moved by a parent or on its own, or not
+// moved since the last one.
+TEST_F(AnimTest, AnUpdateStartsWhereItsObjectStandsWhoeverMovedIt) {
+    engine::Resources::AddText("Test/Called", R"({
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "duration": 1, "loop": true, "behaviours": [{"type": "Recorder", "label": "a"}]}]}]})");
+    Animator* a = Make("Test/Called", "child");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    a->transform()->SetParent(parent->transform(), false);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 3 == 0)
+            parent->transform()->SetPositionAndRotation(engine::Vector3(0.5f * frame, 0, 1),
+                                                        engine::Quaternion::Euler(0, 7.0f * frame, 0));
+        if (frame % 5 == 0) a->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.1f * frame));
+        Frames(1);
+        ASSERT_EQ(a->rootPosition(), a->transform()->position()) << "frame " << frame;
+        ASSERT_EQ(a->rootRotation(), a->transform()->rotation()) << "frame " << frame;
+        ASSERT_EQ(a->bodyPosition(), a->transform()->position()) << "frame " << frame;
+    }
+}
+
 // Calls back only on update, and acts on its state's updates as they come: starts a fade, moves
 // the object, sets the look-at (the IK pass takes it away), adds a component.
 class Ticking : public engine::StateMachineBehaviour {
