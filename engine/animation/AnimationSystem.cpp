@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -31,6 +32,15 @@ void Drop(std::vector<T>& list, Is is, bool walking, bool& holes) {
 
 }  // namespace
 
+// Most frames nothing it looks at has moved.
+inline bool Animator::Sleeps(uint64_t frame, const Watched& now) {
+    if (idleAt_.events != now.events || startTreeVersion_ != now.tree) return SleepsAfresh(frame);
+    // Its object moving while it sleeps is the common change: only the pose is read again.
+    if (posed_->poseStamp() != poseStamp_) TakePose();
+    lastOwed_ = frame;
+    return true;
+}
+
 AnimationSystem::State& AnimationSystem::state() { return World::Current().Get<State>(); }
 
 void AnimationSystem::Step(double deltaSeconds) {
@@ -52,11 +62,17 @@ void AnimationSystem::Step(double deltaSeconds) {
     s.deltas.push_back(deltaSeconds);
     const uint64_t frame = s.frame;
     const size_t animators = s.animators.size();
+    // What a sleeper looks for besides its pose; only an update's callbacks change it in the walk.
+    auto nowWatched = [] {
+        return Animator::Watched{AnimationClip::eventsVersion(), World::hierarchyVersion()};
+    };
+    Animator::Watched watched = nowWatched();
     auto step = [&](size_t i) {
-        if (!s.animators[i].awake) return;
-        Animator* a = s.animators[i].animator;
-        if (!a || (a->asleep_ && a->Sleeps(frame)) || !a->isActiveAndEnabled()) return;
+        const Entry& e = s.animators[i];
+        Animator* a = e.animator;
+        if (!e.awake || !a || (a->asleep_ && a->Sleeps(frame, watched)) || !a->isActiveAndEnabled()) return;
         a->Step(deltaSeconds);
+        watched = nowWatched();
         if (a->idleAgain_ && a->idleness_ == Animator::Idleness::Plain && a->graph_) {
             a->FallAsleep(frame);
             ++s.sleepers;

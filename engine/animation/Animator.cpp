@@ -369,10 +369,18 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         return std::any_of(transitions.begin(), transitions.end(),
                            [](const auto& t) { return t.hasExitTime; });
     };
+    auto unconditioned = [](const auto& transitions) {
+        return std::all_of(transitions.begin(), transitions.end(),
+                           [](const auto& t) { return !t.hasExitTime || t.conditions.empty(); });
+    };
     std::vector<bool> anyTimed;
+    std::vector<bool> anyHold;
     anyTimed.reserve(graph_->layers().size());
-    for (const AnimatorController::Layer& layer : graph_->layers())
+    anyHold.reserve(graph_->layers().size());
+    for (const AnimatorController::Layer& layer : graph_->layers()) {
         anyTimed.push_back(layer.anyStateExitTime && timed(layer.anyState));
+        anyHold.push_back(!layer.anyStateExitTime || unconditioned(layer.anyState));
+    }
     for (const AnimatorController::State& st : graph_->states()) {
         const AnimationClip* clip = st.clipSlot == kNone ? nullptr : made->clips[st.clipSlot].get();
         StateClip& c = made->states.emplace_back();
@@ -380,6 +388,7 @@ std::shared_ptr<const Animator::ClipTable> Animator::ClipTableOf() const {
         c.length = clip ? clip->length() : st.duration;
         c.loops = st.loop >= 0 ? st.loop == 1 : clip && clip->isLooping();
         c.exitTimes = timed(st.transitions) || anyTimed[st.layer];
+        c.exitsHold = unconditioned(st.transitions) && anyHold[st.layer];
         c.rootMotion = st.rootMotion && clip && clip->hasRootMotion();
         c.speed = st.speed;
         c.speedParameter = st.speedParameter;
@@ -831,16 +840,6 @@ bool Animator::RootStill(const Slot& slot) const {
 // What the update would find at this point of the walk, bar what only the animator's own calls
 // change, which wake it: the pose is read as it would read it, and a changed hierarchy is looked at
 // as StepAfresh would, which finds it idle again unless it stopped or has a listener now.
-// Most frames nothing it looks at has moved.
-bool Animator::Sleeps(uint64_t frame) {
-    if (idleAt_.events != AnimationClip::eventsVersion() || startTreeVersion_ != World::hierarchyVersion())
-        return SleepsAfresh(frame);
-    // Its object moving while it sleeps is the common change: only the pose is read again.
-    if (posed_->poseStamp() != poseStamp_) TakePose();
-    lastOwed_ = frame;
-    return true;
-}
-
 bool Animator::SleepsAfresh(uint64_t frame) {
     if (idleAt_.events != AnimationClip::eventsVersion()) {
         CatchUp();
@@ -870,7 +869,7 @@ void Animator::TakePose() {
     startPosition_ = posed_->position();
     startRotation_ = posed_->rotation();
     poseStamp_ = posed_->poseStamp();
-    if (ikPass_) {
+    if (ikPass_ && !asleep_) {
         bodyPosition_ = startPosition_;
         bodyRotation_ = startRotation_;
     }
@@ -887,6 +886,12 @@ void Animator::CatchUp() {
     asleep_ = false;
     AnimationSystem::State& s = AnimationSystem::state();
     --s.sleepers;
+    // Each frame's IK pass would have started at the pose it read, and nothing set the IK values
+    // since: that would have woken it.
+    if (ikPass_) {
+        bodyPosition_ = startPosition_;
+        bodyRotation_ = startRotation_;
+    }
     // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
     // the frames in turn, as StepIdleClock would have.
     for (LayerRun& run : layers_) {
@@ -909,9 +914,14 @@ void Animator::Step(double deltaSeconds) {
 void Animator::StepAfresh(double deltaSeconds) {
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
+    // The pose read last stands while its stamp does.
     const Transform* t = transform();
-    startPosition_ = t->position();
-    startRotation_ = t->rotation();
+    if (posed_ != t || t->poseStamp() != poseStamp_) {
+        startPosition_ = t->position();
+        startRotation_ = t->rotation();
+        posed_ = t;
+        poseStamp_ = t->poseStamp();
+    }
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
@@ -922,8 +932,6 @@ void Animator::StepAfresh(double deltaSeconds) {
         }
         StepIdle(deltaSeconds);
         idleAgain_ = true;
-        posed_ = t;
-        poseStamp_ = t->poseStamp();
         return;
     }
     idleAgain_ = false;

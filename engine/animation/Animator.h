@@ -280,9 +280,16 @@ class Animator : public Component, public Authored {
     // it. Sleeps tells the walk of frame `frame` whether it still may sleep through it; if not, it
     // has played what it owes and takes the frame as usual.
     void FallAsleep(uint64_t frame);
-    bool Sleeps(uint64_t frame);
+    // Besides its pose, what a sleeper looks at: the counts of the clips' events and of the
+    // hierarchy's changes. In the walk only an update's callbacks move them.
+    struct Watched {
+        uint64_t events = 0;
+        uint64_t tree = 0;
+    };
+    // Inline where the walk calls it: most sleepers' visits find nothing changed.
+    bool Sleeps(uint64_t frame, const Watched& now);
     [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
-    // The object's pose as a sleeper's update would read it.
+    // The object's pose as an update would read it; asleep, its IK pass's start is left to CatchUp.
     void TakePose();
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
@@ -380,11 +387,13 @@ class Animator : public Component, public Authored {
                (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
     }
     bool Loops(int state) const { return stateClips_[state].loops; }
-    // Only the exit points of transitions whose conditions hold now when holdingOnly. Inline: most
-    // states have no exit time, and every layer asks every frame.
+    // Only the exit points of transitions whose conditions hold now when holdingOnly: all of them
+    // when none has a condition. Inline: most states have no exit time, and every layer asks every
+    // frame.
     double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const {
-        if (!stateClips_[slot.state].exitTimes) return INFINITY;
-        return holdingOnly ? SecondsToExitTimes(slot, true) : SecondsToKeptExitPoint(slot);
+        const StateClip& s = stateClips_[slot.state];
+        if (!s.exitTimes) return INFINITY;
+        return holdingOnly && !s.exitsHold ? SecondsToExitTimes(slot, true) : SecondsToKeptExitPoint(slot);
     }
     // From the nearest exit point the slot keeps, while it still is the nearest; defined where it
     // is used.
@@ -441,6 +450,7 @@ class Animator : public Component, public Authored {
         double length = 1.0;
         bool loops = false;
         bool exitTimes = false;   // one of its transitions (or its layer's any-state ones) has an exit time
+        bool exitsHold = false;   // and none of those with one has a condition
         bool rootMotion = false;  // its clip has a root curve and the state plays it
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
         // The state's authored speed and its multiplier parameter, and what its info reads alike in
@@ -479,9 +489,10 @@ class Animator : public Component, public Authored {
     Idleness idleness_ = Idleness::None;
     uint8_t hooked_ = 0;  // idle but for these of the states' update, move and IK callbacks (see StepHooked)
     bool rootMoves_ = false;  // idle but for a root that moves (see StepHooked)
-    // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
-    // stamp poseStamp_.
+    // The last update was idle (see StepIdleAgain).
     bool idleAgain_ = false;
+    // The transform and its stamp the start pose was last read at: while the stamp stands, so does
+    // the pose.
     const Transform* posed_ = nullptr;
     uint64_t poseStamp_ = 0;
     // A "never" answer of SecondsToNextChange, and the speed it was given at.

@@ -478,6 +478,29 @@ TEST_F(Transitions, AValueThatOpensNothingLeavesTheAnswerAtTheNextExitPoint) {
     EXPECT_NEAR(a->SecondsToNextChange(), 1.0, 1e-6) << "the release, at the wind-up's end";
 }
 
+// Exit points with no condition all hold: the answer is the nearest kept point's, to the bit the one
+// found by asking each transition, through loops, a fade and uneven frames.
+TEST_F(Transitions, ExitPointsWithoutConditionsAreAnsweredAsThoseThatHold) {
+    auto graph = [](const char* condition) {
+        return fmt::format(R"({{
+          "parameters": [{{"name": "On", "type": "Bool", "default": true}}],
+          "layers": [{{"name": "Base", "anyState": [{{"to": "C", "exitTime": 0.9{0}}}], "states": [
+            {{"name": "A", "duration": 0.7, "loop": true, "transitions": [
+              {{"to": "B", "exitTime": 0.25, "duration": 0.2{0}}}, {{"to": "B", "exitTime": 2.5{0}}}]}},
+            {{"name": "B", "duration": 1.3, "loop": true, "transitions": [{{"to": "A", "exitTime": 0.6{0}}}]}},
+            {{"name": "C", "duration": 1, "transitions": [{{"to": "A", "exitTime": 0.5{0}}}]}}]}}]}})",
+                           condition);
+    };
+    Animator* kept = MakeFromText(graph(""), "Test/Unconditioned");
+    Animator* asked = MakeFromText(graph(R"(, "conditions": [{"parameter": "On"}])"), "Test/Conditioned");
+    constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0, 0.1};
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1, kLengths[frame % 6]);
+        ASSERT_EQ(StateName(kept), StateName(asked)) << "frame " << frame;
+        ASSERT_EQ(kept->SecondsToNextChange(), asked->SecondsToNextChange()) << "frame " << frame;
+    }
+}
+
 // A "nothing comes" answer is remembered, and dropped by whatever could bring something: each case
 // starts where the answer is never and makes a change after which the exit point comes.
 struct NeverCase {
@@ -1045,6 +1068,52 @@ INSTANTIATE_TEST_SUITE_P(
         SleepCase{"ItsObjectHiddenAndShown", [](Animator* a) { a->gameObject()->SetActive(false); },
                   [](Animator* a) { a->gameObject()->SetActive(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sleeper's IK pass starts where its object stood when the walk last passed it, whether the object
+// moved before that frame, after it, or both.
+TEST_F(AnimTest, ASleepersBodyStandsWhereItsObjectStoodAtTheLastFrame) {
+    engine::Resources::AddText("Test/StandingIK", R"({
+      "layers": [{"name": "Base", "ikPass": true, "states": [{"name": "A", "duration": 1, "loop": true}]}]})");
+    Animator* asleep = Make("Test/StandingIK", "asleep");
+    Animator* full = Make("Test/StandingIK", "full");
+    full->gameObject()->AddComponent<Listening>();
+    auto move = [&](float x, float turn) {
+        for (Animator* a : {asleep, full})
+            a->transform()->SetPositionAndRotation(a->transform()->position() + engine::Vector3(x, 0, 0.25f),
+                                                   engine::Quaternion::Euler(0, turn, 0));
+    };
+    Frames(3);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 3 == 0) move(1.0f, 10.0f * static_cast<float>(frame));
+        Frames(1);
+        if (frame % 4 == 1) move(-0.5f, 5.0f);
+        if (frame % 5 != 2) continue;
+        ASSERT_EQ(asleep->bodyPosition(), full->bodyPosition()) << "frame " << frame;
+        ASSERT_EQ(asleep->bodyRotation(), full->bodyRotation()) << "frame " << frame;
+        ASSERT_EQ(asleep->rootPosition(), full->rootPosition()) << "frame " << frame;
+    }
+}
+
+// An update starts from where its object stands, the object moved by a parent or on its own, or not
+// moved since the last one.
+TEST_F(AnimTest, AnUpdateStartsWhereItsObjectStandsWhoeverMovedIt) {
+    engine::Resources::AddText("Test/Called", R"({
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "duration": 1, "loop": true, "behaviours": [{"type": "Recorder", "label": "a"}]}]}]})");
+    Animator* a = Make("Test/Called", "child");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    a->transform()->SetParent(parent->transform(), false);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 3 == 0)
+            parent->transform()->SetPositionAndRotation(engine::Vector3(0.5f * frame, 0, 1),
+                                                        engine::Quaternion::Euler(0, 7.0f * frame, 0));
+        if (frame % 5 == 0) a->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.1f * frame));
+        Frames(1);
+        ASSERT_EQ(a->rootPosition(), a->transform()->position()) << "frame " << frame;
+        ASSERT_EQ(a->rootRotation(), a->transform()->rotation()) << "frame " << frame;
+        ASSERT_EQ(a->bodyPosition(), a->transform()->position()) << "frame " << frame;
+    }
+}
 
 // Calls back only on update, and acts on its state's updates as they come: starts a fade, moves
 // the object, sets the look-at (the IK pass takes it away), adds a component.
