@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -38,7 +38,7 @@ void ForEachComponent(Fn&& fn) {
 // One snapshot list per nesting depth of activation changes (a callback may change another
 // object's), kept for the thread's next changes: activating a character allocates nothing.
 struct ActivationScratch {
-    std::deque<std::vector<Entry>> lists;
+    std::vector<std::unique_ptr<std::vector<Entry>>> lists;  // each list stays where it is
     size_t depth = 0;
 };
 thread_local ActivationScratch activationScratch;
@@ -47,8 +47,8 @@ class ScratchList {
   public:
     ScratchList() {
         ActivationScratch& s = activationScratch;
-        if (s.depth == s.lists.size()) s.lists.emplace_back();
-        list_ = &s.lists[s.depth++];
+        if (s.depth == s.lists.size()) s.lists.push_back(std::make_unique<std::vector<Entry>>());
+        list_ = s.lists[s.depth++].get();
         list_->clear();
     }
     ~ScratchList() { --activationScratch.depth; }
@@ -199,11 +199,12 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
     if (wasActive == nowActive) return;
     ScratchList scratch;
     std::vector<Entry>& snapshot = scratch.list();
-    // The subtree in pre-order, its flags brought in line with the root's on the way; the components
-    // of objects below the root that are inactive themselves are left out (their children still
-    // count). A plain transform is awake from its start, joins no phase list and keeps the empty
-    // callbacks, so waking or sleeping it does nothing but stop its routines: it is listed only for
-    // that, and no routine starts on an inactive object.
+    // The subtree in pre-order, its flags brought in line with the root's on the way. An object
+    // below the root that is inactive itself is left out with all below it: they slept before the
+    // change and sleep after it, and nothing asleep is enabled or runs a routine (none starts on an
+    // inactive object), so their flags and components have nothing to change. A plain transform
+    // is awake from its start, joins no phase list and keeps the empty callbacks, so waking or
+    // sleeping it does nothing but stop its routines: it is listed only for that.
     const bool transforms = !nowActive && Current().listedRoutines_ != 0;
     // Filled and emptied before any callback runs, so a nested change can take it again.
     thread_local std::vector<Transform*> pending;
@@ -212,13 +213,14 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
         Transform* t = pending.back();
         pending.pop_back();
         GameObject* below = t->gameObject();
-        if (below != object)
-            below->activeInHierarchy_ = below->activeSelf_ && t->parent()->gameObject()->activeInHierarchy_;
-        if (below == object || below->activeSelf_) {
-            for (const auto& c : below->components())
-                if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
-                    snapshot.push_back({c.get(), c->id()});
+        if (below != object) {
+            if (!below->activeSelf_) continue;
+            // Every object between it and the root is active itself.
+            below->activeInHierarchy_ = nowActive;
         }
+        for (const auto& c : below->components())
+            if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
+                snapshot.push_back({c.get(), c->id()});
         const std::vector<Transform*>& children = t->children();
         for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i]);
     }
