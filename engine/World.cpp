@@ -206,24 +206,20 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
     // is awake from its start, joins no phase list and keeps the empty callbacks, so waking or
     // sleeping it does nothing but stop its routines: it is listed only for that.
     const bool transforms = !nowActive && Current().listedRoutines_ != 0;
-    // Filled and emptied before any callback runs, so a nested change can take it again.
-    thread_local std::vector<Transform*> pending;
-    pending.assign(1, object->transform());
-    while (!pending.empty()) {
-        Transform* t = pending.back();
-        pending.pop_back();
+    // Done before any callback runs, so a nested change starts from settled flags.
+    auto visit = [&](auto& self, Transform* t) -> void {
         GameObject* below = t->gameObject();
         if (below != object) {
-            if (!below->activeSelf_) continue;
+            if (!below->activeSelf_) return;
             // Every object between it and the root is active itself.
             below->activeInHierarchy_ = nowActive;
         }
         for (const auto& c : below->components())
             if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
                 snapshot.push_back({c.get(), c->id()});
-        const std::vector<Transform*>& children = t->children();
-        for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i]);
-    }
+        for (Transform* child : t->children()) self(self, child);
+    };
+    visit(visit, object->transform());
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
         Component* c = e.component;
