@@ -214,9 +214,11 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
             // Every object between it and the root is active itself.
             below->activeInHierarchy_ = nowActive;
         }
-        for (const auto& c : below->components())
-            if (transforms || c.get() != t || typeid(*t) != typeid(Transform))
-                snapshot.push_back({c.get(), c->id()});
+        // The transform is always an object's first component.
+        const auto& components = below->components();
+        if (transforms || typeid(*t) != typeid(Transform)) snapshot.push_back({t, t->id()});
+        for (size_t i = 1; i < components.size(); ++i)
+            snapshot.push_back({components[i].get(), components[i]->id()});
         for (Transform* child : t->children()) self(self, child);
     };
     visit(visit, object->transform());

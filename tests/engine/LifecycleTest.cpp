@@ -106,6 +106,43 @@ TEST_F(Lifecycle, ATreeWakesAndSleepsInPreOrderPastItsSleepingBranches) {
     EXPECT_TRUE(off1->activeInHierarchy());
 }
 
+// Wakes another object from inside its own wake-up.
+class Waker : public engine::Component {
+  public:
+    explicit Waker(engine::GameObject* other) : other_(other) {}
+
+  protected:
+    void OnEnable() override {
+        g_calls.push_back("waker.OnEnable");
+        other_->SetActive(true);
+    }
+
+  private:
+    engine::GameObject* other_;
+};
+
+TEST_F(Lifecycle, ASleepingBranchWokenFromInsideItsParentsWakeUpWakesOnceWithAllBelowIt) {
+    auto* root = engine::GameObject::Create("R");
+    auto* off = engine::GameObject::Create("Off", root->transform());
+    off->SetActive(false);
+    off->AddComponent<Recorder>("off");
+    auto* deep =
+        engine::GameObject::Create("Deep", engine::GameObject::Create("Mid", off->transform())->transform());
+    deep->AddComponent<Recorder>("deep");
+    root->SetActive(false);
+    root->AddComponent<Waker>(off);
+    engine::GameObject::Create("After", root->transform())->AddComponent<Recorder>("after");
+    g_calls.clear();
+    root->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"waker.OnEnable", "off.Awake", "off.OnEnable", "deep.Awake", "deep.OnEnable",
+                              "after.Awake", "after.OnEnable"}));
+    EXPECT_TRUE(deep->activeInHierarchy());
+    g_calls.clear();
+    root->SetActive(false);
+    EXPECT_EQ(g_calls, (Calls{"off.OnDisable", "deep.OnDisable", "after.OnDisable"}));
+    EXPECT_FALSE(deep->activeInHierarchy());
+}
+
 TEST_F(Lifecycle, HierarchyFlagsFollowEveryAncestorAndAMoveToAnotherParent) {
     auto* root = engine::GameObject::Create("R");
     auto* mid = engine::GameObject::Create("M", root->transform());
