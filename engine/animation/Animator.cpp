@@ -464,11 +464,7 @@ Animator::Slot Animator::StartSlot(int state, double time) const {
 
 AnimatorStateInfo Animator::Info(const Slot& slot) const {
     if (!graph_ || slot.state == kNone) return {};
-    const StateClip& s = stateClips_[slot.state];
-    AnimatorStateInfo info = s.info;
-    info.normalizedTime = static_cast<float>(slot.time / s.length);
-    info.speedMultiplier = s.speedParameter == kNone ? 1.0f : values_[s.speedParameter].f;
-    return info;
+    return StateInfo(slot);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -631,11 +627,9 @@ void Animator::SetBoolAt(int index, bool value) {
     if (int i = Held(index, AnimatorControllerParameterType::Bool, true); i != kNone) WriteBool(i, value);
 }
 
-void Animator::WriteBool(int parameter, bool value) {
-    bool& field = values_[parameter].b;
-    if (field == value) return;
+void Animator::ChangeBool(int parameter, bool value) {
     Sync();
-    field = value;
+    values_[parameter].b = value;
     ++valuesVersion_;
     for (const auto& [layer, place] : graph_->GatesOf(parameter)) {
         layers_[layer].openGates += value ? 1 : -1;
@@ -1528,32 +1522,26 @@ bool Animator::MachineCallbacks(uint32_t generation) {
     return true;
 }
 
-bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation) {
+template <Animator::Callback callback>
+bool Animator::CallBehaviours(int layer, const Slot& slot, uint32_t generation) {
     // The list outlives a rebind by a callback: the retired graph keeps it.
     const std::span<const int> called = calls_->Of(slot.state, static_cast<int>(callback));
-    if (callback == Callback::Move && calls_->movesTaken[slot.state]) moveTaken_ = true;
     if (called.empty()) return true;
-    const AnimatorStateInfo info = Info(slot);
+    const AnimatorStateInfo info = StateInfo(slot);
     for (int b : called) {
         StateMachineBehaviour* behaviour = behaviourOf_[b];
-        switch (callback) {
-            case Callback::Enter:
-                behaviour->OnStateEnter(*this, info, layer);
-                break;
-            case Callback::Update:
-                behaviour->OnStateUpdate(*this, info, layer);
-                break;
-            case Callback::Exit:
-                behaviour->OnStateExit(*this, info, layer);
-                break;
-            case Callback::Move:
-                behaviour->moveDeclined_ = false;
-                behaviour->OnStateMove(*this, info, layer);
-                if (!behaviour->moveDeclined_) moveTaken_ = true;
-                break;
-            case Callback::IK:
-                behaviour->OnStateIK(*this, info, layer);
-                break;
+        if constexpr (callback == Callback::Enter) {
+            behaviour->OnStateEnter(*this, info, layer);
+        } else if constexpr (callback == Callback::Update) {
+            behaviour->OnStateUpdate(*this, info, layer);
+        } else if constexpr (callback == Callback::Exit) {
+            behaviour->OnStateExit(*this, info, layer);
+        } else if constexpr (callback == Callback::Move) {
+            behaviour->moveDeclined_ = false;
+            behaviour->OnStateMove(*this, info, layer);
+            if (!behaviour->moveDeclined_) moveTaken_ = true;
+        } else {
+            behaviour->OnStateIK(*this, info, layer);
         }
         if (!Live(generation)) return false;
     }

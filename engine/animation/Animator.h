@@ -372,14 +372,42 @@ class Animator : public Component, public Authored {
         if (slot.state == AnimatorController::kNone ||
             !(stateClips_[slot.state].hooks & (1u << static_cast<int>(callback))))
             return true;
-        return CallBehaviours(callback, layer, slot, generation);
+        switch (callback) {
+            case Callback::Enter:
+                return CallBehaviours<Callback::Enter>(layer, slot, generation);
+            case Callback::Update:
+                return CallBehaviours<Callback::Update>(layer, slot, generation);
+            case Callback::Exit:
+                return CallBehaviours<Callback::Exit>(layer, slot, generation);
+            case Callback::Move:
+                // Such a state's move list is empty: its behaviours only take the motion.
+                if (calls_->movesTaken[slot.state]) {
+                    moveTaken_ = true;
+                    return true;
+                }
+                return CallBehaviours<Callback::Move>(layer, slot, generation);
+            case Callback::IK:
+                return CallBehaviours<Callback::IK>(layer, slot, generation);
+        }
+        return true;
     }
-    bool CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation);
+    // One for each callback: the move and update ones run for a hooked animator on every frame.
+    template <Callback callback>
+    bool CallBehaviours(int layer, const Slot& slot, uint32_t generation);
 
     void RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
                       float duration);
     Slot StartSlot(int state, double time) const;
     AnimatorStateInfo Info(const Slot& slot) const;
+    // Info of a slot that holds a state.
+    AnimatorStateInfo StateInfo(const Slot& slot) const {
+        const StateClip& s = stateClips_[slot.state];
+        AnimatorStateInfo info = s.info;
+        info.normalizedTime = static_cast<float>(slot.time / s.length);
+        info.speedMultiplier =
+            s.speedParameter == AnimatorController::kNone ? 1.0f : values_[s.speedParameter].f;
+        return info;
+    }
     double Length(int state) const { return stateClips_[state].length; }
     double StateSpeed(int state) const {
         const StateClip& s = stateClips_[state];
@@ -433,7 +461,11 @@ class Animator : public Component, public Authored {
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes(
         std::shared_ptr<const BehaviourCalls>& calls);
     // Writes a bool or trigger, keeping the count of each layer's any-state gates that are set.
-    void WriteBool(int parameter, bool value);
+    // Inline: most writes find the value already there.
+    void WriteBool(int parameter, bool value) {
+        if (values_[parameter].b != value) ChangeBool(parameter, value);
+    }
+    void ChangeBool(int parameter, bool value);
     template <typename V>
     void Write(V& field, V value) {
         if (field == value) return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -522,6 +523,80 @@ TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     a->Play("Still");
     Frames(30);
     EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
+}
+
+// In each callback, checks that the info it is handed is the one the layer's getter gives then (at
+// an exit, the one the state's last update had, with the multiplier as it stands now), and notes
+// the callback with the speed multiplier it carried.
+class InfoChecker : public engine::StateMachineBehaviour {
+  public:
+    static inline std::map<std::string, int> checked;  // calls by kind
+    static inline float multiplier = 1.0f;             // the last one handed
+
+    void OnStateEnter(Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Check("Enter", info, a.GetCurrentAnimatorStateInfo(layer));
+    }
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Check("Update", info, a.GetCurrentAnimatorStateInfo(layer));
+        last = info;
+    }
+    void OnStateMove(Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Check("Move", info, a.GetCurrentAnimatorStateInfo(layer));
+    }
+    void OnStateIK(Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Check("IK", info, a.GetCurrentAnimatorStateInfo(layer));
+    }
+    void OnStateExit(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        engine::AnimatorStateInfo expected = last;
+        expected.speedMultiplier = a.GetFloat("Pace");
+        Check("Exit", info, expected);
+    }
+
+  private:
+    static void Check(const char* what, const engine::AnimatorStateInfo& info,
+                      const engine::AnimatorStateInfo& expected) {
+        const bool same = info.fullPathHash == expected.fullPathHash &&
+                          info.shortNameHash == expected.shortNameHash && info.tagHash == expected.tagHash &&
+                          info.normalizedTime == expected.normalizedTime && info.length == expected.length &&
+                          info.speed == expected.speed && info.speedMultiplier == expected.speedMultiplier &&
+                          info.loop == expected.loop;
+        EXPECT_TRUE(same) << what << " at " << expected.normalizedTime << ", handed " << info.normalizedTime;
+        ++checked[what];
+        // Entries and exits, and the first call at each new multiplier.
+        const std::string_view kind = what;
+        if (kind == "Enter" || kind == "Exit" || info.speedMultiplier != multiplier)
+            Calls().push_back(std::string(what) + ":" + std::to_string(info.speedMultiplier));
+        multiplier = info.speedMultiplier;
+    }
+    engine::AnimatorStateInfo last;
+};
+
+// Every callback is handed its state's info as it stands at the call: the time reached and the
+// speed parameter as last set, on full updates and on those with only callbacks to make alike.
+TEST_F(Behaviours, EachCallbackIsHandedItsStatesInfoAsItStandsThen) {
+    engine::StateBehaviourTypes::Register<InfoChecker>("InfoChecker");
+    InfoChecker::checked.clear();
+    InfoChecker::multiplier = 1.0f;
+    Animator* a = MakeFromText(R"({
+      "parameters": [{"name": "Pace", "type": "Float", "default": 1}],
+      "clips": [{"name": "walk", "length": 2, "loop": true}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "Walk", "clip": "walk", "speed": 1.5, "speedParameter": "Pace", "tag": "Go",
+         "behaviours": [{"type": "InfoChecker"}]},
+        {"name": "Rest", "duration": 1, "behaviours": [{"type": "InfoChecker"}]}]}]})",
+                               "Test/Info");
+    Frames(4);
+    a->SetFloat("Pace", 0.5f);
+    Frames(4);
+    a->SetFloat("Pace", 2.0f);
+    Frames(4);
+    a->Play("Rest");
+    Frames(2);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Enter:1.000000", "Update:0.500000", "Update:2.000000",
+                                                 "Exit:2.000000", "Enter:1.000000"}));
+    EXPECT_EQ(
+        InfoChecker::checked,
+        (std::map<std::string, int>{{"Enter", 2}, {"Exit", 1}, {"IK", 14}, {"Move", 14}, {"Update", 12}}));
 }
 
 // Calls back on each update alone.
