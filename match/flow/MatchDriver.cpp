@@ -5,20 +5,18 @@
 
 namespace Match {
 
+template <typename Entry>
+auto MatchDriver::Drive(Entry entry) const {
+    if (!match) return entry();
+    Match::Scope current(match);
+    return entry();
+}
+
 void MatchDriver::Update() { Drive(&Instance::Tick); }
 void MatchDriver::FixedUpdate() { Drive(&Instance::PhysicsTick); }
 void MatchDriver::LateUpdate() { Drive(&Instance::LateTick); }
-
 int MatchDriver::FixedUpdates(int steps) {
-    if (!match) return Instance::WaitPhysicsTicks(steps);
-    Match::Scope current(match);
-    return Instance::WaitPhysicsTicks(steps);
-}
-
-void MatchDriver::Drive(void (*entry)()) const {
-    if (!match) return entry();
-    Match::Scope current(match);
-    entry();
+    return Drive([steps] { return Instance::WaitPhysicsTicks(steps); });
 }
 
 }  // namespace Match

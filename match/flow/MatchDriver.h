@@ -19,7 +19,9 @@ class MatchDriver : public engine::Component {
     void LateUpdate() override;
 
   private:
-    void Drive(void (*entry)()) const;
+    // Calls entry with the match current; defined where the entries use it.
+    template <typename Entry>
+    auto Drive(Entry entry) const;
 };
 
 }  // namespace Match
