@@ -119,7 +119,6 @@ bool TableReader::Open(std::string name, std::string_view text, std::shared_ptr<
     Close();
     text_ = text;
     keeper_ = std::move(keeper);
-    open_ = true;
     assetName_ = std::move(name);
     form_ = std::move(form);
     start_ = text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
@@ -146,14 +145,14 @@ bool TableReader::ReadVersion(int& version) {
         version = parsed.value_or(0);
         return true;
     }
-    if (open_) Rewind();
+    if (keeper_) Rewind();
     return false;
 }
 
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (form_ && !stopped_) return ReadFormLine(line);
-    if (!open_ || stopped_ || pos_ >= text_.size()) return false;
+    if (!keeper_ || stopped_ || pos_ >= text_.size()) return false;
     const std::string_view text = text_;
     line = std::string_view(text.data() + pos_, ScanLine<false>(text, pos_, [](std::size_t) {}) - pos_);
     return EndLine(line);
@@ -161,7 +160,7 @@ bool TableReader::ReadLine(std::string_view& line) {
 
 bool TableReader::ReadTextLine(std::vector<std::string_view>& cells) {
     cells.clear();
-    if (!open_ || stopped_ || pos_ >= text_.size()) return false;
+    if (!keeper_ || stopped_ || pos_ >= text_.size()) return false;
     const std::string_view text = text_;
     // Every index the scan gives is inside the text: no checked substr.
     const char* const data = text.data();
@@ -245,7 +244,6 @@ void TableReader::Close() {
     handedLine_ = nullptr;
     text_ = {};
     keeper_.reset();
-    open_ = false;
     assetName_.clear();
     start_ = pos_ = 0;
     lineNumber_ = 0;

@@ -75,7 +75,7 @@ class TableReader {
     static std::string FolderOf(std::string_view category);
 
   private:
-    // Opens the text that keeper holds, read from the form when there is one.
+    // Opens the text that keeper (not null) holds, read from the form when there is one.
     bool Open(std::string name, std::string_view text, std::shared_ptr<const void> keeper,
               std::shared_ptr<const PreparsedTable> form);
     void Rewind();
@@ -90,8 +90,7 @@ class TableReader {
     bool NextFormRow();
 
     std::string_view text_;
-    std::shared_ptr<const void> keeper_;  // what holds text_: its asset, or its form
-    bool open_ = false;
+    std::shared_ptr<const void> keeper_;  // what holds text_: its asset, or its form; null when closed
     std::string assetName_;
     std::size_t start_ = 0;
     std::size_t pos_ = 0;
