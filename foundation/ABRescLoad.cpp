@@ -19,4 +19,10 @@ const std::any* ABRescLoad::FindResc(std::string_view path) const {
 
 void ABRescLoad::Remove(std::string_view path) {
     if (auto it = loadResc.find(ABUtil::MakeRescKey(path)); it != loadResc.end()) loadResc.erase(it);
+    ++forgets_;
+}
+
+void ABRescLoad::Destroy() {
+    loadResc.clear();
+    ++forgets_;
 }

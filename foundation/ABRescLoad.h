@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,7 +14,12 @@ class ABRescLoad {
     const std::any* FindResc(std::string_view path) const;
     void Remove(std::string_view path);
     // Forgets every object (they stay loaded for whoever holds them).
-    void Destroy() { loadResc.clear(); }
+    void Destroy();
+    // Counts Remove and Destroy: a path's object stays the one found for it until this moves, as
+    // a key present is never given another object.
+    uint64_t forgets() const { return forgets_; }
 
+  private:
     std::map<std::string, std::any, std::less<>> loadResc;
+    uint64_t forgets_ = 0;
 };

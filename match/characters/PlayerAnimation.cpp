@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "foundation/ABRescLoad.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/CharacterAnimationUnit.h"
 #include "match/characters/ResourceCache.h"
@@ -32,6 +35,7 @@ void PlayerAnimation::ApplyAnimationClip() {
                              actor->uniformTID);
         return;
     }
+    if (IsSettled(*animOverrideCtrl(), *row)) return;
     const std::string folder = fmt::format(fmt::runtime(specialMotionPath), row->charName);
     engine::GameObject* set = AssetLoader::LoadAsset<engine::GameObject>(folder, row->aniPlayMotionName);
     if (!set) {
@@ -49,7 +53,23 @@ void PlayerAnimation::ApplyAnimationClip() {
     for (const AnimationClipSwapInfo& pair : unit->GetList())
         changed |= SwapAnimationClip(SwapAnimationClipInfo(pair.targetName, pair.clip), false);
     // An actor back in a role it played keeps that role's controller, the set already in it.
-    if (changed) RefreshAnimator();
+    if (changed) {
+        RefreshAnimator();
+        return;
+    }
+    const std::shared_ptr<engine::AnimatorOverrideController>& overrides = actorAnim()->animOverrideCtrl();
+    std::erase_if(settled_, [&](const Settled& s) { return s.overrides == overrides; });
+    settled_.push_back({overrides, row->charName, row->aniPlayMotionName, set, AssetLoader::resc().forgets(),
+                        overrides->clipsVersion()});
+}
+
+bool PlayerAnimation::IsSettled(const engine::AnimatorOverrideController& overrides,
+                                const PlayerCostumeData& row) const {
+    return std::any_of(settled_.begin(), settled_.end(), [&](const Settled& s) {
+        return s.overrides.get() == &overrides && s.charName == row.charName &&
+               s.motionName == row.aniPlayMotionName && s.set && s.forgets == AssetLoader::resc().forgets() &&
+               s.clipsVersion == overrides.clipsVersion();
+    });
 }
 
 bool PlayerAnimation::SwapAnimationClip(const SwapAnimationClipInfo& swap, bool force) {

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Object.h"
 #include "match/sim/actors/ActorAnimation.h"
 
 class SwapAnimationClipInfo;
+struct PlayerCostumeData;
 
 namespace engine {
 class Animator;
@@ -34,4 +39,19 @@ class PlayerAnimation : public Zelt::Mechanism::ActorAnimation::ISetter {
     engine::AnimatorOverrideController* animOverrideCtrl() const;
 
     Zelt::Mechanism::Actor* actor = nullptr;
+
+  private:
+    // A costume's set that swapped nothing into an override controller. While the set's names
+    // stay, the loader forgets nothing (so it answers the same set while that lives) and the
+    // controller's clips stay, a swap would read the same clips and again swap nothing.
+    struct Settled {
+        std::shared_ptr<const engine::AnimatorOverrideController> overrides;
+        std::string charName;
+        std::string motionName;
+        engine::Handle<engine::GameObject> set;
+        uint64_t forgets = 0;
+        uint64_t clipsVersion = 0;
+    };
+    bool IsSettled(const engine::AnimatorOverrideController& overrides, const PlayerCostumeData& row) const;
+    std::vector<Settled> settled_;
 };

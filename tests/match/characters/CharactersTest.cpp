@@ -326,6 +326,19 @@ TEST_F(CharactersTest, APlayerBackInARoleTakesBackItsControllerWithHisMotionsAnd
         EXPECT_EQ(behaviour->actor(), actor);
 }
 
+TEST_F(CharactersTest, AClipPutOverASwappedOneIsSwappedBackAtTheNextDressing) {
+    players().CreatePitcher();
+    Match::Player* pitcher = players().GetPlayer(P::ePP_P);
+    engine::AnimatorOverrideController* overrides = pitcher->playerAnimation->animOverrideCtrl();
+    const auto own = overrides->GetClip("P_throw_2");
+    pitcher->playerAnimation->ApplyAnimationClip();  // swaps nothing now
+    ASSERT_EQ(overrides->GetClip("P_throw_2"), own);
+    overrides->SetClip("P_throw_2", overrides->GetClip("P_throw_1"));
+    ASSERT_TRUE(players().CreatePlayer(pitcher, P::ePP_P, false, false));
+    EXPECT_EQ(overrides->GetClip("P_throw_2"), own);
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_2"), 1.55f);
+}
+
 TEST_F(CharactersTest, AClipSwapWithoutCostumeSetOrUnitIsLoggedAndKeepsTheDefaults) {
     players().CreateDefender();
     Zelt::Mechanism::Actor* catcher = Zelt::Mechanism::Instance::GetActor(P::ePP_C);
