@@ -68,7 +68,7 @@ void PlayerObject::Setting(Match::Player* player, bool bTool) {
     engine::GameObject* character = goPlayer();
     const E_PLAYER_POSITION role = player->actor->playerRole;
     model.parts->Init(character);
-    if (model.biped->count() == 0) model.biped->LoadBiped(character, true);
+    if (!model.biped->loaded()) model.biped->LoadBiped(character, true);
     if (bTool)
         model.parts->SwitchPartsRole(role);
     else

@@ -20,6 +20,7 @@
 #include "match/characters/PartsActiveUnits.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAnimation.h"
+#include "match/characters/PlayerBiped.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
@@ -324,6 +325,26 @@ TEST_F(CharactersTest, APlayerBackInARoleTakesBackItsControllerWithHisMotionsAnd
     ASSERT_FALSE(behaviours.empty());
     for (const Zelt::Mechanism::PlayerStateMachineBase* behaviour : behaviours)
         EXPECT_EQ(behaviour->actor(), actor);
+}
+
+TEST_F(CharactersTest, TheSkeletonIsListedBelowTheRootDummyAtTheFirstLookup) {
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    engine::GameObject* model = engine::GameObject::Create("Model");
+    engine::GameObject* root = engine::GameObject::Create("Root_Dummy", model->transform());
+    engine::GameObject* pelvis = engine::GameObject::Create("Bip001 Pelvis", root->transform());
+    engine::GameObject::Create("Bip001 Pelvis", pelvis->transform());
+    PlayerBiped biped;
+    biped.LoadBiped(bare, true);
+    EXPECT_FALSE(biped.loaded());
+    EXPECT_EQ(biped.count(), 0);
+    biped.LoadBiped(model, true);
+    ASSERT_TRUE(biped.loaded());
+    engine::GameObject* spine = engine::GameObject::Create("Bip001 Spine", pelvis->transform());
+    EXPECT_EQ(biped.FindBone("Root_Dummy"), root);
+    EXPECT_EQ(biped.FindBone("Bip001 Pelvis"), pelvis);
+    EXPECT_EQ(biped.FindBone("Bip001 Spine"), spine);
+    EXPECT_EQ(biped.FindBone("Model"), nullptr);
+    EXPECT_EQ(biped.count(), 3);
 }
 
 TEST_F(CharactersTest, AClipPutOverASwappedOneIsSwappedBackAtTheNextDressing) {
