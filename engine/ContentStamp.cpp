@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -55,21 +56,34 @@ std::optional<ContentStamp> ContentStamp::Take(std::string_view& bytes) {
 }
 
 // Sums of eight bytes at a time, adds alone: the forms are read whole at every start-up, and these
-// see one cut, shifted or overwritten.
+// see one cut, shifted or overwritten. Four words are summed side by side, two to a vector register
+// (each lane sums every fourth word); the lanes are folded in order, so a word moved to another
+// lane shows.
 uint64_t FormChecksum(std::string_view bytes) {
-    uint64_t sum = 0, sumOfSums = 0;
+    using Pair = uint64_t __attribute__((vector_size(2 * sizeof(uint64_t))));
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15u;
+    Pair sumsLow{}, sumsHigh{}, sumsOfSumsLow{}, sumsOfSumsHigh{};
     size_t at = 0;
-    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum += word;
-        sumOfSums += sum;
+    for (; at + 2 * sizeof(Pair) <= bytes.size(); at += 2 * sizeof(Pair)) {
+        Pair low, high;
+        std::memcpy(&low, bytes.data() + at, sizeof low);
+        std::memcpy(&high, bytes.data() + at + sizeof low, sizeof high);
+        sumsLow += low;
+        sumsHigh += high;
+        sumsOfSumsLow += sumsLow;
+        sumsOfSumsHigh += sumsHigh;
     }
+    uint64_t sum = 0, sumOfSums = 0;
+    for (uint64_t lane : {sumsLow[0], sumsLow[1], sumsHigh[0], sumsHigh[1]}) sum = sum * kMix + lane;
+    for (uint64_t lane : {sumsOfSumsLow[0], sumsOfSumsLow[1], sumsOfSumsHigh[0], sumsOfSumsHigh[1]})
+        sumOfSums = sumOfSums * kMix + lane;
     for (; at < bytes.size(); ++at) {
         sum += static_cast<uint8_t>(bytes[at]);
         sumOfSums += sum;
     }
-    return sum ^ (sumOfSums * 0x9E3779B97F4A7C15u) ^ bytes.size();
+    // The sum turned half a word: the lowest bits a change of one word moves in the two sides then
+    // lie at places that never meet, so no such change is lost.
+    return std::rotl(sum, 32) ^ (sumOfSums * kMix) ^ bytes.size();
 }
 
 }  // namespace engine

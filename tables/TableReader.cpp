@@ -236,6 +236,24 @@ bool TableReader::ReadFormLine(std::string_view& line) {
     return true;
 }
 
+std::size_t TableReader::TakePreparsedFloats(std::span<float> out) {
+    if (!form_ || stopped_) return 0;
+    std::size_t taken = 0;
+    for (; taken < out.size() && formRow_ < form_->rowCount(); ++taken) {
+        const PreparsedTable::Row row = form_->row(formRow_);
+        if (row.cellCount != 1) break;
+        const PreparsedCell cell = PreparsedCell::At(form_->cells(formCell_), 0);
+        if (!cell.Is(PreparsedCell::kFloat, row.length)) break;
+        out[taken] = cell.floatValue();
+        ++formRow_;
+        ++formCell_;
+        ++lineNumber_;
+    }
+    // As after ReadLine: what was handed out before is no row read last.
+    if (taken > 0) rowCells_ = nullptr, handedCells_ = nullptr, handedLine_ = nullptr;
+    return taken;
+}
+
 void TableReader::Close() {
     form_.reset();
     formRow_ = formCell_ = 0;

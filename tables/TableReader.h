@@ -65,6 +65,10 @@ class TableReader {
     const char* PreparsedLine(std::string_view line) const {
         return rowCells_ && rowCellCount_ == 1 && line.data() == handedLine_ ? rowCells_ : nullptr;
     }
+    // Reads on as ReadLine would while each next line is one cell the build read as a number, and
+    // puts the numbers in order into out: how many lines it took (from the first line that is no
+    // such number, ReadLine goes on). For the long runs of one number a line.
+    std::size_t TakePreparsedFloats(std::span<float> out);
 
     // Rows of the open file logged as bad (TableRow counts them), for tables that cannot do
     // without any of their rows.

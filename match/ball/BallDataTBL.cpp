@@ -28,6 +28,15 @@ class ValueLines {
         return std::string(line);
     }
     engine::Vector3 Point(std::string_view what) { return {Float(what), Float(what), Float(what)}; }
+    // count points, as many Point reads would give them: what the build read of them is taken at
+    // once, the rest (from a line it did not read as a number) line by line.
+    void Points(std::string_view what, int count, std::vector<engine::Vector3>& out) {
+        values_.resize(3 * static_cast<std::size_t>(count));
+        std::size_t at = ok_ ? reader_.TakePreparsedFloats(values_) : 0;
+        for (std::size_t i = at; i < values_.size() && ok_; ++i) values_[i] = Float(what);
+        for (at = 0; at < values_.size() && ok_; at += 3)
+            out.push_back({values_[at], values_[at + 1], values_[at + 2]});
+    }
 
   private:
     template <typename T, typename Parse>
@@ -70,6 +79,7 @@ class ValueLines {
 
     TableReader& reader_;
     bool ok_ = true;
+    std::vector<float> values_;
 };
 
 // Why the path cannot be followed, or empty: the curve reads three points from its first segment,
@@ -105,8 +115,8 @@ void BallDataTBL::ReadRows(TableReader& reader) {
         }
         data.SPMax.reserve(data.count);
         data.SPMin.reserve(data.count);
-        for (int i = 0; i < data.count && in.ok(); ++i) data.SPMax.push_back(in.Point("SPMax"));
-        for (int i = 0; i < data.count && in.ok(); ++i) data.SPMin.push_back(in.Point("SPMin"));
+        in.Points("SPMax", data.count, data.SPMax);
+        in.Points("SPMin", data.count, data.SPMin);
         data.inTime = in.Float("inTime");
         data.outTime = in.Float("outTime");
         data.minSpeed = in.Float("minSpeed");

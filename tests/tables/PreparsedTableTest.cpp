@@ -165,6 +165,39 @@ TEST_F(PreparsedTableTest, OnlyTheHandedCellsTakeTheValuesReadAhead) {
     EXPECT_EQ(row.Int(0), 12);
 }
 
+// A run of one number a line is taken up to the first line that is none, or up to the room given;
+// ReadLine then goes on from there with the same line numbers as a reader of the text.
+TEST_F(PreparsedTableTest, RunsOfNumbersAreTakenAsReadLineWouldReadThem) {
+    const std::string text = "1.5\n2\n-0.25\nx\n3,4\n5\n6\n\n7\n";
+    const std::string form = PreparsedTable::Write(text);
+    TableReader fromText, fromForm;
+    fromText.Open(Asset(text), nullptr);
+    fromForm.Open(Asset(text), FormOf(text, form));
+    std::vector<float> taken(4, 9.0f);
+    EXPECT_EQ(fromText.TakePreparsedFloats(taken), 0u) << "no form, nothing read ahead";
+    EXPECT_EQ(fromForm.TakePreparsedFloats(taken), 3u);
+    EXPECT_EQ(taken, (std::vector<float>{1.5f, 2.0f, -0.25f, 9.0f}));
+    EXPECT_EQ(fromForm.TakePreparsedFloats(taken), 0u) << "x is no number";
+    std::string_view line;
+    for (int skip = 0; skip < 3; ++skip) ASSERT_TRUE(fromText.ReadLine(line));
+    EXPECT_EQ(fromForm.lineNumber(), fromText.lineNumber());
+    ASSERT_TRUE(fromForm.ReadLine(line));
+    EXPECT_EQ(line, "x");
+    EXPECT_EQ(fromForm.TakePreparsedFloats(taken), 0u) << "the row of two cells";
+    std::vector<std::string_view> cells;
+    ASSERT_TRUE(fromForm.ReadLine(cells));
+    EXPECT_EQ(cells.size(), 2u);
+    EXPECT_EQ(fromForm.TakePreparsedFloats(std::span<float>(taken).first(1)), 1u)
+        << "as much as there is room for";
+    EXPECT_EQ(fromForm.TakePreparsedFloats(taken), 1u) << "the table ends at the empty line";
+    EXPECT_EQ(taken[0], 6.0f);
+    for (int skip = 0; skip < 4; ++skip) ASSERT_TRUE(fromText.ReadLine(line));
+    EXPECT_EQ(fromForm.lineNumber(), fromText.lineNumber());
+    EXPECT_FALSE(fromForm.ReadLine(line));
+    EXPECT_FALSE(fromText.ReadLine(line));
+    EXPECT_EQ(fromForm.lineNumber(), fromText.lineNumber());
+}
+
 TEST_F(PreparsedTableTest, FormsOfAnotherTextOrDamagedAreRefused) {
     const std::string text = "1,2.5,x\n3,4,y\n";
     const std::string form = PreparsedTable::Write(text);
