@@ -908,15 +908,32 @@ void Animator::CatchUp() {
     }
     // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
     // the frames in turn, as StepIdleClock would have.
+    if (lastOwed_ < owedFrom_) return;
+    const std::span<const double> owed(s.deltas.data() + (owedFrom_ - s.firstLogged),
+                                       lastOwed_ + 1 - owedFrom_);
+    const double scale = speed_;
     for (LayerRun& run : layers_) {
         Slot& slot = run.current;
         const double speed = StateSpeed(slot.state);
-        for (uint64_t frame = owedFrom_; frame <= lastOwed_; ++frame) {
-            const double step = std::max(0.0, s.deltas[frame - s.firstLogged] * speed_) * speed;
-            if (!(step > 0.0)) continue;
-            slot.time += step;
-            slot.fresh = false;
+        double time = slot.time;
+        bool moved = false;
+        if (scale == 1.0 && speed == 1.0) {
+            // Most play at speed 1, where a frame's step is its time when that is above 0.
+            for (const double delta : owed) {
+                if (!(delta > 0.0)) continue;
+                time += delta;
+                moved = true;
+            }
+        } else {
+            for (const double delta : owed) {
+                const double step = std::max(0.0, delta * scale) * speed;
+                if (!(step > 0.0)) continue;
+                time += step;
+                moved = true;
+            }
         }
+        slot.time = time;
+        if (moved) slot.fresh = false;
     }
 }
 
