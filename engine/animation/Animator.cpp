@@ -1362,8 +1362,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     if (t.gate != kNone && !values_[t.gate].b) return false;
     for (const AnimatorController::Condition& c : t.conditions) {
         const Value& v = values_[c.parameter];
-        const bool isFloat = graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Float;
-        const float number = isFloat ? v.f : static_cast<float>(v.i);
+        auto number = [&] { return c.ofFloat ? v.f : static_cast<float>(v.i); };
         bool holds = false;
         switch (c.mode) {
             case Mode::If:
@@ -1373,10 +1372,10 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
                 holds = !v.b;
                 break;
             case Mode::Greater:
-                holds = number > c.threshold;
+                holds = number() > c.threshold;
                 break;
             case Mode::Less:
-                holds = number < c.threshold;
+                holds = number() < c.threshold;
                 break;
             case Mode::Equals:
                 holds = v.i == static_cast<int>(c.threshold);

@@ -466,6 +466,7 @@ class ControllerReader {
             return std::nullopt;
         }
         Type type = c_.parameters_[parameter].type;
+        condition.ofFloat = type == Type::Float;
         bool flag = type == Type::Bool || type == Type::Trigger;
         bool fits = flag ? (condition.mode == Mode::If || condition.mode == Mode::IfNot)
                          : (condition.mode == Mode::Greater || condition.mode == Mode::Less ||

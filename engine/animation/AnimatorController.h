@@ -94,6 +94,7 @@ class AnimatorController : public RuntimeAnimatorController,
         int parameter = kNone;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         float threshold = 0.0f;
+        bool ofFloat = false;  // the parameter is a float, else its int is compared
     };
     enum class TargetKind { State, Machine, Exit };
     struct Transition {

@@ -45,7 +45,7 @@ void Fields(IO& io, T& p) {
 }
 template <typename IO, Is<C::Condition> T>
 void Fields(IO& io, T& c) {
-    io(c.parameter), io(c.mode), io(c.threshold);
+    io(c.parameter), io(c.mode), io(c.ofFloat), io(c.threshold);
 }
 template <typename IO, Is<C::Transition> T>
 void Fields(IO& io, T& t) {
