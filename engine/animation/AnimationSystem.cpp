@@ -67,20 +67,22 @@ void AnimationSystem::Step(double deltaSeconds) {
         return Animator::Watched{AnimationClip::eventsVersion(), World::hierarchyVersion()};
     };
     Animator::Watched watched = nowWatched();
+    // Whether it stepped: only a step's callbacks wake another.
     auto step = [&](size_t i) {
         const Entry& e = s.animators[i];
         Animator* a = e.animator;
-        if (!e.awake || !a || (a->asleep_ && a->Sleeps(frame, watched)) || !a->isActiveAndEnabled()) return;
+        if (!e.awake || !a || (a->asleep_ && a->Sleeps(frame, watched)) || !a->isActiveAndEnabled())
+            return false;
         a->Step(deltaSeconds);
         watched = nowWatched();
         if (a->idleAgain_ && a->idleness_ == Animator::Idleness::Plain && a->graph_) {
             a->FallAsleep(frame);
             ++s.sleepers;
         }
+        return true;
     };
     for (size_t i : awake) {
-        step(i);
-        if (!s.woken) continue;
+        if (!step(i) || !s.woken) continue;
         // One woke up: the walk goes on through all of them, taking those behind it, as it would have
         // had it looked at every animator.
         for (size_t j = i + 1; j < animators; ++j) step(j);

@@ -54,15 +54,35 @@ std::string Named(std::string_view name, int hash) {
     return name.empty() ? fmt::format("#{}", hash) : fmt::format("\"{}\"", name);
 }
 
-// The layer's any-state transitions that can pass as its gates stand (`open` of a gate), in their
-// order, until `take` takes one: while one gate alone is set only those behind it, none while no
-// gate is set and each has one. The one taken, or null.
-template <typename Open, typename Take>
+// Of the list, those keyed on `value` and the unkeyed ones, in the list's order, until `take` takes
+// one: the others ask their key for another value, so cannot pass. The one taken, or null.
+template <typename Take>
+const AnimatorController::Transition* FirstKeyed(const std::vector<AnimatorController::Transition>& list,
+                                                 std::span<const std::pair<int, int>> byKey, int value,
+                                                 std::span<const int> unkeyed, const Take& take) {
+    auto keyed = std::lower_bound(byKey.begin(), byKey.end(), std::pair<int, int>{value, -1});
+    auto other = unkeyed.begin();
+    for (;;) {
+        const bool keyedLeft = keyed != byKey.end() && keyed->first == value;
+        const bool otherLeft = other != unkeyed.end();
+        if (!keyedLeft && !otherLeft) return nullptr;
+        const int i = keyedLeft && (!otherLeft || keyed->second < *other) ? (keyed++)->second : *other++;
+        if (take(list[i])) return &list[i];
+    }
+}
+
+// The layer's any-state transitions that can pass as its gates stand (`open` of a gate, `key` the
+// value of an int parameter), in their order, until `take` takes one: while one gate alone is set
+// only those behind it, none while no gate is set and each has one. The one taken, or null.
+template <typename Open, typename Key, typename Take>
 const AnimatorController::Transition* FirstAnyState(const AnimatorController::Layer& l, int openGates,
-                                                    int openPlaces, const Open& open, const Take& take) {
+                                                    int openPlaces, const Open& open, const Key& key,
+                                                    const Take& take) {
     if (!l.anyStateUngated && openGates == 1) {
-        for (int i : l.BehindGate(openPlaces - 1))
-            if (take(l.anyState[i])) return &l.anyState[i];
+        const int g = openPlaces - 1;
+        const int keyParameter = l.gateKey[g];
+        return FirstKeyed(l.anyState, l.KeyedBehindGate(g), keyParameter == kNone ? 0 : key(keyParameter),
+                          l.BehindGate(g), take);
     } else if (l.anyStateUngated || openGates > 1) {
         for (size_t i = 0; i < l.anyState.size(); ++i) {
             const int gate = l.anyStateGateOf[i];
@@ -888,15 +908,32 @@ void Animator::CatchUp() {
     }
     // A sleeper is in no transition, and its states' speeds stand while it sleeps: each clock takes
     // the frames in turn, as StepIdleClock would have.
+    if (lastOwed_ < owedFrom_) return;
+    const std::span<const double> owed(s.deltas.data() + (owedFrom_ - s.firstLogged),
+                                       lastOwed_ + 1 - owedFrom_);
+    const double scale = speed_;
     for (LayerRun& run : layers_) {
         Slot& slot = run.current;
         const double speed = StateSpeed(slot.state);
-        for (uint64_t frame = owedFrom_; frame <= lastOwed_; ++frame) {
-            const double step = std::max(0.0, s.deltas[frame - s.firstLogged] * speed_) * speed;
-            if (!(step > 0.0)) continue;
-            slot.time += step;
-            slot.fresh = false;
+        double time = slot.time;
+        bool moved = false;
+        if (scale == 1.0 && speed == 1.0) {
+            // Most play at speed 1, where a frame's step is its time when that is above 0.
+            for (const double delta : owed) {
+                if (!(delta > 0.0)) continue;
+                time += delta;
+                moved = true;
+            }
+        } else {
+            for (const double delta : owed) {
+                const double step = std::max(0.0, delta * scale) * speed;
+                if (!(step > 0.0)) continue;
+                time += step;
+                moved = true;
+            }
         }
+        slot.time = time;
+        if (moved) slot.fresh = false;
     }
 }
 
@@ -1311,6 +1348,7 @@ bool Animator::OpensNow(const LayerRun& run) const {
     const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
     if (FirstAnyState(
             layer, run.openGates, run.openPlaces, [&](int gate) { return values_[gate].b; },
+            [&](int parameter) { return values_[parameter].i; },
             [&](const AnimatorController::Transition& any) { return opens(any, true); }))
         return true;
     for (const auto& t : graph_->states()[slot.state].transitions)
@@ -1324,8 +1362,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     if (t.gate != kNone && !values_[t.gate].b) return false;
     for (const AnimatorController::Condition& c : t.conditions) {
         const Value& v = values_[c.parameter];
-        const bool isFloat = graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Float;
-        const float number = isFloat ? v.f : static_cast<float>(v.i);
+        auto number = [&] { return c.ofFloat ? v.f : static_cast<float>(v.i); };
         bool holds = false;
         switch (c.mode) {
             case Mode::If:
@@ -1335,10 +1372,10 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
                 holds = !v.b;
                 break;
             case Mode::Greater:
-                holds = number > c.threshold;
+                holds = number() > c.threshold;
                 break;
             case Mode::Less:
-                holds = number < c.threshold;
+                holds = number() < c.threshold;
                 break;
             case Mode::Equals:
                 holds = v.i == static_cast<int>(c.threshold);
@@ -1353,10 +1390,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
-    for (const AnimatorController::Condition& c : t.conditions) {
-        if (graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Trigger)
-            WriteBool(c.parameter, false);
-    }
+    for (int trigger : t.triggers) WriteBool(trigger, false);
 }
 
 bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const {
@@ -1374,6 +1408,7 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
         const AnimatorController::Layer& l = graph_->layers()[layer];
         if (const AnimatorController::Transition* t = FirstAnyState(
                 l, run.openGates, run.openPlaces, [&](int gate) { return values_[gate].b; },
+                [&](int parameter) { return values_[parameter].i; },
                 [&](const AnimatorController::Transition& any) { return Passes(any, run.current, true); }))
             return BeginTransition(layer, *t, generation);
         for (const auto& t : states[run.current.state].transitions) {
@@ -1441,20 +1476,8 @@ const AnimatorController::Transition* Animator::FirstEntry(const AnimatorControl
             if (ConditionsHold(entry)) return &entry;
         return nullptr;
     }
-    const int value = values_[m.entryKey].i;
-    auto keyed = std::lower_bound(m.entryByKey.begin(), m.entryByKey.end(), std::pair<int, int>{value, -1});
-    auto unkeyed = m.entryUnkeyed.begin();
-    for (;;) {
-        const bool keyedLeft = keyed != m.entryByKey.end() && keyed->first == value;
-        const bool unkeyedLeft = unkeyed != m.entryUnkeyed.end();
-        if (!keyedLeft && !unkeyedLeft) return nullptr;
-        int i = 0;
-        if (keyedLeft && (!unkeyedLeft || keyed->second < *unkeyed))
-            i = (keyed++)->second;
-        else
-            i = *unkeyed++;
-        if (ConditionsHold(m.entry[i])) return &m.entry[i];
-    }
+    return FirstKeyed(m.entry, m.entryByKey, values_[m.entryKey].i, m.entryUnkeyed,
+                      [this](const AnimatorController::Transition& entry) { return ConditionsHold(entry); });
 }
 
 // Follows entries, defaults and exits down to a state, noting the machines entered and left.

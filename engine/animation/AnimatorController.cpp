@@ -54,10 +54,25 @@ class ControllerReader {
         std::sort(c_.stateByName_.begin(), c_.stateByName_.end());
         for (AnimatorController::Layer& l : c_.layers_) {
             l.behindGateStart.push_back(0);
+            l.behindGateKeyedStart.push_back(0);
             for (int gate : l.anyStateGates) {
+                std::vector<int> behind;
                 for (size_t i = 0; i < l.anyState.size(); ++i)
-                    if (l.anyStateGateOf[i] == gate) l.behindGate.push_back(static_cast<int>(i));
+                    if (l.anyStateGateOf[i] == gate) behind.push_back(static_cast<int>(i));
+                const int key = KeyOf(l.anyState, behind, 2);
+                l.gateKey.push_back(key);
+                std::vector<std::pair<int, int>>& keyed = l.behindGateKeyed;
+                const size_t from = keyed.size();
+                for (int i : behind) {
+                    if (const AnimatorController::Condition* c =
+                            key == AnimatorController::kNone ? nullptr : Key(l.anyState[i], key))
+                        keyed.emplace_back(static_cast<int>(c->threshold), i);
+                    else
+                        l.behindGate.push_back(i);
+                }
+                std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(from), keyed.end());
                 l.behindGateStart.push_back(static_cast<int>(l.behindGate.size()));
+                l.behindGateKeyedStart.push_back(static_cast<int>(keyed.size()));
             }
         }
         c_.gatesOfStart_.push_back(0);
@@ -409,6 +424,8 @@ class ControllerReader {
                 t.conditions.push_back(*condition);
                 if (t.gate == AnimatorController::kNone && condition->mode == AnimatorConditionMode::If)
                     t.gate = condition->parameter;
+                if (c_.parameters_[condition->parameter].type == AnimatorControllerParameterType::Trigger)
+                    t.triggers.push_back(condition->parameter);
             }
         }
         if (record.contains("exitTime")) {
@@ -449,6 +466,7 @@ class ControllerReader {
             return std::nullopt;
         }
         Type type = c_.parameters_[parameter].type;
+        condition.ofFloat = type == Type::Float;
         bool flag = type == Type::Bool || type == Type::Trigger;
         bool fits = flag ? (condition.mode == Mode::If || condition.mode == Mode::IfNot)
                          : (condition.mode == Mode::Greater || condition.mode == Mode::Less ||
@@ -481,12 +499,13 @@ class ControllerReader {
         return nullptr;
     }
 
-    // Keys the entries on the int parameter most of them ask a value of, when enough do for the
-    // list to pay.
-    void KeyEntries(AnimatorController::Machine& m) {
-        constexpr size_t kKeyedAtLeast = 8;
+    // The int parameter most of the listed transitions ask a value of, when enough do for a list
+    // by value to pay; else kNone.
+    int KeyOf(const std::vector<AnimatorController::Transition>& list, const std::vector<int>& among,
+              size_t keyedAtLeast) const {
         std::map<int, size_t> asked;
-        for (const AnimatorController::Transition& t : m.entry) {
+        for (int i : among) {
+            const AnimatorController::Transition& t = list[i];
             for (const AnimatorController::Condition& c : t.conditions) {
                 if (c.mode == AnimatorConditionMode::Equals && Key(t, c.parameter) == &c &&
                     c_.parameters_[c.parameter].type == AnimatorControllerParameterType::Int)
@@ -495,8 +514,15 @@ class ControllerReader {
         }
         auto most = std::max_element(asked.begin(), asked.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (most == asked.end() || most->second < kKeyedAtLeast) return;
-        m.entryKey = most->first;
+        return most == asked.end() || most->second < keyedAtLeast ? AnimatorController::kNone : most->first;
+    }
+
+    // Keys the entries on the int parameter most of them ask a value of.
+    void KeyEntries(AnimatorController::Machine& m) {
+        std::vector<int> all(m.entry.size());
+        for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+        m.entryKey = KeyOf(m.entry, all, 8);
+        if (m.entryKey == AnimatorController::kNone) return;
         for (size_t i = 0; i < m.entry.size(); ++i) {
             if (const AnimatorController::Condition* c = Key(m.entry[i], m.entryKey))
                 m.entryByKey.emplace_back(static_cast<int>(c->threshold), static_cast<int>(i));

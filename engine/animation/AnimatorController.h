@@ -94,6 +94,7 @@ class AnimatorController : public RuntimeAnimatorController,
         int parameter = kNone;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         float threshold = 0.0f;
+        bool ofFloat = false;  // the parameter is a float, else its int is compared
     };
     enum class TargetKind { State, Machine, Exit };
     struct Transition {
@@ -104,6 +105,7 @@ class AnimatorController : public RuntimeAnimatorController,
         // A trigger or bool one of the conditions needs set: while it is clear the transition
         // cannot pass, which an update tells without walking the conditions. kNone: none.
         int gate = kNone;
+        std::vector<int> triggers;  // the triggers its conditions test, in their order
         bool hasExitTime = false;
         float exitTime = 1.0f;
         float duration = 0.0f;
@@ -163,13 +165,24 @@ class AnimatorController : public RuntimeAnimatorController,
         std::vector<int> anyStateGates;
         std::vector<int> anyStateGateOf;  // each anyState transition's gate, in its order
         // The anyState transitions behind each gate, in their order, the gates in anyStateGates'
-        // order: those of gate g from behindGateStart[g] to behindGateStart[g + 1]. While one gate
-        // alone is set and none is ungated, only these can pass.
+        // order: those of gate g from behindGateStart[g] to behindGateStart[g + 1], less the keyed
+        // ones below. While one gate alone is set and none is ungated, only these can pass.
         std::vector<int> behindGate;
         std::vector<int> behindGateStart;
         std::span<const int> BehindGate(int g) const {
             return std::span<const int>(behindGate)
                 .subspan(behindGateStart[g], behindGateStart[g + 1] - behindGateStart[g]);
+        }
+        // Many transitions behind a gate can ask one int parameter to equal a value of their own, as
+        // keyed entries do: of gate g, gateKey[g] (kNone: none), and those asking it, (value, place)
+        // in order, from behindGateKeyedStart[g] to behindGateKeyedStart[g + 1]. Only those asking
+        // for the value it holds can pass.
+        std::vector<int> gateKey;
+        std::vector<std::pair<int, int>> behindGateKeyed;
+        std::vector<int> behindGateKeyedStart;
+        std::span<const std::pair<int, int>> KeyedBehindGate(int g) const {
+            return std::span<const std::pair<int, int>>(behindGateKeyed)
+                .subspan(behindGateKeyedStart[g], behindGateKeyedStart[g + 1] - behindGateKeyedStart[g]);
         }
     };
     // A behaviour authored on a state or machine: its registered type and its field values.

@@ -23,7 +23,7 @@ using json = nlohmann::json;
 using C = AnimatorController;
 
 // The digit moves on with every change of the layout below.
-constexpr std::string_view kMagic = "BBCTRL4\n";
+constexpr std::string_view kMagic = "BBCTRL5\n";
 
 template <typename T, typename U>
 concept Is = std::is_same_v<std::remove_const_t<T>, U>;
@@ -45,13 +45,13 @@ void Fields(IO& io, T& p) {
 }
 template <typename IO, Is<C::Condition> T>
 void Fields(IO& io, T& c) {
-    io(c.parameter), io(c.mode), io(c.threshold);
+    io(c.parameter), io(c.mode), io(c.ofFloat), io(c.threshold);
 }
 template <typename IO, Is<C::Transition> T>
 void Fields(IO& io, T& t) {
     io(t.targetKind), io(t.target), io(t.from), io(t.conditions), io(t.gate), io(t.hasExitTime);
     io(t.exitTime), io(t.duration), io(t.fixedDuration), io(t.offset), io(t.interruption);
-    io(t.canTransitionToSelf);
+    io(t.canTransitionToSelf), io(t.triggers);
 }
 template <typename IO, Is<C::State> T>
 void Fields(IO& io, T& s) {
@@ -69,6 +69,7 @@ template <typename IO, Is<C::Layer> T>
 void Fields(IO& io, T& l) {
     io(l.name), io(l.weight), io(l.ikPass), io(l.machine), io(l.anyState), io(l.anyStateExitTime);
     io(l.anyStateUngated), io(l.anyStateGates), io(l.anyStateGateOf), io(l.behindGate), io(l.behindGateStart);
+    io(l.gateKey), io(l.behindGateKeyed), io(l.behindGateKeyedStart);
 }
 template <typename IO, Is<C::Behaviour> T>
 void Fields(IO& io, T& b) {

@@ -848,6 +848,69 @@ TEST_F(Transitions, AMachineIsEnteredThroughTheFirstOfItsEntriesThatHolds) {
     }
 }
 
+// Any-state transitions behind the gate "Go" that mostly ask "Kind" for a value, with others between
+// them; "Hold" is a second trigger that one of them also takes.
+constexpr const char* kKeyedAnyState = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Kind", "type": "Int"},
+                 {"name": "Flag", "type": "Bool"}, {"name": "Hold", "type": "Trigger"}],
+  "layers": [{"name": "Base", "default": "Idle",
+    "anyState": [
+      {"to": "K1F", "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 1},
+                                   {"parameter": "Flag"}]},
+      {"to": "K1", "canTransitionToSelf": false,
+       "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 1}]},
+      {"to": "FH", "conditions": [{"parameter": "Go"}, {"parameter": "Flag"}, {"parameter": "Hold"}]},
+      {"to": "K2", "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 2}]},
+      {"to": "KX", "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 3},
+                                  {"parameter": "Kind", "mode": "Equals", "threshold": 4}]},
+      {"to": "K3", "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 3}]},
+      {"to": "F", "conditions": [{"parameter": "Go"}, {"parameter": "Flag"}]},
+      {"to": "K4", "conditions": [{"parameter": "Go"}, {"parameter": "Kind", "mode": "Equals", "threshold": 4}]}],
+    "states": [{"name": "Idle", "duration": 1, "loop": true}, {"name": "K1F", "duration": 1, "loop": true},
+               {"name": "K1", "duration": 1, "loop": true}, {"name": "FH", "duration": 1, "loop": true},
+               {"name": "K2", "duration": 1, "loop": true}, {"name": "KX", "duration": 1, "loop": true},
+               {"name": "K3", "duration": 1, "loop": true}, {"name": "F", "duration": 1, "loop": true},
+               {"name": "K4", "duration": 1, "loop": true}]}]})";
+
+// Keyed on the int they ask for, they are still tried in their authored order with the others; one
+// that cannot go to its own state or asks two values is passed by, and the triggers a transition
+// tests are taken while the bool it tests stays.
+TEST_F(Transitions, AnyStateTransitionsBehindAGateAreTriedInOrderWhateverTheyAskAnIntFor) {
+    struct Case {
+        const char* from;  // the state played before "Go"
+        int kind;
+        bool flag, hold;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"Idle", 1, true, false, "K1F"},   {"Idle", 1, false, false, "K1"}, {"K1", 1, false, false, "K1"},
+        {"K1", 1, true, false, "K1F"},     {"Idle", 2, true, true, "FH"},   {"Idle", 2, true, false, "K2"},
+        {"Idle", 3, false, false, "K3"},   {"Idle", 4, false, false, "K4"}, {"Idle", 4, true, false, "F"},
+        {"Idle", 7, false, false, "Idle"}, {"Idle", 7, true, false, "F"},
+    };
+    for (const Case& c : cases) {
+        Animator* a = MakeFromText(kKeyedAnyState);
+        const auto& layer = a->runtimeAnimatorController()->graph().layers()[0];
+        ASSERT_EQ(layer.gateKey.size(), 1u);
+        EXPECT_EQ(layer.gateKey[0], 1) << "most transitions behind Go ask Kind for a value";
+        a->Play(std::string("Base.") + c.from);
+        Frames(1);
+        a->SetInteger("Kind", c.kind);
+        a->SetBool("Flag", c.flag);
+        if (c.hold) a->SetTrigger("Hold");
+        a->SetTrigger("Go");
+        Frames(1);
+        const std::string where =
+            fmt::format("from {}, Kind {}, Flag {}, Hold {}", c.from, c.kind, c.flag, c.hold);
+        EXPECT_EQ(StateName(a), std::string("Base.") + c.state) << where;
+        const bool taken = std::string(c.state) != c.from;
+        EXPECT_EQ(a->GetBool("Go"), !taken) << where;
+        EXPECT_EQ(a->GetBool("Hold"), c.hold && std::string(c.state) != "FH") << where;
+        EXPECT_EQ(a->GetBool("Flag"), c.flag) << where;
+        engine::GameObject::DestroyImmediate(a->gameObject());
+    }
+}
+
 TEST_F(Transitions, SpeedAndTheSpeedParameterScaleTime) {
     Animator* a = Make("Fixture/Pitcher");
     a->SetTrigger("Throw");
