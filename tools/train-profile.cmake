@@ -1,6 +1,6 @@
 # Plays the training matches on the instrumented program (PROGRAM), whose counts land under
 # BUILD/profile, where the optimised compiles read them; then touches STAMP. The counts of earlier
-# runs (and those make-forms leaves, on the same instrumented objects) are cleared first.
+# runs are cleared first.
 #
 # The matches are of the kinds the timed runs play (one-match processes and a run of several in
 # one), on seeds of their own.
