@@ -29,8 +29,10 @@ class EnumSlots {
         slot(key).reset();
     }
     bool empty() const { return used_ == 0; }
+    // Only the marked slots hold a value; the formation clears them every pitch.
     void clear() {
-        for (std::optional<V>& s : slots_) s.reset();
+        for (std::uint64_t left = used_; left != 0; left &= left - 1)
+            slots_[static_cast<std::size_t>(std::countr_zero(left))].reset();
         used_ = 0;
     }
     // Every value in member order. A slot filled during the walk is visited when it comes after

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "foundation/EnumSlots.h"
@@ -28,6 +29,23 @@ TEST(EnumSlotsTest, KeepsOneValuePerMemberInMemberOrder) {
     EXPECT_EQ(slots.find(Role::C), nullptr);
     slots.clear();
     EXPECT_TRUE(Walk(slots).empty());
+}
+
+TEST(EnumSlotsTest, ClearReleasesEveryFilledSlotUpToTheLast) {
+    EnumSlots<Role, std::shared_ptr<int>, static_cast<std::size_t>(Role::Count)> slots;
+    auto first = std::make_shared<int>(0), last = std::make_shared<int>(3), gone = std::make_shared<int>(2);
+    slots.set(Role::None, first);
+    slots.set(Role::B, gone);
+    slots.set(Role::C, last);
+    slots.erase(Role::B);
+    slots.clear();
+    EXPECT_EQ(first.use_count(), 1);
+    EXPECT_EQ(last.use_count(), 1);
+    EXPECT_EQ(gone.use_count(), 1);
+    EXPECT_TRUE(slots.empty());
+    EXPECT_EQ(slots.find(Role::C), nullptr);
+    slots.set(Role::C, last);
+    EXPECT_EQ(last.use_count(), 2);
 }
 
 TEST(EnumSlotsTest, AWalkSeesSlotsFilledAheadOfItAndNotBehind) {

@@ -457,16 +457,24 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
 }
 
 void DFieldFormationManager::SetStandardBaseOwners() {
+    // The pitch's owners replace all: each base goes in once, in the order putting them one at a
+    // time would give, and a missing fielder leaves his base without an owner.
     DPlayer* pitcher = dManager->GetDPlayer(P::ePP_P);
     DPlayer* shortstop = dManager->GetDPlayer(P::ePP_SS);
-    SetBaseOwner(MBaseType::Base1, dManager->GetDPlayer(P::ePP_1B));
-    SetSecondaryBaseOwner(MBaseType::Base1, pitcher);
-    SetBaseOwner(MBaseType::Base2, dManager->GetDPlayer(P::ePP_2B));
-    SetSecondaryBaseOwner(MBaseType::Base2, shortstop);
-    SetBaseOwner(MBaseType::Base3, dManager->GetDPlayer(P::ePP_3B));
-    SetSecondaryBaseOwner(MBaseType::Base3, shortstop);
-    SetBaseOwner(MBaseType::BaseH, dManager->GetDPlayer(P::ePP_C));
-    SetSecondaryBaseOwner(MBaseType::BaseH, pitcher);
+    const std::pair<MBaseType, DPlayer*> owners[] = {{MBaseType::Base1, dManager->GetDPlayer(P::ePP_1B)},
+                                                     {MBaseType::Base2, dManager->GetDPlayer(P::ePP_2B)},
+                                                     {MBaseType::Base3, dManager->GetDPlayer(P::ePP_3B)},
+                                                     {MBaseType::BaseH, dManager->GetDPlayer(P::ePP_C)}};
+    const std::pair<MBaseType, DPlayer*> seconds[] = {{MBaseType::Base1, pitcher},
+                                                      {MBaseType::Base2, shortstop},
+                                                      {MBaseType::Base3, shortstop},
+                                                      {MBaseType::BaseH, pitcher}};
+    CurBaseOwner.clear();
+    SecondaryBaseOwner.clear();
+    for (const auto& owner : owners)
+        if (owner.second) CurBaseOwner.push_back(owner);
+    for (const auto& second : seconds)
+        if (second.second) SecondaryBaseOwner.push_back(second);
 }
 
 void DFieldFormationManager::SetHitBaseOwners() {
