@@ -226,10 +226,7 @@ void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, fl
     if (fTime < reserve->startTime) ReservePlayerBehaviour.erase(RoleOf(player));
 }
 
-void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
-    // Nothing due and nothing to play: the step would do nothing, host or not. A step for one
-    // fielder finds due at most what a step for all would.
-    if (!behaviourToPlay && (ReservePlayerBehaviour.empty() || !(earliestReserve < CurTime))) return;
+void DFieldFormationManager::UpdateDue(float CurTime, DPlayer* thisPlayerOnly) {
     if (!IsFormationHost()) return;
     auto isDue = [&](const DFieldFormationBehaviour& behav) {
         return (!thisPlayerOnly || behav.Player == thisPlayerOnly) && behav.startTime < CurTime;

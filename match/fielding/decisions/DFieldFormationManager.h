@@ -45,7 +45,12 @@ class DFieldFormationManager {
     void Reset(bool ResetBaseOwner);
     void OnEvent(FIELD_FORMATION_EVENT eType);
     // Starts the reserves whose start has passed (of one fielder when given), then PlayAct.
-    void Update(float CurTime, DPlayer* thisPlayerOnly);
+    // Nothing due and nothing to play: the step would do nothing, host or not. A step for one
+    // fielder finds due at most what a step for all would. Inline, as most steps stop here.
+    void Update(float CurTime, DPlayer* thisPlayerOnly) {
+        if (!behaviourToPlay && (ReservePlayerBehaviour.empty() || !(earliestReserve < CurTime))) return;
+        UpdateDue(CurTime, thisPlayerOnly);
+    }
     // Sends and plays every current behaviour not yet played.
     void PlayAct();
 
@@ -102,6 +107,7 @@ class DFieldFormationManager {
 
   private:
     float Now() const;
+    void UpdateDue(float CurTime, DPlayer* thisPlayerOnly);
     // With stopFollows, the caller reserves a dash's stop itself right after adding the dash.
     void AddBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action, engine::Vector3 targetPos,
                       float startTime, int parameter, bool stopFollows);
