@@ -44,11 +44,6 @@ namespace {
 // The seed of the camera's own draws: the match's, turned so the two sources never run alike.
 constexpr uint32_t kCameraStream = 0xCA3E7A00u;
 
-bool MatchPaused() {
-    const Match::GameInfo* info = Match::GameInfo::Current();
-    return info && info->pause;
-}
-
 }  // namespace
 
 void GameCamera::CameraSetter::Load() {
@@ -296,8 +291,10 @@ bool GameCamera::isActiveCatcherArm() const {
     return (eye->transform()->position() - behindPlate).magnitude() > 2.0f + eye->nearClipPlane;
 }
 
-void GameCamera::LateTick() {
-    if (!camera || MatchPaused()) return;
+void GameCamera::LateTick() { LateTick(Match::GameInfo::Current()); }
+
+void GameCamera::LateTick(const Match::GameInfo* info) {
+    if (!camera || (info && info->pause)) return;
     curCamTime_ += engine::Time::deltaTime();
     if (isLock_) return;
     ACamera* kind = CurACamera();
