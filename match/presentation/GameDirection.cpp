@@ -208,6 +208,8 @@ void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, 
 }
 
 bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSITION position) const {
+    // Most rows' conditions are Always: the match is not asked for them.
+    if (static_cast<DirectionConditionType>(condition) == DirectionConditionType::Always) return true;
     const Match::GameInfo* info = gameInfo();
     switch (static_cast<DirectionConditionType>(condition)) {
         case DirectionConditionType::Always:
