@@ -55,7 +55,7 @@ void GameCamera::CameraSetter::Load() {
     htCamData.clear();
     engine::Animation* anim = camAnim.get();
     for (const CameraData& row : CameraDataTBL::GetData()) {
-        htCamData[row.type].dataList.push_back(row);
+        htCamData[row.type].Add(row);
         if (!anim || row.animationClip.empty() || anim->GetClip(row.animationClip)) continue;
         if (auto clip = engine::AnimationClip::Load("Camera/" + row.animationClip))
             anim->AddClip(std::move(clip), row.animationClip);
@@ -140,10 +140,13 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
     ClearCamera();
     cameraType_ = type;
     const CameraData* row = nullptr;
+    engine::Quaternion turn;
     if (setter_)
-        if (auto it = setter_->htCamData.find(type); it != setter_->htCamData.end())
+        if (auto it = setter_->htCamData.find(type); it != setter_->htCamData.end()) {
             row = it->second.getData(random_);
-    ApplyRow(row);
+            if (row) turn = it->second.turnOf(*row);
+        }
+    ApplyRow(row, turn);
     SetTarget(target);
     FPSDisplay::cameraType = row ? row->name : std::string();
     if (ACamera* kind = CurACamera())
@@ -157,7 +160,7 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
     return true;
 }
 
-void GameCamera::ApplyRow(const CameraData* row) {
+void GameCamera::ApplyRow(const CameraData* row, engine::Quaternion turn) {
     if (!setter_) return;
     setter_->keptRow.reset();
     setter_->curCameraData = row;
@@ -167,7 +170,7 @@ void GameCamera::ApplyRow(const CameraData* row) {
     }
     if (engine::Camera* eye = camera.get()) {
         eye->transform()->SetLocalPosition(row->position);
-        eye->transform()->SetLocalEulerAngles(row->rotation);
+        eye->transform()->SetLocalRotation(turn);
         eye->fieldOfView = row->fov;
         eye->nearClipPlane = row->near;
         eye->farClipPlane = row->far;

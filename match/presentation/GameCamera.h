@@ -130,7 +130,8 @@ class GameCamera {
     T* Mover(engine::Handle<T>& kept);
     void ForgetMovers();
     bool AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force = false);
-    void ApplyRow(const CameraData* row);
+    // The row (or none) with its rotation's turn.
+    void ApplyRow(const CameraData* row, engine::Quaternion turn);
 
     // By kind, as the late tick asks for the current one every frame.
     std::array<std::unique_ptr<ACamera>, static_cast<size_t>(CameraActionType::Max) + 1> dicCamera;
