@@ -211,7 +211,7 @@ int GameManager::WaitPhysicsTicks(int steps) {
 }
 
 void GameManager::LateTick() {
-    if (gameCamera) gameCamera->LateTick();
+    if (gameCamera) gameCamera->LateTick(gameInfo.get());
 }
 
 void GameManager::SetDirection(bool isSkill) {

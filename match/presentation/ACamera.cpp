@@ -44,13 +44,14 @@ bool ACamera::BallLookPoint(engine::Vector3& point) {
     return true;
 }
 
-void ACamera::SetupView(const std::function<float(int)>& value, float sign) {
+void ACamera::SetupView(std::span<const float, 12> value, float sign) {
     using T = PitcherViewCameraDataType;
+    static_assert(static_cast<std::size_t>(T::Max) == value.size());
     auto at = [&](T x, T y, T z) {
-        return engine::Vector3{value(static_cast<int>(x)) * sign, value(static_cast<int>(y)),
-                               value(static_cast<int>(z))};
+        return engine::Vector3{value[static_cast<std::size_t>(x)] * sign, value[static_cast<std::size_t>(y)],
+                               value[static_cast<std::size_t>(z)]};
     };
-    const float time = value(static_cast<int>(T::Cam_Move_Time));
+    const float time = value[static_cast<std::size_t>(T::Cam_Move_Time)];
     const engine::Vector3 start = at(T::Cam_Move_Start_X, T::Cam_Move_Start_Y, T::Cam_Move_Start_Z);
     const engine::Vector3 end = at(T::Cam_Move_End_X, T::Cam_Move_End_Y, T::Cam_Move_End_Z);
     const engine::Vector3 look = at(T::Cam_Pos_Look_X, T::Cam_Pos_Look_Y, T::Cam_Pos_Look_Z);
@@ -61,7 +62,7 @@ void ACamera::SetupView(const std::function<float(int)>& value, float sign) {
     }
     if (SmoothNear* near = camera.camSmoothNear()) near->Stop();
     if (SmoothFov* fov = camera.camSmoothFov())
-        fov->Set(value(static_cast<int>(T::Cam_Fov_Start)), value(static_cast<int>(T::Cam_Fov_End)), 0.0f,
-                 time);
+        fov->Set(value[static_cast<std::size_t>(T::Cam_Fov_Start)],
+                 value[static_cast<std::size_t>(T::Cam_Fov_End)], 0.0f, time);
     if (SmoothPositionLook* posLook = camera.camPosLook()) posLook->Set(look, look, 0.0f, time);
 }

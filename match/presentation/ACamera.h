@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+#include <cstddef>
+#include <span>
 
 #include "engine/Vector3.h"
 
@@ -35,9 +36,9 @@ class ACamera {
     // else while it is a batted ball the point the simulation gives the camera; false otherwise.
     static bool BallLookPoint(engine::Vector3& point);
     // The pitcher's and batter's view: a move from the start to the end point (the camera placed
-    // at the start at once), a zoom and a fixed look point, all over the move time. `value` reads
-    // the kind's twelve-value table by index.
-    void SetupView(const std::function<float(int)>& value, float sign);
+    // at the start at once), a zoom and a fixed look point, all over the move time. `value` is the
+    // kind's twelve-value table, by index.
+    void SetupView(std::span<const float, 12> value, float sign);
 
   private:
     GameCamera& gameCamera_;

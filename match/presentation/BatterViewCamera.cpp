@@ -3,5 +3,5 @@
 #include "match/presentation/BatterViewCameraTBL.h"
 
 void BatterViewCamera::Setup(engine::GameObject*) {
-    SetupView([](int index) { return BatterViewCameraTBL::GetData(index); }, BatterHandSign());
+    SetupView(BatterViewCameraTBL::Inst().data, BatterHandSign());
 }

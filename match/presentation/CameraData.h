@@ -1,10 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Quaternion.h"
 #include "engine/RandomStream.h"
 #include "engine/Vector3.h"
 #include "match/presentation/CameraActionType.h"
@@ -57,7 +59,17 @@ struct CameraData {
 // The rows of one camera type in table order.
 struct CameraDataEx {
     std::vector<CameraData> dataList;  // copies: a reload of the table leaves a running shot whole
+    // Each row's rotation as the turn it sets, made once: a row is shot again pitch after pitch.
+    std::vector<engine::Quaternion> turns;
 
+    void Add(const CameraData& row) {
+        dataList.push_back(row);
+        turns.push_back(engine::Quaternion::Euler(row.rotation));
+    }
+    // The turn of one of dataList's rows.
+    engine::Quaternion turnOf(const CameraData& row) const {
+        return turns[static_cast<std::size_t>(&row - dataList.data())];
+    }
     bool isValid() const { return !dataList.empty(); }
     std::string getType() const { return dataList.empty() ? std::string() : dataList.front().type; }
     // One row picked uniformly at random; null without rows.

@@ -44,11 +44,6 @@ namespace {
 // The seed of the camera's own draws: the match's, turned so the two sources never run alike.
 constexpr uint32_t kCameraStream = 0xCA3E7A00u;
 
-bool MatchPaused() {
-    const Match::GameInfo* info = Match::GameInfo::Current();
-    return info && info->pause;
-}
-
 }  // namespace
 
 void GameCamera::CameraSetter::Load() {
@@ -60,7 +55,7 @@ void GameCamera::CameraSetter::Load() {
     htCamData.clear();
     engine::Animation* anim = camAnim.get();
     for (const CameraData& row : CameraDataTBL::GetData()) {
-        htCamData[row.type].dataList.push_back(row);
+        htCamData[row.type].Add(row);
         if (!anim || row.animationClip.empty() || anim->GetClip(row.animationClip)) continue;
         if (auto clip = engine::AnimationClip::Load("Camera/" + row.animationClip))
             anim->AddClip(std::move(clip), row.animationClip);
@@ -145,10 +140,13 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
     ClearCamera();
     cameraType_ = type;
     const CameraData* row = nullptr;
+    engine::Quaternion turn;
     if (setter_)
-        if (auto it = setter_->htCamData.find(type); it != setter_->htCamData.end())
+        if (auto it = setter_->htCamData.find(type); it != setter_->htCamData.end()) {
             row = it->second.getData(random_);
-    ApplyRow(row);
+            if (row) turn = it->second.turnOf(*row);
+        }
+    ApplyRow(row, turn);
     SetTarget(target);
     FPSDisplay::cameraType = row ? row->name : std::string();
     if (ACamera* kind = CurACamera())
@@ -162,7 +160,7 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
     return true;
 }
 
-void GameCamera::ApplyRow(const CameraData* row) {
+void GameCamera::ApplyRow(const CameraData* row, engine::Quaternion turn) {
     if (!setter_) return;
     setter_->keptRow.reset();
     setter_->curCameraData = row;
@@ -172,7 +170,7 @@ void GameCamera::ApplyRow(const CameraData* row) {
     }
     if (engine::Camera* eye = camera.get()) {
         eye->transform()->SetLocalPosition(row->position);
-        eye->transform()->SetLocalEulerAngles(row->rotation);
+        eye->transform()->SetLocalRotation(turn);
         eye->fieldOfView = row->fov;
         eye->nearClipPlane = row->near;
         eye->farClipPlane = row->far;
@@ -296,8 +294,10 @@ bool GameCamera::isActiveCatcherArm() const {
     return (eye->transform()->position() - behindPlate).magnitude() > 2.0f + eye->nearClipPlane;
 }
 
-void GameCamera::LateTick() {
-    if (!camera || MatchPaused()) return;
+void GameCamera::LateTick() { LateTick(Match::GameInfo::Current()); }
+
+void GameCamera::LateTick(const Match::GameInfo* info) {
+    if (!camera || (info && info->pause)) return;
     curCamTime_ += engine::Time::deltaTime();
     if (isLock_) return;
     ACamera* kind = CurACamera();

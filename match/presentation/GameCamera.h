@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -17,6 +17,10 @@ namespace engine {
 class Animation;
 class GameObject;
 }  // namespace engine
+
+namespace Match {
+class GameInfo;
+}
 
 class ACamera;
 class DepthOfFieldSetter;
@@ -38,7 +42,7 @@ class GameCamera {
     // The rows of the camera table by type, and the row of the shot now taken.
     class CameraSetter {
       public:
-        std::map<std::string, CameraDataEx> htCamData;
+        std::unordered_map<std::string, CameraDataEx> htCamData;
         // The row of the shot now taken: one of htCamData's, or `keptRow` once a reload has
         // replaced the rows under a running shot.
         const CameraData* curCameraData = nullptr;
@@ -89,6 +93,9 @@ class GameCamera {
     // locked; unlocked, the kind traces, the after-error glide moves, then the kind's zoom. Where
     // no frames are drawn only a kind whose trace the play reads traces.
     void LateTick();
+    // The same with the match's game info (null: none) handed in by its owner, which has it at
+    // hand every frame.
+    void LateTick(const Match::GameInfo* info);
     void Destroy();
 
     engine::Camera* cam() const { return camera.get(); }
@@ -123,7 +130,8 @@ class GameCamera {
     T* Mover(engine::Handle<T>& kept);
     void ForgetMovers();
     bool AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force = false);
-    void ApplyRow(const CameraData* row);
+    // The row (or none) with its rotation's turn.
+    void ApplyRow(const CameraData* row, engine::Quaternion turn);
 
     // By kind, as the late tick asks for the current one every frame.
     std::array<std::unique_ptr<ACamera>, static_cast<size_t>(CameraActionType::Max) + 1> dicCamera;

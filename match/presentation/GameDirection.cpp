@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -68,12 +70,33 @@ void SetSpeed(Match::Player* player, float speed) {
     if (player) player->SetAnimatorSpeed(speed);
 }
 
+// The member's name, under which the table files its scenes (empty for no member): made once
+// rather than for every scene played.
+const std::string& SceneName(IngameDirectionType type) {
+    using Names = EnumNames<IngameDirectionType>;
+    static constexpr std::size_t count = [] {
+        std::size_t past = 0;
+        for (const auto& [member, name] : Names::entries)
+            past = std::max(past, static_cast<std::size_t>(member) + 1);
+        return past;
+    }();
+    static const auto names = [] {
+        std::array<std::string, count> all;
+        for (const auto& [member, name] : Names::entries)
+            if (std::string& kept = all[static_cast<std::size_t>(member)]; kept.empty()) kept = name;
+        return all;
+    }();
+    static const std::string none;
+    const auto index = static_cast<std::size_t>(type);
+    return index < count ? names[index] : none;
+}
+
 }  // namespace
 
 GameDirection::GameDirection() : random_(engine::Random::seed() ^ kDirectionStream) { Initialize(); }
 
 float GameDirection::PlayDirection(IngameDirectionType type, E_PLAYER_POSITION position) {
-    return PlayDirection(std::string(EnumToName(type)), position);
+    return PlayDirection(SceneName(type), position);
 }
 
 bool GameDirection::GroupPasses(const std::vector<IngameDirectionConditionData>& rows,
@@ -100,8 +123,7 @@ float GameDirection::PlayDirection(const std::string& type, E_PLAYER_POSITION po
     const int scoreType = scoreUnit == 0 ? 0 : scoreUnit > 0 ? 1 : 2;
 
     const std::vector<IngameDirectionConditionData>* leadIn = nullptr;
-    std::vector<std::pair<int, const std::vector<IngameDirectionConditionData>*>> candidates;
-    candidates.reserve(static_cast<std::size_t>(groups->size()));
+    candidates_.clear();
     int total = 0;
     for (const auto& [link, rows] : *groups) {
         if (rows.empty() || !GroupPasses(rows, position, scoreType, scoreUnit)) continue;
@@ -111,20 +133,26 @@ float GameDirection::PlayDirection(const std::string& type, E_PLAYER_POSITION po
             leadIn = &rows;
             continue;
         }
-        candidates.emplace_back(link, &rows);
+        candidates_.emplace_back(link, &rows);
         total += weight;
     }
-    if (candidates.empty()) return 0.0f;
+    if (candidates_.empty()) return 0.0f;
     int r = random_.Range(0, std::max(total, 100));
-    for (const auto& [link, rows] : candidates) {
-        r -= rows->front().probability;
-        if (r >= 0) continue;
-        if (leadIn) PlayDirection(*leadIn, position);
-        engine::Log::Debug("[DIRECTION] {0} ({1})", type, link);
-        directionTime = PlayDirection(*rows, position);
-        return directionTime;
+    // Taken out before anything plays: a scene may ask for another, which refills the candidates.
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates_) {
+        r -= candidate.second->front().probability;
+        if (r < 0) {
+            chosen = &candidate;
+            break;
+        }
     }
-    return 0.0f;
+    if (!chosen) return 0.0f;
+    const auto [link, rows] = *chosen;
+    if (leadIn) PlayDirection(*leadIn, position);
+    engine::Log::Debug("[DIRECTION] {0} ({1})", type, link);
+    directionTime = PlayDirection(*rows, position);
+    return directionTime;
 }
 
 float GameDirection::PlayDirection(const std::vector<IngameDirectionConditionData>& rows,
@@ -180,6 +208,8 @@ void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, 
 }
 
 bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSITION position) const {
+    // Most rows' conditions are Always: the match is not asked for them.
+    if (static_cast<DirectionConditionType>(condition) == DirectionConditionType::Always) return true;
     const Match::GameInfo* info = gameInfo();
     switch (static_cast<DirectionConditionType>(condition)) {
         case DirectionConditionType::Always:
@@ -225,6 +255,10 @@ Sim::Actor* GameDirection::GetDirectionTargetPlayer(int target, E_PLAYER_POSITIO
 void GameDirection::Update() {
     directionPlayTime += engine::Time::unscaledDeltaTime();
     if (nextDirectionType.size() < 4 || directionPlayTime <= directionTime) return;
+    PlayNextDirection();
+}
+
+void GameDirection::PlayNextDirection() {
     directionPlayTime = 0.0f;
     const std::string next = nextDirectionType;
     directionTime = PlayDirection(next, P::TOTAL);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/RandomStream.h"
@@ -64,8 +65,13 @@ class GameDirection : public Match::Direction {
     std::string nextDirectionType;
 
   private:
+    // Out of the frame's path, which then keeps no string of its own.
+    [[gnu::noinline]] void PlayNextDirection();
     bool GroupPasses(const std::vector<IngameDirectionConditionData>& rows, E_PLAYER_POSITION position,
                      int scoreType, int scoreUnit) const;
 
     engine::RandomStream random_;
+    // Kept between scenes, so that choosing one allocates nothing.
+    using Candidate = std::pair<int, const std::vector<IngameDirectionConditionData>*>;
+    std::vector<Candidate> candidates_;
 };

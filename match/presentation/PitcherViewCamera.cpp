@@ -3,5 +3,5 @@
 #include "match/presentation/PitcherViewCameraTBL.h"
 
 void PitcherViewCamera::Setup(engine::GameObject*) {
-    SetupView([](int index) { return PitcherViewCameraTBL::GetData(index); }, PitcherHandSign());
+    SetupView(PitcherViewCameraTBL::Inst().data, PitcherHandSign());
 }

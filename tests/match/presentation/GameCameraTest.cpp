@@ -41,9 +41,10 @@ namespace {
 
 using engine::Vector3;
 
-std::string Shot(int no, const char* action, const char* type, const char* pos = "0,2,-6") {
-    return std::to_string(no) + "," + type + "," + action + "," + type + "," + pos +
-           ",0,0,0,50,0.3,1000,True,True,-,0,1,0,4\n";
+std::string Shot(int no, const char* action, const char* type, const char* pos = "0,2,-6",
+                 const char* rot = "0,0,0") {
+    return std::to_string(no) + "," + type + "," + action + "," + type + "," + pos + "," + rot +
+           ",50,0.3,1000,True,True,-,0,1,0,4\n";
 }
 
 // A camera object with its volume, and small camera and value tables: a view move of one second
@@ -274,6 +275,30 @@ TEST_F(GameCameraTest, AReloadOfTheTableLeavesTheRunningShotsRowWhole) {
     ASSERT_NE(camera.curCameraData(), nullptr);
     EXPECT_EQ(camera.curCameraData()->no, 20);
     EXPECT_EQ(position(), (Vector3{0, 5, -9}));
+}
+
+// Each row's turn is made when the rows are read: a shot must take its own row's, also after a reload.
+TEST_F(GameCameraTest, EveryShotTakesTheTurnOfItsOwnRow) {
+    for (const char* rot : {"10,20,30", "-45,0,5"}) {
+        engine::Resources::AddText("TBL/Machanism/CameraData",
+                                   Shot(21, "None", "CAM_TURN", "0,2,-6", rot) +
+                                       Shot(22, "None", "CAM_TURN", "1,2,-6", "0,90,0") +
+                                       Shot(23, "None", "CAM_TURN", "2,2,-6", "0,0,-60"));
+        AssetLoader::UnLoadResc();
+        ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
+        camera.ReloadCameraData();
+        std::map<int, int> picked;
+        for (int i = 0; i < 60; ++i) {
+            camera.ClearCamera();
+            ASSERT_TRUE(camera.ActiveCamera("CAM_TURN", nullptr));
+            const CameraData* row = camera.curCameraData();
+            ASSERT_NE(row, nullptr);
+            ++picked[row->no];
+            EXPECT_EQ(eye->transform()->localRotation(), engine::Quaternion::Euler(row->rotation))
+                << rot << " row " << row->no;
+        }
+        EXPECT_EQ(picked.size(), 3u) << rot;
+    }
 }
 
 TEST_F(GameCameraTest, TheHomeRunKindLooksAtItsTargetEveryFrame) {

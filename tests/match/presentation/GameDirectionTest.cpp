@@ -77,6 +77,13 @@ TEST_F(GameDirectionTest, AScenesOnlyLeadInPlaysNothing) {
     EXPECT_EQ(direction.PlayDirection("NoSuchScene", E_PLAYER_POSITION::TOTAL), 0.0f);
 }
 
+TEST_F(GameDirectionTest, AValueOfNoMemberNamesNoScene) {
+    for (const int value : {-1, static_cast<int>(IngameDirectionType::Contend_home) + 1, 1000})
+        EXPECT_EQ(direction.PlayDirection(static_cast<IngameDirectionType>(value), E_PLAYER_POSITION::TOTAL),
+                  0.0f)
+            << value;
+}
+
 TEST_F(GameDirectionTest, AGroupWithAFailingRowIsSkippedWholeAndAnUnknownConditionIsLogged) {
     engine::LogCapture log;
     for (int i = 0; i < 20; ++i)
