@@ -165,14 +165,11 @@ int AnimationSystem::animatorCount() {
         std::count_if(animators.begin(), animators.end(), [](const Entry& e) { return e.animator; }));
 }
 
-const std::vector<size_t>& AnimationSystem::Awake(State& s) {
-    if (s.awakeStale && !s.walking) {
-        s.awake.clear();
-        for (size_t i = 0; i < s.animators.size(); ++i)
-            if (s.animators[i].awake && s.animators[i].animator) s.awake.push_back(i);
-        s.awakeStale = false;
-    }
-    return s.awake;
+void AnimationSystem::ListAwake(State& s) {
+    s.awake.clear();
+    for (size_t i = 0; i < s.animators.size(); ++i)
+        if (s.animators[i].awake && s.animators[i].animator) s.awake.push_back(i);
+    s.awakeStale = false;
 }
 
 void AnimationSystem::Add(Animator* animator) {

@@ -110,7 +110,12 @@ class AnimationSystem {
     static inline thread_local Reached reached_{};
     static State& state();
     [[gnu::noinline]] static State& Reach(World& world);
-    static const std::vector<size_t>& Awake(State& s);
+    // Asked every walk, and mostly fresh: only a stale list is made again, out of line.
+    static const std::vector<size_t>& Awake(State& s) {
+        if (s.awakeStale && !s.walking) ListAwake(s);
+        return s.awake;
+    }
+    [[gnu::noinline]] static void ListAwake(State& s);
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
     static void SetAwake(Animator* animator, bool awake);
