@@ -826,15 +826,16 @@ TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
 // A world made where an earlier one was, or one of another thread, counts only its own animators
 // (under the address sanitizer, a state kept past its world shows).
 TEST_F(Behaviours, EachWorldCountsOnlyItsOwnAnimators) {
-    Make("Fixture/Pitcher");
-    // A new world is made before the old one goes: every other one mostly lands where the one before
-    // last was.
+    // A new world mostly lands where the one before last was, or where the last was when it was
+    // let go first.
     for (int i = 0; i < 3; ++i) {
-        engine::Engine::Reset();
-        EXPECT_EQ(engine::AnimationSystem::animatorCount(), 0);
         engine::GameObject::Create("Actor")->AddComponent<Animator>();
         EXPECT_EQ(engine::AnimationSystem::animatorCount(), 1);
+        engine::Engine::Reset();
+        EXPECT_EQ(engine::AnimationSystem::animatorCount(), 0);
+        engine::World::Release();
     }
+    engine::GameObject::Create("Actor")->AddComponent<Animator>();
     int there = -1;
     std::thread([&there] {
         for (int i = 0; i < 2; ++i) engine::GameObject::Create("Other")->AddComponent<Animator>();
