@@ -41,7 +41,22 @@ inline bool Animator::Sleeps(uint64_t frame, const Watched& now) {
     return true;
 }
 
-AnimationSystem::State& AnimationSystem::state() { return World::Current().Get<State>(); }
+AnimationSystem::State::~State() {
+    if (reached_.state == this) reached_ = {};
+}
+
+// Asked once a frame and more: the world's parts are found by a guarded index.
+AnimationSystem::State& AnimationSystem::state() {
+    World& world = World::Current();
+    if (reached_.world == &world) [[likely]]
+        return *reached_.state;
+    return Reach(world);
+}
+
+AnimationSystem::State& AnimationSystem::Reach(World& world) {
+    reached_ = {&world, &world.Get<State>()};
+    return *reached_.state;
+}
 
 void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
@@ -150,14 +165,11 @@ int AnimationSystem::animatorCount() {
         std::count_if(animators.begin(), animators.end(), [](const Entry& e) { return e.animator; }));
 }
 
-const std::vector<size_t>& AnimationSystem::Awake(State& s) {
-    if (s.awakeStale && !s.walking) {
-        s.awake.clear();
-        for (size_t i = 0; i < s.animators.size(); ++i)
-            if (s.animators[i].awake && s.animators[i].animator) s.awake.push_back(i);
-        s.awakeStale = false;
-    }
-    return s.awake;
+void AnimationSystem::ListAwake(State& s) {
+    s.awake.clear();
+    for (size_t i = 0; i < s.animators.size(); ++i)
+        if (s.animators[i].awake && s.animators[i].animator) s.awake.push_back(i);
+    s.awakeStale = false;
 }
 
 void AnimationSystem::Add(Animator* animator) {

@@ -17,6 +17,7 @@ class Animation;
 class Animator;
 class AnimationClip;
 class AnimatorController;
+class World;
 
 // What the host keeps for animation, in one place: the live animators and legacy animations in
 // the order they were created, the controllers and clips loaded by asset name, and the registered
@@ -97,9 +98,24 @@ class AnimationSystem {
         // nothing, so their animators' first bindings find the same clips.
         std::map<const AnimatorController*, std::vector<std::shared_ptr<const Animator::ClipTable>>>
             clipTables;
+        ~State();
     };
+    // The state last reached on this thread and the world it is a part of. A world keeps its state
+    // for its life, and a state going clears this, so a later world made at the same address is
+    // never taken for the one it replaces.
+    struct Reached {
+        const World* world;
+        State* state;
+    };
+    static inline thread_local Reached reached_{};
     static State& state();
-    static const std::vector<size_t>& Awake(State& s);
+    [[gnu::noinline]] static State& Reach(World& world);
+    // Asked every walk, and mostly fresh: only a stale list is made again, out of line.
+    static const std::vector<size_t>& Awake(State& s) {
+        if (s.awakeStale && !s.walking) ListAwake(s);
+        return s.awake;
+    }
+    [[gnu::noinline]] static void ListAwake(State& s);
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
     static void SetAwake(Animator* animator, bool awake);

@@ -143,6 +143,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     }
     controller_ = std::move(controller);
     graph_ = controller_ ? &controller_->graph() : nullptr;
+    lastFound_ = {};
     behaviours_.clear();
     behaviourOf_.clear();
     behaviourSet_ = NextBehaviourSet();
@@ -698,11 +699,15 @@ void Animator::RequestState(int stateHash, std::string_view name, int layer, Req
                      Named(name, stateHash));
         return;
     }
-    int state = layer < layerCount() ? graph_->FindState(stateHash, layer) : kNone;
-    if (state == kNone) {
-        Log::Warning("[Animator] \"{}\": no state {} on layer {}", this->name(), Named(name, stateHash),
-                     layer);
-        return;
+    int state = lastFound_.state;
+    if (state == kNone || lastFound_.hash != stateHash || lastFound_.layer != layer) {
+        state = layer < layerCount() ? graph_->FindState(stateHash, layer) : kNone;
+        if (state == kNone) {
+            Log::Warning("[Animator] \"{}\": no state {} on layer {}", this->name(), Named(name, stateHash),
+                         layer);
+            return;
+        }
+        lastFound_ = {stateHash, layer, state};
     }
     LayerRun& run = layers_[graph_->states()[state].layer];
     ++runVersion_;

@@ -477,6 +477,14 @@ class Animator : public Component, public Authored {
     std::string controllerName_;
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     const AnimatorController* graph_ = nullptr;
+    // The state a request last found by hash and layer in the graph bound now (none at a binding):
+    // a graph's states stand while it does, and a player mostly plays the same state again.
+    struct FoundState {
+        int hash = 0;
+        int layer = 0;
+        int state = AnimatorController::kNone;
+    };
+    FoundState lastFound_;
     struct StateClip {
         const AnimationClip* clip = nullptr;  // held by clips_
         double length = 1.0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/LogCapture.h"
 #include "engine/LogLevel.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -819,6 +821,29 @@ TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
     engine::Resources::AddText("Test/Changing",
                                R"({"layers": [{"name": "Two", "states": [{"name": "A"}]}]})");
     EXPECT_EQ(engine::AnimatorController::Load("Test/Changing")->layers()[0].name, "Two");
+}
+
+// A world made where an earlier one was, or one of another thread, counts only its own animators
+// (under the address sanitizer, a state kept past its world shows).
+TEST_F(Behaviours, EachWorldCountsOnlyItsOwnAnimators) {
+    // A new world mostly lands where the one before last was, or where the last was when it was
+    // let go first.
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject::Create("Actor")->AddComponent<Animator>();
+        EXPECT_EQ(engine::AnimationSystem::animatorCount(), 1);
+        engine::Engine::Reset();
+        EXPECT_EQ(engine::AnimationSystem::animatorCount(), 0);
+        engine::World::Release();
+    }
+    engine::GameObject::Create("Actor")->AddComponent<Animator>();
+    int there = -1;
+    std::thread([&there] {
+        for (int i = 0; i < 2; ++i) engine::GameObject::Create("Other")->AddComponent<Animator>();
+        there = engine::AnimationSystem::animatorCount();
+        engine::World::Release();
+    }).join();
+    EXPECT_EQ(there, 2);
+    EXPECT_EQ(engine::AnimationSystem::animatorCount(), 1);
 }
 
 // Updates and takes the root motion over, but only in the states it names.

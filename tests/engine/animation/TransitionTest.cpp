@@ -762,6 +762,34 @@ TEST_F(Transitions, PlayingAStateThatDoesNotExistIsLoggedAndChangesNothing) {
     EXPECT_EQ(StateName(a), "Base.A");
 }
 
+// A state played again is found in the graph bound now, where it may sit elsewhere or be missing,
+// and on the layer asked for.
+TEST_F(Transitions, AStatePlayedAgainIsFoundInTheGraphBoundNow) {
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [{"name": "X"}, {"name": "Y"}]}]})",
+                               "Test/First");
+    for (int i = 0; i < 2; ++i) {
+        a->Play("Base.Y");
+        Frames(1);
+        EXPECT_EQ(StateName(a), "Base.Y");
+    }
+    engine::LogCapture log;
+    a->Play("Base.Y", 1);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("no state \"Base.Y\" on layer 1"));
+    engine::Resources::AddText("Test/Second",
+                               R"({"layers": [{"name": "Base", "states": [{"name": "Y"}, {"name": "Z"}]}]})");
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Second"));
+    a->Play("Base.Y");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Y");
+    a->Play("Base.Z");
+    Frames(1);
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/First"));
+    a->Play("Base.Z");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("no state \"Base.Z\""));
+}
+
 TEST_F(Transitions, StateInfoGivesHashesTagAndLength) {
     Animator* a = Make("Fixture/Pitcher");
     Frames(1);
