@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +74,19 @@ class PlayerBase {
         // Every detail stat, and every value of the pitch, in one walk over the layers: each as the
         // single query gives it.
         std::array<int, StatUnit::DetailCount> GetDetailStats(Bit32Flag flag) const;
+        // The named detail stats only (each below Max), the same way.
+        template <size_t N>
+        std::array<int, N> GetDetailStats(const std::array<PlayerDetailStat, N>& types,
+                                          Bit32Flag flag) const {
+            std::array<int, N> sums{};
+            for (const auto& [key, layer] : dicStatus)
+                if (flag.IsActive(key))
+                    for (size_t i = 0; i < N; ++i)
+                        sums[i] += layer.detailStats[static_cast<size_t>(types[i])];
+            const int least = LimitStat(std::numeric_limits<int>::min());
+            for (int& sum : sums) sum = std::max(sum, least);
+            return sums;
+        }
         std::array<int, PitchStatCount> GetPitchStats(int pitchTID, Bit32Flag flag) const;
         // At least the common minimum stat; no upper limit.
         int LimitStat(int stat) const;
@@ -195,6 +210,10 @@ class PlayerBase {
     }
     std::array<int, StatUnit::DetailCount> GetDetailStats() const {
         return playerStatus->GetDetailStats(playerStatus->statusFlag());
+    }
+    template <size_t N>
+    std::array<int, N> GetDetailStats(const std::array<PlayerDetailStat, N>& types) const {
+        return playerStatus->GetDetailStats(types, playerStatus->statusFlag());
     }
     std::array<int, PitchStatCount> GetPitchStats(int pitchTID) const {
         return playerStatus->GetPitchStats(pitchTID, playerStatus->statusFlag());

@@ -66,36 +66,39 @@ void PlayerAttribute::RefreshAttributes() {
 }
 
 PlayerAttribute::AttributeInputs PlayerAttribute::ReadAttributeInputs() const {
+    using D = PlayerDetailStat;
+    // The detail stats read, in the order of the inputs (competence fourth).
+    static constexpr std::array<D, 8> kRead = {D::B_BattingEye,  D::R_Speed,        D::B_StealSense,
+                                               D::B_Competence,  D::D_STABILITY,    D::D_DECISION,
+                                               D::D_THROW_SPEED, D::D_THROW_BALANCE};
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
-    // The card's detail stats as GetStat gives them, read in one walk over its layers.
-    std::array<float, StatUnit::DetailCount> stats;
+    const GameGlobal& global = GameGlobal::Inst();
+    const float low = global.minStatusLimit();
+    const float high = global.maxStatusLimit();
+    // As GetStat gives them, read in one walk over the card's layers.
+    std::array<float, kRead.size()> stats;
     if (card) {
-        const auto sums = card->GetDetailStats();
-        for (size_t d = 0; d < stats.size(); ++d) stats[d] = static_cast<float>(sums[d]);
+        const auto sums = card->GetDetailStats(kRead);
+        for (size_t i = 0; i < stats.size(); ++i) stats[i] = static_cast<float>(sums[i]);
     } else {
-        stats.fill(GameGlobal::Inst().minStatusLimit());
+        stats.fill(low);
     }
-    auto ratio = [&stats](PlayerDetailStat type) {
-        return MatchUtility::Ratio_Stat(stats[static_cast<size_t>(type)]);
-    };
+    // Ratio_Stat's, with the limits read once.
+    auto ratio = [&stats, low, high](size_t at) { return MatchUtility::Ratio(low, high, stats[at]); };
     AttributeInputs in;
-    in.values[0] = ratio(PlayerDetailStat::B_BattingEye);
-    in.values[1] = ratio(PlayerDetailStat::R_Speed);
-    in.values[2] = ratio(PlayerDetailStat::B_StealSense);
+    in.values[0] = ratio(0);
+    in.values[1] = ratio(1);
+    in.values[2] = ratio(2);
     in.card = card != nullptr;
     if (card) {
         in.values[3] = card->GetPositionStat(player->position()) * 0.01f;
         in.values[4] = card->GetPositionStat(PlayerPosition::ePP_C) * 0.01f;
         // Every card gets its block chance: any of them may be moved behind the plate.
-        const auto competence =
-            static_cast<int>(std::lround(stats[static_cast<size_t>(PlayerDetailStat::B_Competence)]));
+        const auto competence = static_cast<int>(std::lround(stats[3]));
         const PlayerCatcherCompetenceData* row = PlayerCatcherCompetenceTBL::Inst().dicData.Find(competence);
         in.values[5] = row ? row->blocking / 10000.0f : 0.0f;
     }
-    in.values[6] = ratio(PlayerDetailStat::D_STABILITY);
-    in.values[7] = ratio(PlayerDetailStat::D_DECISION);
-    in.values[8] = ratio(PlayerDetailStat::D_THROW_SPEED);
-    in.values[9] = ratio(PlayerDetailStat::D_THROW_BALANCE);
+    for (size_t at = 4; at < kRead.size(); ++at) in.values[at + 2] = ratio(at);
     return in;
 }
 

@@ -83,6 +83,9 @@ TEST_F(PlayerBaseTest, TheOneWalkReadsGiveWhatEachSingleQueryGives) {
         const auto details = status.GetDetailStats(flag);
         for (int d = 0; d < StatUnit::DetailCount; ++d)
             EXPECT_EQ(details[d], status.GetStat(static_cast<D>(d), flag)) << d;
+        constexpr std::array<D, 3> named = {D::D_DECISION, D::B_FastBall, D::D_DECISION};
+        const auto some = status.GetDetailStats(named, flag);
+        for (size_t i = 0; i < named.size(); ++i) EXPECT_EQ(some[i], status.GetStat(named[i], flag)) << i;
         for (int pitch : {1101, 1105, 1303, 1999, 0}) {
             const auto values = status.GetPitchStats(pitch, flag);
             for (int t = 0; t < static_cast<int>(PitchStatType::Max); ++t)
