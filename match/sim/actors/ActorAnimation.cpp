@@ -195,7 +195,7 @@ void ActorAnimation::ResetStateMachine() {
         stateMachines_ = kept->second;
         stateMachinesSet_ = set;
     }
-    for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor);
+    PlayerStateMachineBase::HandOver(stateMachines_, actor);
     served_ = Served{animator_->bindings(), set, PlayerStateMachineBase::HandOvers()};
 }
 

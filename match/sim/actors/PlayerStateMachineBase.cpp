@@ -21,6 +21,11 @@ void PlayerStateMachineBase::Initialize(Actor* actor) {
     ++handOvers;
 }
 
+void PlayerStateMachineBase::HandOver(std::span<PlayerStateMachineBase* const> behaviours, Actor* actor) {
+    for (PlayerStateMachineBase* behaviour : behaviours) behaviour->_actor = actor;
+    handOvers += behaviours.size();
+}
+
 uint64_t PlayerStateMachineBase::HandOvers() { return handOvers; }
 
 PlayerStateMachineBase::PlayerStateMachineBase(std::string hashPath)

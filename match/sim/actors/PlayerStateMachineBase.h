@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,10 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     PlayerStateMachineBase() = default;
     explicit PlayerStateMachineBase(std::string hashPath);
 
-    // An override calls this one, which counts the hand-over.
-    virtual void Initialize(Actor* actor);
+    // Binds the actor and counts the hand-over.
+    void Initialize(Actor* actor);
+    // Initialize for each of them, the hand-overs counted at once.
+    static void HandOver(std::span<PlayerStateMachineBase* const> behaviours, Actor* actor);
     // The thread's count of Initialize calls on any behaviour: while it stands, no behaviour has
     // been handed another actor.
     static uint64_t HandOvers();
