@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "BBTBL1\n";
+constexpr std::string_view kMagic = "BBTBL2\n";
 
 static_assert(sizeof(PreparsedTable::Row) == 12 && sizeof(PreparsedCell) == 8,
               "the form's records are written as they lie in memory");

@@ -236,7 +236,7 @@ GameObject* Build(std::string_view sourceName, const Scene& scene, const Collide
 }
 
 // The layout of a scene's pre-parsed form; the digit moves on with every change of it.
-constexpr std::string_view kForm = "BBCOLS1\n";
+constexpr std::string_view kForm = "BBCOLS2\n";
 
 // One function per record for writing and reading.
 template <typename IO, typename E>
