@@ -105,15 +105,25 @@ std::array<int, StatUnit::DetailCount> PlayerBase::Status::GetDetailStats(Bit32F
 
 std::array<int, PlayerBase::PitchStatCount> PlayerBase::Status::GetPitchStats(int pitchTID,
                                                                               Bit32Flag flag) const {
-    std::array<int, PlayerBase::PitchStatCount> sums{};
+    const PlayerPitchStat pitch(pitchTID);
+    std::array<int, PlayerBase::PitchStatCount> sums;
+    GetPitchStats({&pitch, 1}, {&sums, 1}, flag);
+    return sums;
+}
+
+void PlayerBase::Status::GetPitchStats(std::span<const PlayerPitchStat> pitches,
+                                       std::span<std::array<int, PitchStatCount>> sums,
+                                       Bit32Flag flag) const {
+    for (auto& values : sums) values.fill(0);
     for (const auto& [key, layer] : dicStatus) {
         if (!flag.IsActive(key)) continue;
-        if (const PlayerPitchStat* pitch = layer.GetPitchStat(pitchTID))
-            for (size_t t = 0; t < sums.size(); ++t) sums[t] += pitch->stats[t];
+        for (size_t i = 0; i < pitches.size(); ++i)
+            if (const PlayerPitchStat* pitch = layer.GetPitchStat(pitches[i].pitchTID))
+                for (size_t t = 0; t < sums[i].size(); ++t) sums[i][t] += pitch->stats[t];
     }
     const int least = LimitStat(std::numeric_limits<int>::min());
-    for (int& sum : sums) sum = std::max(sum, least);
-    return sums;
+    for (auto& values : sums)
+        for (int& sum : values) sum = std::max(sum, least);
 }
 
 int PlayerBase::Status::LimitStat(int stat) const {

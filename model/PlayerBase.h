@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "foundation/Bit32Flag.h"
 #include "foundation/ExpireTimer.h"
@@ -18,6 +19,7 @@
 class CostumeData;
 enum class KindType;
 enum class PitchStatType;
+struct PlayerPitchStat;
 
 // One player card: a player template with the account's level, tokens, ownership, open state,
 // costume, lineup and roster places, and a layered stat store from which every effective stat is
@@ -88,6 +90,9 @@ class PlayerBase {
             return sums;
         }
         std::array<int, PitchStatCount> GetPitchStats(int pitchTID, Bit32Flag flag) const;
+        // The values of each of the pitches, each as the single query gives them, in one walk.
+        void GetPitchStats(std::span<const PlayerPitchStat> pitches,
+                           std::span<std::array<int, PitchStatCount>> sums, Bit32Flag flag) const;
         // At least the common minimum stat; no upper limit.
         int LimitStat(int stat) const;
 
@@ -217,6 +222,10 @@ class PlayerBase {
     }
     std::array<int, PitchStatCount> GetPitchStats(int pitchTID) const {
         return playerStatus->GetPitchStats(pitchTID, playerStatus->statusFlag());
+    }
+    void GetPitchStats(std::span<const PlayerPitchStat> pitches,
+                       std::span<std::array<int, PitchStatCount>> sums) const {
+        playerStatus->GetPitchStats(pitches, sums, playerStatus->statusFlag());
     }
     // The pitch's kind when the current level row has the pitch; KindType::None otherwise.
     KindType GetPitchKind(int pitchTID) const;

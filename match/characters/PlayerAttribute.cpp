@@ -205,13 +205,18 @@ void PlayerAttribute::RefreshAttributes_Pitcher() {
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
     const PlayerLevelData* level = card ? card->levelData() : nullptr;
     if (!level) return;
-    for (const PlayerPitchStat& pitch : level->ballStat) {
-        PlayerPitchStat* entry = Find(pitch.pitchTID);
-        if (!entry) entry = &pitchValue.emplace_back(pitch.pitchTID);
-        const auto values = card->GetPitchStats(pitch.pitchTID);
-        for (PitchStatType type : {PitchStatType::Control, PitchStatType::BallPower, PitchStatType::Velocity,
-                                   PitchStatType::Movement})
-            (*entry)[type] = values[static_cast<size_t>(type)];
+    const std::span<const PlayerPitchStat> pitches = level->ballStat;
+    // Up to eight pitches' values to a walk over the card's layers.
+    std::array<std::array<int, PlayerBase::PitchStatCount>, 8> values;
+    for (size_t first = 0; first < pitches.size(); first += values.size()) {
+        const size_t count = std::min(values.size(), pitches.size() - first);
+        card->GetPitchStats(pitches.subspan(first, count), std::span(values).first(count));
+        for (size_t i = 0; i < count; ++i) {
+            const int pitchTID = pitches[first + i].pitchTID;
+            PlayerPitchStat* entry = Find(pitchTID);
+            if (!entry) entry = &pitchValue.emplace_back(pitchTID);
+            entry->stats = values[i];
+        }
     }
 }
 

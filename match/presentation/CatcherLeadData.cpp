@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/Log.h"
@@ -9,6 +10,8 @@
 #include "foundation/SmallStableSort.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"
+#include "model/PlayerBase.h"
+#include "tables/GameGlobal.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -22,8 +25,20 @@ constexpr int kRollMax = 10000;
 
 int Roll() { return engine::Random::Range(1, kRollMax + 1); }
 
-float Stat(const Player* player, PlayerDetailStat stat) {
-    return player && player->playerAttribute ? player->playerAttribute->GetStat(stat) : 0.0f;
+// Each as PlayerAttribute::GetStat gives it (0 without an attribute), in one walk over the card's layers.
+template <size_t N>
+std::array<float, N> Stats(const Player* player, const std::array<PlayerDetailStat, N>& types) {
+    std::array<float, N> stats{};
+    const PlayerAttribute* attribute = player ? player->playerAttribute.get() : nullptr;
+    if (!attribute) return stats;
+    const PlayerBase* card = attribute->player ? attribute->player->playerBase.get() : nullptr;
+    if (!card) {
+        stats.fill(GameGlobal::Inst().minStatusLimit());
+        return stats;
+    }
+    const auto sums = card->GetDetailStats(types);
+    for (size_t i = 0; i < N; ++i) stats[i] = static_cast<float>(sums[i]);
+    return stats;
 }
 
 }  // namespace
@@ -37,9 +52,10 @@ void CatcherLeadData::SetData(Player* c, Player* p, Player* b, CatcherLeadTerms 
     pitcher = p;
     batter = b;
     terms = std::move(t);
-    competenceData =
-        PlayerCatcherCompetenceTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Competence)));
-    leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Lead)));
+    const auto [competence, lead] =
+        Stats(catcher, std::array{PlayerDetailStat::B_Competence, PlayerDetailStat::B_Lead});
+    competenceData = PlayerCatcherCompetenceTBL::GetData(static_cast<int>(competence));
+    leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(lead));
     leadCount = terms.pitchSlotCount > 0 ? terms.pitchSlotCount : GetLeadCount();
     pitchRandomData = {};
     if (pitcher && pitcher->playerAttribute) {
@@ -78,6 +94,8 @@ void CatcherLeadData::SetSlot() {
     slots.clear();
     const int count = std::min(leadCount, PlayerCatcherCompetenceData::maxCount);
     slots.reserve(std::max(count, 0));
+    // Read at the first comment, once: nothing in a lead changes the batter's layers.
+    std::optional<BatterStats> batterStats;
     for (int i = 0; i < count; ++i) {
         const bool isStrike = terms.isForceStrike || !competenceData || Roll() > competenceData->ballProb[i];
         const LeadSlotData* leadSlot = leadData ? &leadData->slotData[i] : nullptr;
@@ -92,8 +110,9 @@ void CatcherLeadData::SetSlot() {
         CatcherLeadSlotData& slot = slots.emplace_back();
         slot.Set(isStrike, isDetect, stat, dir, leadData ? leadData->minSpeed : 0);
         if (isDetect) {
-            SetBallType(slot);
-            SetDirection(slot);
+            if (!batterStats) batterStats = ReadBatterStats();
+            SetBallType(slot, *batterStats);
+            SetDirection(slot, *batterStats);
         }
         if (GetDirValid(dir) >= 2) pitchRandomData.Remove(dir);
     }
@@ -104,21 +123,25 @@ int CatcherLeadData::GetDirValid(int dir) const {
         slots.begin(), slots.end(), [dir](const CatcherLeadSlotData& s) { return s.direction == dir; }));
 }
 
-void CatcherLeadData::SetBallType(CatcherLeadSlotData& slot) const {
+CatcherLeadData::BatterStats CatcherLeadData::ReadBatterStats() const {
+    using D = PlayerDetailStat;
+    return Stats(batter, std::array{D::B_FastBall, D::B_BreakingBall, D::B_CourceLT, D::B_CourceRT,
+                                    D::B_CourceLB, D::B_CourceRB});
+}
+
+void CatcherLeadData::SetBallType(CatcherLeadSlotData& slot, const BatterStats& stats) const {
     const PlayerDefinePitch* define = PlayerDefinePitchTBL::GetData(slot.pitchStat.pitchTID);
     if (!define) return;
-    const float fast = Stat(batter, PlayerDetailStat::B_FastBall);
-    const float breaking = Stat(batter, PlayerDetailStat::B_BreakingBall);
+    const float fast = stats[0];
+    const float breaking = stats[1];
     const bool fastBall = define->isFastBall();
     slot.detect[static_cast<int>(DetectType::Ball)] =
         (fastBall && fast >= breaking) || (!fastBall && fast < breaking);
 }
 
-void CatcherLeadData::SetDirection(CatcherLeadSlotData& slot) const {
-    std::array<std::pair<float, int>, 4> courses{{{Stat(batter, PlayerDetailStat::B_CourceLT), 0},
-                                                  {Stat(batter, PlayerDetailStat::B_CourceRT), 1},
-                                                  {Stat(batter, PlayerDetailStat::B_CourceLB), 2},
-                                                  {Stat(batter, PlayerDetailStat::B_CourceRB), 3}}};
+void CatcherLeadData::SetDirection(CatcherLeadSlotData& slot, const BatterStats& stats) const {
+    std::array<std::pair<float, int>, 4> courses{
+        {{stats[2], 0}, {stats[3], 1}, {stats[4], 2}, {stats[5], 3}}};
     SmallStableSort(courses.begin(), courses.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const int minDir = courses.front().second;

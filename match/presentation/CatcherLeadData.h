@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -41,10 +42,13 @@ class CatcherLeadData {
     void SetSlot();
     // How many filled slots aim at dir.
     int GetDirValid(int dir) const;
+    // The batter's fast ball, breaking ball and course LT, RT, LB, RB stats, as the comments read them.
+    using BatterStats = std::array<float, 6>;
+    BatterStats ReadBatterStats() const;
     // The comment on the kind of pitch: 1 when it is the kind this batter hits better.
-    void SetBallType(CatcherLeadSlotData& slot) const;
+    void SetBallType(CatcherLeadSlotData& slot, const BatterStats& stats) const;
     // The comment on the area: 0 the batter's weakest, 1 his strongest, 2 neither.
-    void SetDirection(CatcherLeadSlotData& slot) const;
+    void SetDirection(CatcherLeadSlotData& slot, const BatterStats& stats) const;
 
     Player* catcher = nullptr;
     Player* pitcher = nullptr;

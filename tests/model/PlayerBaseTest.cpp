@@ -5,6 +5,7 @@
 #include "engine/TimeSpan.h"
 #include "model/CostumeData.h"
 #include "model/PlayerBase.h"
+#include "tables/PlayerPitchStat.h"
 
 namespace {
 
@@ -86,11 +87,19 @@ TEST_F(PlayerBaseTest, TheOneWalkReadsGiveWhatEachSingleQueryGives) {
         constexpr std::array<D, 3> named = {D::D_DECISION, D::B_FastBall, D::D_DECISION};
         const auto some = status.GetDetailStats(named, flag);
         for (size_t i = 0; i < named.size(); ++i) EXPECT_EQ(some[i], status.GetStat(named[i], flag)) << i;
-        for (int pitch : {1101, 1105, 1303, 1999, 0}) {
+        constexpr std::array<int, 6> pitches = {1101, 1105, 1303, 1999, 0, 1101};
+        std::array<PlayerPitchStat, pitches.size()> records;
+        for (size_t i = 0; i < pitches.size(); ++i) records[i] = PlayerPitchStat(pitches[i]);
+        std::array<std::array<int, PlayerBase::PitchStatCount>, pitches.size()> all;
+        status.GetPitchStats(records, all, flag);
+        for (size_t i = 0; i < pitches.size(); ++i) {
+            const int pitch = pitches[i];
             const auto values = status.GetPitchStats(pitch, flag);
-            for (int t = 0; t < static_cast<int>(PitchStatType::Max); ++t)
+            for (int t = 0; t < static_cast<int>(PitchStatType::Max); ++t) {
                 EXPECT_EQ(values[t], status.GetPitchStat(pitch, static_cast<PitchStatType>(t), flag))
                     << pitch << " " << t;
+                EXPECT_EQ(all[i][t], values[t]) << pitch << " " << t;
+            }
         }
     }
     EXPECT_EQ(card.GetDetailStats()[static_cast<int>(D::B_FastBall)], card.GetStat(D::B_FastBall));

@@ -388,6 +388,48 @@ TEST_F(CatcherLeadTest, TermsFixTheCountAndForceStrikesAndARerollDropsTheLead) {
     EXPECT_EQ(Proposals().Count(), count);
 }
 
+TEST_F(CatcherLeadTest, TheCommentsNameTheBattersWeakestAndStrongestAreaAndTheKindHeHitsBetter) {
+    using D = PlayerDetailStat;
+    GameManager& gm = Start(13);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    PlayerBase& card = *gm.attackTeam()->curBatter()->playerBase;
+    StatUnit* layer = card.addStatus();
+    ASSERT_NE(layer, nullptr);
+    // The batter's stat made exactly total by his in-game layer.
+    auto setTotal = [&](D type, int total) {
+        layer->Set(type, 0);
+        layer->Set(type, total - card.GetStat(type));
+    };
+    struct Case {
+        std::array<int, 4> courses;  // LT, RT, LB, RB
+        int fast, breaking;
+        int weakest, strongest;
+    };
+    for (const Case& c :
+         {Case{{300, 100, 400, 200}, 300, 100, 1, 2}, Case{{100, 400, 200, 300}, 100, 300, 0, 1},
+          Case{{200, 300, 100, 400}, 200, 200, 2, 3}}) {
+        const std::array<D, 4> areas = {D::B_CourceLT, D::B_CourceRT, D::B_CourceLB, D::B_CourceRB};
+        for (size_t a = 0; a < areas.size(); ++a) setTotal(areas[a], c.courses[a]);
+        setTotal(D::B_FastBall, c.fast);
+        setTotal(D::B_BreakingBall, c.breaking);
+        int comments = 0;
+        for (int lead = 0; lead < 30; ++lead) {
+            gm.gameInterface->OnCatcherLead();
+            for (const Match::CatcherLeadSlotData& slot : GameGlobal::Inst().catcherLeadData->slots) {
+                if (!slot.isDetect) continue;
+                ++comments;
+                const int area = slot.direction == c.weakest ? 0 : slot.direction == c.strongest ? 1 : 2;
+                EXPECT_EQ(slot.detect[static_cast<int>(Match::DetectType::Direction)], area);
+                const PlayerDefinePitch* define = PlayerDefinePitchTBL::GetData(slot.pitchStat.pitchTID);
+                ASSERT_NE(define, nullptr);
+                EXPECT_EQ(slot.detect[static_cast<int>(Match::DetectType::Ball)] == 1,
+                          define->isFastBall() == (c.fast >= c.breaking));
+            }
+        }
+        EXPECT_GT(comments, 0);
+    }
+}
+
 }  // namespace
 
 namespace {
