@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/Quaternion.h"
 #include "match/ball/Attribute.h"
 
@@ -19,6 +21,12 @@ class BallRollItem {
     // Absolute time at which the roll has covered fZPos from its start; NaN beyond its stopping
     // distance.
     float CalcZPosTime(float fZPos) const;
+    // No earlier than any time CalcZPosTime gives for a distance of 0 or more, while the roll slows
+    // down (+inf otherwise): the earlier root never passes the stop, and each rounding keeps that.
+    float LatestZPosTime() const {
+        return m_fAcceleration < 0 ? -m_fVelocity / m_fAcceleration + m_fStartTime
+                                   : std::numeric_limits<float>::infinity();
+    }
     float GetImpactZPos() const;
     // Local time at which fDistance is covered, and the speed then.
     float CalcTimeFromDistance(float fDistance, float& fVelocity) const;

@@ -385,6 +385,9 @@ bool DHitCatchFunc::CheckRollBall(const BallPhysics& ball, int rollIndex, DPlaye
     float b = timeAt(G);
     engine::Vector3 A = b < r ? G : S;
     engine::Vector3 B = b < r ? E : G;
+    // Most fielders are too far from the roll for any sample to count: every sample lies on A to B,
+    // and none of the roll's times is later than LatestZPosTime.
+    if (player.Cannot_Reach_In(NearestApproach(A, B, foot), roll->LatestZPosTime(), zone)) return false;
 
     const int samples = static_cast<int>(DDefine::RollCatchCalcCount);
     engine::Vector3 previous = A, P;

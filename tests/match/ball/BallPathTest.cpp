@@ -642,6 +642,39 @@ TEST(BallYaw, IsTheTurnAboutUpToTheBit) {
     }
 }
 
+// Weighing skips a fielder on the latest time of a roll: no distance may give a later one, the
+// distances at and just past the stop included, nor a roll that speeds up or starts backwards.
+TEST(BallRollLatestTime, NoDistanceGivesALaterTime) {
+    struct Case {
+        float velocity, acceleration, start;
+    };
+    for (const Case c : {Case{12.0f, -3.5f, 1.25f}, Case{0.3f, -7.0f, 4.0f}, Case{33.3f, -0.4f, 0.0f},
+                         Case{0.0f, -2.0f, 2.0f}, Case{-1.5f, -2.0f, 0.5f}, Case{1e-4f, -9.8f, 7.1f}}) {
+        BallRollItem roll;
+        roll.m_fVelocity = c.velocity;
+        roll.m_fAcceleration = c.acceleration;
+        roll.m_fStartTime = c.start;
+        const float latest = roll.LatestZPosTime();
+        ASSERT_TRUE(std::isfinite(latest)) << c.velocity;
+        const float stop = c.velocity * c.velocity / (-2.0f * c.acceleration);
+        std::vector<float> distances = {0.0f, stop, std::nextafter(stop, 0.0f), std::nextafter(stop, 1e9f)};
+        for (int i = 1; i < 4000; ++i) distances.push_back(stop * i / 3999.0f);
+        for (float z = std::max(stop, 1e-30f); z > 1e-30f && distances.size() < 4100; z *= 0.5f)
+            distances.push_back(stop - z);
+        for (float z : distances) {
+            const float t = roll.CalcZPosTime(z);
+            if (std::isnan(t)) continue;
+            EXPECT_LE(t, latest) << c.velocity << " " << c.acceleration << " " << z;
+        }
+    }
+    BallRollItem speeding;
+    speeding.m_fVelocity = 2.0f;
+    speeding.m_fAcceleration = 1.0f;
+    EXPECT_EQ(speeding.LatestZPosTime(), INFINITY);
+    speeding.m_fAcceleration = 0.0f;
+    EXPECT_EQ(speeding.LatestZPosTime(), INFINITY);
+}
+
 TEST_F(BallPath, HeightQueriesOfAFlight) {
     Ground();
     BallPhysics* ball = Ball();
