@@ -94,13 +94,12 @@ int PlayerBase::Status::GetPitchStat(int pitchTID, PitchStatType type, Bit32Flag
 }
 
 std::array<int, StatUnit::DetailCount> PlayerBase::Status::GetDetailStats(Bit32Flag flag) const {
-    std::array<int, StatUnit::DetailCount> sums{};
-    for (const auto& [key, layer] : dicStatus)
-        if (flag.IsActive(key))
-            for (int d = 0; d < StatUnit::DetailCount; ++d) sums[d] += layer.detailStats[d];
-    const int least = LimitStat(std::numeric_limits<int>::min());
-    for (int& sum : sums) sum = std::max(sum, least);
-    return sums;
+    static constexpr auto kEvery = [] {
+        std::array<PlayerDetailStat, StatUnit::DetailCount> every{};
+        for (int d = 0; d < StatUnit::DetailCount; ++d) every[d] = static_cast<PlayerDetailStat>(d);
+        return every;
+    }();
+    return GetDetailStats(kEvery, flag);
 }
 
 std::array<int, PlayerBase::PitchStatCount> PlayerBase::Status::GetPitchStats(int pitchTID,

@@ -922,21 +922,19 @@ void Animator::CatchUp() {
         const double speed = StateSpeed(slot.state);
         double time = slot.time;
         bool moved = false;
-        if (scale == 1.0 && speed == 1.0) {
-            // Most play at speed 1, where a frame's step is its time when that is above 0.
+        auto addOwed = [&](auto stepOf) {
             for (const double delta : owed) {
-                if (!(delta > 0.0)) continue;
-                time += delta;
-                moved = true;
-            }
-        } else {
-            for (const double delta : owed) {
-                const double step = std::max(0.0, delta * scale) * speed;
+                const double step = stepOf(delta);
                 if (!(step > 0.0)) continue;
                 time += step;
                 moved = true;
             }
-        }
+        };
+        // Most play at speed 1, where a frame's step is its time whenever that is above 0.
+        if (scale == 1.0 && speed == 1.0)
+            addOwed([](double delta) { return delta; });
+        else
+            addOwed([&](double delta) { return std::max(0.0, delta * scale) * speed; });
         slot.time = time;
         if (moved) slot.fresh = false;
     }
