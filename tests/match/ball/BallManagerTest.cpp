@@ -476,6 +476,16 @@ TEST_F(BallManagerTest, StepsAtRestRunTheBallsClockAndALaunchIsFollowedFromItsFi
     mgr.ballPhysics();
     steps(2, 0.01f);
     EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    // Undrawn frames of a resting ball leave its steps counted where they are.
+    for (BallType type : {BallType::None, BallType::CatchBall, BallType::PitchBall}) {
+        mgr.SetBallType(type);
+        expected = mgr.ballPhysics()->GetCurAliveTime();
+        steps(2, 0.02f);
+        mgr.Update();
+        steps(1, 0.01f);
+        mgr.Update();
+        EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected) << static_cast<int>(type);
+    }
     mgr.ballPhysics()->CountRestingSteps(2, 0.03f);
     mgr.ballPhysics()->CountRestingSteps(1, 0.02f);
     expected += 0.03f, expected += 0.03f, expected += 0.02f;
