@@ -119,8 +119,11 @@ void BallManager::SetParent(GameObject* go) {
     if (go) {
         t->SetParent(go->transform(), false);
         t->SetLocalPosition(Vector3::zero());
-    } else {
-        t->SetParent(ballParent_ ? ballParent_->transform() : nullptr, true);
+    } else if (Transform* home = ballParent_ ? ballParent_->transform() : nullptr; t->parent() != home) {
+        // Its world position kept, as SetParent would keep it; the turn and scale it would keep
+        // too are set below, and working those out through the holder's bones is wasted.
+        const Vector3 world = t->position();
+        if (t->SetParent(home, false)) t->SetPosition(world);
     }
     t->SetLocalScale(Vector3::one());
     t->SetLocalRotation(Quaternion::identity());

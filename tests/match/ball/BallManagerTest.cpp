@@ -198,6 +198,23 @@ TEST_F(BallManagerTest, ParentingGoesToTheHolderOriginOrBackUnderTheStartParent)
     mgr.SetBallType(BallType::PitchBall);
     EXPECT_EQ(mgr.catchPlayerTransfrom(), nullptr);
     ExpectNear(mgr.GetBallPos(), {5, 0, 5}, 1e-5f);
+    // Back from a turned, scaled hand: bit for bit where keeping the world pose puts it, and
+    // already home, left where it is.
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetPosition({-2, 1, 7});
+    arm->transform()->SetLocalRotation(engine::Quaternion::Euler(10, 35, -20));
+    arm->transform()->SetLocalScale({1.5f, 0.5f, 2});
+    hand->transform()->SetParent(arm->transform(), false);
+    hand->transform()->SetLocalPosition({0.3f, -0.7f, 0.11f});
+    GameObject* kept = GameObject::Create("Kept");
+    kept->transform()->SetParent(hand->transform(), false);
+    kept->transform()->SetParent(holder->transform(), true);
+    mgr.CatchTheBall(hand, nullptr);
+    mgr.SetParent(nullptr);
+    EXPECT_EQ(ball->transform()->localPosition(), kept->transform()->localPosition());
+    ball->transform()->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    mgr.SetParent(nullptr);
+    EXPECT_EQ(ball->transform()->localPosition(), (Vector3{0.1f, 0.2f, 0.3f}));
 }
 
 // The aim turns the path's 0.8 m lift with it, which moves the whole path a few centimetres along
