@@ -119,8 +119,11 @@ void BallManager::SetParent(GameObject* go) {
     if (go) {
         t->SetParent(go->transform(), false);
         t->SetLocalPosition(Vector3::zero());
-    } else {
-        t->SetParent(ballParent_ ? ballParent_->transform() : nullptr, true);
+    } else if (Transform* home = ballParent_ ? ballParent_->transform() : nullptr; t->parent() != home) {
+        // Its world position kept, as SetParent would keep it; the turn and scale it would keep
+        // too are set below, and working those out through the holder's bones is wasted.
+        const Vector3 world = t->position();
+        if (t->SetParent(home, false)) t->SetPosition(world);
     }
     t->SetLocalScale(Vector3::one());
     t->SetLocalRotation(Quaternion::identity());
@@ -267,24 +270,30 @@ void BallManager::SetThrowDistance(float distance) {
     splineBall_.SetThrowRatio(distance / GameGlobal::Inst().ThrowDistance);
 }
 
-void BallManager::Update() {
+void BallManager::UpdateFrame() {
+    const bool drawn = engine::Screen::framesDrawn();
     // A drawn frame shows the ball where the steps left it.
-    if (placeOwed_ && engine::Screen::framesDrawn()) SettleBall();
-    BallPhysics* physics = ballPhysics();
-    if (ballType_ == BallType::HitBall && physics && physics->LastsUntil(physics->GetActionTime())) {
-        // The indicator's flag, not its place: the ball need not be settled for it.
-        GameObject* indicator = ballIndicator_.get();
-        if (indicator && indicator->activeSelf()) {
-            if (physics->IsImpacted())
-                indicator->SetActive(false);
-            else if (engine::Screen::framesDrawn())
-                UpdateBallIndicator();
+    if (drawn && placeOwed_) SettleBall();
+    // Only a batted ball's indicator and a throw's removal are looked after here. The ball's
+    // resting steps wait for whoever reaches it next.
+    if (ballType_ == BallType::HitBall) {
+        BallPhysics* physics = ballPhysics();
+        if (physics && physics->LastsUntil(physics->GetActionTime())) {
+            // The indicator's flag, not its place: the ball need not be settled for it.
+            GameObject* indicator = ballIndicator_.get();
+            if (indicator && indicator->activeSelf()) {
+                if (physics->IsImpacted())
+                    indicator->SetActive(false);
+                else if (drawn)
+                    UpdateBallIndicator();
+            }
         }
+    } else if (ballType_ == BallType::ThrowBall && DestroyTime > 0.0f) {
+        BallPhysics* physics = ballPhysics();
+        if (physics && physics->GetActionTime() > DestroyTime) SetBallType(BallType::None);
     }
-    if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f &&
-        physics->GetActionTime() > DestroyTime)
-        SetBallType(BallType::None);
-    if (ballRotation_) ballRotation_->OnUpdate();
+    // Only a drawn frame shows the spin.
+    if (drawn && ballRotation_) ballRotation_->OnUpdate();
 }
 
 void BallManager::UpdateBallIndicator() {

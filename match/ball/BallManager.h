@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Screen.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/Spline.h"
 
@@ -108,8 +109,13 @@ class BallManager {
 
     // Per frame: the landing indicator of a batted ball, the removal of an expired throw, the spin.
     // Where no frame is drawn the indicator is not placed and the ball does not spin; the
-    // indicator still goes out when the ball comes down.
-    void Update();
+    // indicator still goes out when the ball comes down. Inline: most frames the ball is held,
+    // pitched or hidden, and nothing is drawn; such a frame has nothing to do.
+    void Update() {
+        if (ballType_ == BallType::HitBall || ballType_ == BallType::ThrowBall ||
+            engine::Screen::framesDrawn())
+            UpdateFrame();
+    }
     // Per physics step: follows the path this manager launched. Most steps have no ball in flight: such a
     // step only advances the ball's clock, so it is counted here and handed to the ball when it is
     // next reached through ballPhysics(), which adds them when its clock is read.
@@ -180,6 +186,7 @@ class BallManager {
     void Throw(BallType type, engine::Vector3 pos, engine::Vector3 direction, float verticalAngle,
                float speed, bool airResistance);
     void ClearTrail();
+    void UpdateFrame();
     void UpdateBallIndicator();
     void Step(float step);
     engine::GameObject* Settled(const engine::Handle<engine::GameObject>& object) const {

@@ -198,6 +198,23 @@ TEST_F(BallManagerTest, ParentingGoesToTheHolderOriginOrBackUnderTheStartParent)
     mgr.SetBallType(BallType::PitchBall);
     EXPECT_EQ(mgr.catchPlayerTransfrom(), nullptr);
     ExpectNear(mgr.GetBallPos(), {5, 0, 5}, 1e-5f);
+    // Back from a turned, scaled hand: bit for bit where keeping the world pose puts it, and
+    // already home, left where it is.
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetPosition({-2, 1, 7});
+    arm->transform()->SetLocalRotation(engine::Quaternion::Euler(10, 35, -20));
+    arm->transform()->SetLocalScale({1.5f, 0.5f, 2});
+    hand->transform()->SetParent(arm->transform(), false);
+    hand->transform()->SetLocalPosition({0.3f, -0.7f, 0.11f});
+    GameObject* kept = GameObject::Create("Kept");
+    kept->transform()->SetParent(hand->transform(), false);
+    kept->transform()->SetParent(holder->transform(), true);
+    mgr.CatchTheBall(hand, nullptr);
+    mgr.SetParent(nullptr);
+    EXPECT_EQ(ball->transform()->localPosition(), kept->transform()->localPosition());
+    ball->transform()->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    mgr.SetParent(nullptr);
+    EXPECT_EQ(ball->transform()->localPosition(), (Vector3{0.1f, 0.2f, 0.3f}));
 }
 
 // The aim turns the path's 0.8 m lift with it, which moves the whole path a few centimetres along
@@ -476,6 +493,16 @@ TEST_F(BallManagerTest, StepsAtRestRunTheBallsClockAndALaunchIsFollowedFromItsFi
     mgr.ballPhysics();
     steps(2, 0.01f);
     EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected);
+    // Undrawn frames of a resting ball leave its steps counted where they are.
+    for (BallType type : {BallType::None, BallType::CatchBall, BallType::PitchBall}) {
+        mgr.SetBallType(type);
+        expected = mgr.ballPhysics()->GetCurAliveTime();
+        steps(2, 0.02f);
+        mgr.Update();
+        steps(1, 0.01f);
+        mgr.Update();
+        EXPECT_EQ(mgr.ballPhysics()->GetCurAliveTime(), expected) << static_cast<int>(type);
+    }
     mgr.ballPhysics()->CountRestingSteps(2, 0.03f);
     mgr.ballPhysics()->CountRestingSteps(1, 0.02f);
     expected += 0.03f, expected += 0.03f, expected += 0.02f;
