@@ -191,9 +191,9 @@ bool DThrowFunc::CheckCondition(THROW_CONDITION_TYPE type, int p, const DThrowIn
         case C::Random:
             return r <= p;
         case C::ThrowCatchType:
-            return InCatchState(thrower.IsThrowCatchState, thrower, p);
+            return InCatchState(thrower.fullStep.IsThrowCatchState, thrower, p);
         case C::HitCatchType:
-            return InCatchState(thrower.IsHitCatchState, thrower, p);
+            return InCatchState(thrower.fullStep.IsHitCatchState, thrower, p);
         case C::MinAngle:
             return info.LRAngle >= p;
         case C::MaxAngle:
@@ -215,7 +215,7 @@ bool DThrowFunc::CheckRunningCondition(THROW_CONDITION_TYPE type, int p, const D
         case C::Random:
             return r <= p;
         case C::ThrowCatchType:
-            return InCatchState(thrower.IsThrowCatchState, thrower, p);
+            return InCatchState(thrower.fullStep.IsThrowCatchState, thrower, p);
         case C::MinAngle:
             return angle >= p;
         case C::MaxAngle:

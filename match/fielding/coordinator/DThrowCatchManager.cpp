@@ -123,7 +123,7 @@ void DThrowCatchManager::SetupMotion() {
     int value = 0;
     if (motion) {
         value = motion->ParameterValue;
-        catcher->IsThrowCatchState = true;
+        catcher->fullStep.IsThrowCatchState = true;
         catcher->StateParameter = value;
         catcher->CatchDelayEndTime = Info.ActionTime + motion->DelayTime;
         catcher->ThrowCatchToThrowMotionEndTime = Info.ActionTime + DDefine::Throw_Catch_Delay;

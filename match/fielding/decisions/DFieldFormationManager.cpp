@@ -799,7 +799,7 @@ void DFieldFormationManager::SetupPitcherMoundCheckExpection(FIELD_FORMATION_EVE
         case E::PitcherThrow_Ready:
         case E::Pitcher_ThrowMotion_Start:
             pitcher->MoundCheckYModify = 0;
-            pitcher->ActivateMoundCheck = false;
+            pitcher->fullStep.ActivateMoundCheck = false;
             pitcher->MoundCheckException = true;
             break;
         default:

@@ -68,7 +68,7 @@ void DHitCatchInfo::SetupDetail(const BallPhysics& ball) {
             MotionInfo = DHitCatchMotionInfoTBL::GetData(DHitCatchFunc::kFallbackMotion);
         }
     }
-    Player->IsHitCatchState = true;
+    Player->fullStep.IsHitCatchState = true;
 }
 
 }  // namespace Zelt::Mechanism

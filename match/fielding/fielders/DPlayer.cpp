@@ -370,7 +370,7 @@ inline void DPlayer::Verify_MoundCheck() {
 }
 
 inline void DPlayer::UpdateMound() {
-    if (ActivateMoundCheck) {
+    if (fullStep.ActivateMoundCheck) {
         FollowMound();
     } else if (!MoundCheckException) {
         Verify_MoundCheck();
@@ -383,8 +383,7 @@ inline void DPlayer::UpdateMound() {
     // Most fielders most frames have no refresh, no catch state, no outside check and no mound to
     // follow: those steps would do nothing, so they are passed by here, and only the mound check
     // and the acts are left, out of line.
-    if (actor->actorAttrib.IsDefenseRefresh() || IsThrowCatchState || IsHitCatchState || CheckOutSide ||
-        ActivateMoundCheck) {
+    if (actor->actorAttrib.IsDefenseRefresh() || fullStep.Any()) {
         UpdateFully(fTime, balls);
         return;
     }
@@ -405,9 +404,10 @@ void DPlayer::UpdateAll(std::span<DPlayer* const> fielders, float fTime, const B
 [[gnu::noinline]] void DPlayer::UpdateFully(float fTime, const BallManager* balls) {
     CheckStatRefresh();
     CurTime = fTime;
-    if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
-    if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
-    if (CheckOutSide) UpdateCheckOutSide();
+    if (fullStep.IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime)
+        fullStep.IsThrowCatchState = false;
+    if (fullStep.IsHitCatchState && fTime > CatchDelayEndTime) fullStep.IsHitCatchState = false;
+    if (fullStep.CheckOutSide) UpdateCheckOutSide();
     UpdateMound();
     if (!liveActs.empty() && !ActsIdleAt(fTime)) UpdateActs(fTime, balls);
 }
@@ -450,7 +450,7 @@ void DPlayer::FollowMound() {
     // Found on the mound, he is on it still while his standing point keeps its pose.
     if (KeepsFootPose(onMound)) return;
     if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
-        ActivateMoundCheck = false;
+        fullStep.ActivateMoundCheck = false;
         SetPosition(Ground(objectPos ? *objectPos : objectPosNow()));
         return;
     }
@@ -687,7 +687,7 @@ void DPlayer::Reset(bool bMoundCheckReset) {
     OriginalFeetBaseCover = false;
     if (!bMoundCheckReset) return;
     if (actor) actor->IKStateMachineHash = -1;
-    ActivateMoundCheck = false;
+    fullStep.ActivateMoundCheck = false;
     MoundCheckException = false;
     MoundCheckTimerTick = 0;
     MoundCheckYModify = 0;
@@ -912,13 +912,13 @@ void DPlayer::CheckAfterAniTrigger(std::string_view trigger) {
 }
 
 void DPlayer::ActiveCheckOutSide() {
-    CheckOutSide = true;
+    fullStep.CheckOutSide = true;
     CheckOutSideBeforePos = GetFootStepPos();
     DInvokeManager::Invoke(
         "DeactiveCheckOutSide", [this] { DeactiveCheckOutSide(); }, 10.0f);
 }
 
-void DPlayer::DeactiveCheckOutSide() { CheckOutSide = false; }
+void DPlayer::DeactiveCheckOutSide() { fullStep.CheckOutSide = false; }
 
 // --- placement
 
@@ -930,7 +930,7 @@ void DPlayer::SetPosition(engine::Vector3 p) {
         ownPosition = p;
         return;
     }
-    if (ActivateMoundCheck)
+    if (fullStep.ActivateMoundCheck)
         p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify, moundCast);
     else if (DefenseRole() == E_PLAYER_POSITION::ePP_P)
         p.y += MoundCheckYModify;
@@ -975,14 +975,14 @@ engine::Quaternion DPlayer::GetRecordRotation(DEFENSE_REWIND_TIMING timing) cons
 }
 
 void DPlayer::ActiveMoundCheck() {
-    ActivateMoundCheck = true;
+    fullStep.ActivateMoundCheck = true;
     MoundCheckTimerTick = 0;
 }
 
 void DPlayer::SetMoundCheckException(bool value) {
     MoundCheckException = value;
     MoundCheckYModify = 0;
-    if (value) ActivateMoundCheck = false;
+    if (value) fullStep.ActivateMoundCheck = false;
 }
 
 // The newest local stamp on the chain tells whether the kept reach holds: a change of any link's local
@@ -1061,7 +1061,7 @@ void DPlayer::SetMoundCheckException(bool value) {
                                : pelvis ? Ground(pelvis->position())
                                         : engine::Vector3{};
         if (!(DPlayerFunc::Distance(foot, Utility::MoundPos()) >= DDefine::Mound_Radius)) {
-            ActivateMoundCheck = true;
+            fullStep.ActivateMoundCheck = true;
             engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
             SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
             MoundCheckTimerTick = 0;

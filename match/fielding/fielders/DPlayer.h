@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -222,8 +223,16 @@ class DPlayer final : public IFielder {
     void SetOriginalFeetBaseCover(bool value) { OriginalFeetBaseCover = value; }
 
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
-    bool IsHitCatchState = false;
-    bool IsThrowCatchState = false;
+    // The flags that send a frame the full way, side by side, so that the frame reads them at once.
+    struct FullStep {
+        bool IsHitCatchState = false;
+        bool IsThrowCatchState = false;
+        bool ActivateMoundCheck = false;
+        bool CheckOutSide = false;
+        // Each holds 0 or 1, so the word is not 0 exactly when one of them is set.
+        bool Any() const { return std::bit_cast<std::uint32_t>(*this) != 0; }
+    };
+    FullStep fullStep;
     int StateParameter = 0;
     float CatchDelayEndTime = 0;
     float ThrowCatchToThrowMotionEndTime = 0;
@@ -235,7 +244,6 @@ class DPlayer final : public IFielder {
     ROUNDING_TYPE RoundingType = ROUNDING_TYPE::None;
     bool OriginalFeetBaseCover = false;
     bool LogTrigger = false;
-    bool ActivateMoundCheck = false;
     float MoundCheckTimerTick = 0;
     DPlayerFunc::MoundCast moundCast;
     float CurTime = 0;
@@ -265,7 +273,6 @@ class DPlayer final : public IFielder {
     float Throw_Wide_Probability = 13;
     float Throw_CancelDelay_Probability = 10;
 
-    bool CheckOutSide = false;
     engine::Vector3 CheckOutSideBeforePos{};
 
   private:

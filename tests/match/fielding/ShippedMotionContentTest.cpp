@@ -111,7 +111,7 @@ TEST_F(ShippedMotionContent, FieldersTakeBallsAndThrowLikePlayers) {
     shortstop.SetPlayer(&actor);
     shortstop.SetPosition_Force({-8, 0, 30});
     shortstop.State = DEFENSE_STATE_TYPE::HitCatch;
-    shortstop.IsHitCatchState = true;
+    shortstop.fullStep.IsHitCatchState = true;
     DHitCatchInfo grounder;
     grounder.Player = &shortstop;
     grounder.MotionType = HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH;

@@ -84,7 +84,7 @@ TEST_F(ThrowCatch, TheReceiverCatchesAtTheEntrysArrival) {
     EXPECT_EQ(Motion(), 11);
     EXPECT_EQ(Catch().AttachType(), BallAttachType::Glove);
     const DPlayer& first = *Fielder(P::ePP_1B);
-    EXPECT_TRUE(first.IsThrowCatchState);
+    EXPECT_TRUE(first.fullStep.IsThrowCatchState);
     EXPECT_EQ(first.StateParameter, 11);
     EXPECT_FLOAT_EQ(first.CatchDelayEndTime, info.ActionTime + 0.25f);
     EXPECT_FLOAT_EQ(first.ThrowCatchToThrowMotionEndTime, info.ActionTime + 0.15f);
@@ -209,7 +209,7 @@ TEST_F(ThrowCatch, WithoutAMotionTheCatchersTimesStay) {
     CatchFromShort(B::Base1);
     EXPECT_EQ(Catch().Info.MotionInfo, nullptr);
     EXPECT_FLOAT_EQ(first->CatchDelayEndTime, 7);
-    EXPECT_FALSE(first->IsThrowCatchState);
+    EXPECT_FALSE(first->fullStep.IsThrowCatchState);
 }
 
 }  // namespace

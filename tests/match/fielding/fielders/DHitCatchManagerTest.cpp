@@ -41,7 +41,7 @@ TEST_P(BattedBallDecisionTest, TheRightFielderTakesItWhereAndWhenHeCan) {
     EXPECT_EQ(info.MotionType, b.motionClass);
     EXPECT_EQ(info.MoveType, b.move);
     ASSERT_NE(info.MotionInfo, nullptr);
-    EXPECT_TRUE(info.Player->IsHitCatchState);
+    EXPECT_TRUE(info.Player->fullStep.IsHitCatchState);
     EXPECT_FLOAT_EQ(Catch().MoveEndTime, info.Time);
     // The fielder can really be there by then.
     EXPECT_LT(info.Player->Catch_Reach_Time(info.Position, info.CatchSpeedType), info.Time + 1e-3f);

@@ -283,7 +283,7 @@ TEST_F(DPlayerTest, ResetLeavesAnIdleFielder) {
     player.State = DEFENSE_STATE_TYPE::HitCatch;
     player.StateParameter = 7;
     player.CatchDelayEndTime = 3;
-    player.IsHitCatchState = true;
+    player.fullStep.IsHitCatchState = true;
     player.AddActMove(0, 1, {}, {}, false);
     player.RenewBestHustle(2);
     player.Reset(true);
@@ -291,17 +291,27 @@ TEST_F(DPlayerTest, ResetLeavesAnIdleFielder) {
     EXPECT_EQ(player.StateParameter, 0);
     EXPECT_TRUE(player.ActList().empty());
     EXPECT_FLOAT_EQ(player.GetBestHustleTime(), std::numeric_limits<float>::max());
-    EXPECT_TRUE(player.IsHitCatchState);  // cleared by the frame update, not by the reset
+    EXPECT_TRUE(player.fullStep.IsHitCatchState);  // cleared by the frame update, not by the reset
     EXPECT_EQ(actor.IKStateMachineHash, -1);
 }
 
-TEST_F(DPlayerTest, CatchStateEndsOnceTheClockPassesTheCatchDelay) {
-    player.IsHitCatchState = true;
-    player.CatchDelayEndTime = 1;
-    player.Update(1.0f, nullptr);
-    EXPECT_TRUE(player.IsHitCatchState);
-    player.Update(1.1f, nullptr);
-    EXPECT_FALSE(player.IsHitCatchState);
+TEST_F(DPlayerTest, CatchStateEndsOnceTheClockPassesItsEndTime) {
+    // Each flag alone, the other three clear, must send the frame the full way.
+    struct Case {
+        bool DPlayer::FullStep::*flag;
+        float DPlayer::*endTime;
+    };
+    for (const Case c :
+         {Case{&DPlayer::FullStep::IsHitCatchState, &DPlayer::CatchDelayEndTime},
+          Case{&DPlayer::FullStep::IsThrowCatchState, &DPlayer::ThrowCatchToThrowMotionEndTime}}) {
+        player.fullStep = {};
+        player.fullStep.*c.flag = true;
+        player.*c.endTime = 1;
+        player.Update(1.0f, nullptr);
+        EXPECT_TRUE(player.fullStep.*c.flag);
+        player.Update(1.1f, nullptr);
+        EXPECT_FALSE(player.fullStep.*c.flag);
+    }
 }
 
 TEST_F(DPlayerTest, AttributesAreCopiedAtBindingAndOnARefreshRequest) {
@@ -426,10 +436,10 @@ class DPlayerOntoMoundTest : public DPlayerModelTest, public ::testing::WithPara
 TEST_P(DPlayerOntoMoundTest, AStandingPointBroughtOntoTheMoundIsFound) {
     player.Update(0.1f, nullptr);
     player.Update(0.2f, nullptr);
-    ASSERT_FALSE(player.ActivateMoundCheck);
+    ASSERT_FALSE(player.fullStep.ActivateMoundCheck);
     GetParam().move(*this);
     player.Update(0.3f, nullptr);
-    EXPECT_TRUE(player.ActivateMoundCheck);
+    EXPECT_TRUE(player.fullStep.ActivateMoundCheck);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -451,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         f.root->transform()->SetPosition({0, 0, 24});
                                         f.pelvis->transform()->SetLocalPosition({0, 0, 5});
                                         f.player.Update(0.25f, nullptr);  // still off, now kept at 29 m
-                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                                         f.root->transform()->SetLocalEulerAngles({0, 180, 0});
                                     }},
                       OntoMoundCase{"RootPutUnderAMovedParent",
@@ -484,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                               auto* holder = engine::GameObject::Create("Holder");
                               f.pelvis->transform()->SetParent(holder->transform(), true);
                               f.player.Update(0.25f, nullptr);  // still off, kept under its new parent
-                              ASSERT_FALSE(f.player.ActivateMoundCheck);
+                              ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                               engine::GameObject::Destroy(f.root);
                               f.Frames(1);
                               f.player.SetPosition_Force({0, 0, 19});  // no model left: his own position
@@ -499,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         for (int i = 1; i <= 3; ++i) {
                                             f.pelvis->transform()->SetLocalPosition({0.01f * i, 1, 0});
                                             f.player.Update(0.2f + 0.01f * i, nullptr);
-                                            ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                            ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                                         }
                                         f.dummy->transform()->SetLocalPosition({0, 0, -11});
                                     }},
@@ -507,10 +517,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](DPlayerModelTest& f) {
                                         f.pelvis->transform()->SetLocalPosition({0.01f, 1, 0});
                                         f.player.Update(0.25f, nullptr);
-                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                                         engine::GameObject::Create("Elsewhere");
                                         f.player.Update(0.27f, nullptr);  // still off after the tree changed
-                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                                         f.dummy->transform()->SetLocalPosition({0, 0, -11});
                                     }},
                       OntoMoundCase{"PelvisDestroyedAndTheRootOnTheMound",
@@ -541,11 +551,11 @@ TEST_P(DPlayerRunOntoMoundTest, AStandingPointOnTheRunIsFoundOnTheMound) {
     for (float t : {0.1f, 0.2f, 0.3f}) {
         root->transform()->SetPosition({0, 0, z += 0.5f});
         player.Update(t, nullptr);
-        ASSERT_FALSE(player.ActivateMoundCheck);
+        ASSERT_FALSE(player.fullStep.ActivateMoundCheck);
     }
     GetParam().move(*this);
     player.Update(0.4f, nullptr);
-    EXPECT_EQ(player.ActivateMoundCheck, GetParam().onMound);
+    EXPECT_EQ(player.fullStep.ActivateMoundCheck, GetParam().onMound);
 }
 
 // The mound is at 18.8 m with a radius of 3 m; the root runs at 31.5 m when the case starts.
@@ -647,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunOntoMoundCase{"RootStopsThenItsDummyMovesOntoTheMound",
                          [](DPlayerModelTest& f) {
                              f.player.Update(0.35f, nullptr);  // the root has stopped
-                             ASSERT_FALSE(f.player.ActivateMoundCheck);
+                             ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                              f.dummy->transform()->SetLocalPosition({0, 0, -12.5f});
                          },
                          true},
@@ -669,7 +679,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](DPlayerModelTest& f) {
                              f.pelvis->transform()->SetLocalPosition({0, 0, -1});
                              f.player.Update(0.35f, nullptr);
-                             ASSERT_FALSE(f.player.ActivateMoundCheck);
+                             ASSERT_FALSE(f.player.fullStep.ActivateMoundCheck);
                              auto* link = engine::GameObject::Create("Link", f.root->transform());
                              link->transform()->SetLocalScale({1, 1, 12});
                              f.pelvis->transform()->SetParent(link->transform(), false);
@@ -999,7 +1009,7 @@ TEST_P(DPlayerStandsOnMoundTest, AChangeUnderAStandingPitcherReachesHisFeet) {
     for (int frame = 0; frame < 3; ++frame) {
         Frames(1);
         player.Update(t += 0.02f, nullptr);
-        ASSERT_TRUE(player.ActivateMoundCheck);
+        ASSERT_TRUE(player.fullStep.ActivateMoundCheck);
         ASSERT_NEAR(root->transform()->position().y, 0.25f, 1e-4f);
     }
     GetParam().change(*this);
@@ -1075,12 +1085,12 @@ TEST_P(DPlayerLeavesMoundTest, AStandingPointTakenOffTheMoundLetsThePitcherGo) {
     for (int frame = 0; frame < 3; ++frame) {
         Frames(1);
         player.Update(t += 0.02f, nullptr);
-        ASSERT_TRUE(player.ActivateMoundCheck);
+        ASSERT_TRUE(player.fullStep.ActivateMoundCheck);
     }
     GetParam().change(*this);
     Frames(1);
     player.Update(t + 0.02f, nullptr);
-    EXPECT_EQ(player.ActivateMoundCheck, GetParam().onMound);
+    EXPECT_EQ(player.fullStep.ActivateMoundCheck, GetParam().onMound);
     const Vector3 p = actor.model->GetPosition();
     EXPECT_NEAR(p.x, GetParam().root.x, 1e-4f);
     EXPECT_NEAR(p.y, GetParam().root.y, 1e-4f);
