@@ -111,7 +111,11 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     RemoveFromParentList();
     parent_ = parent;
     localStamp_ = ++lastStamp_;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        // Room for a few at the first: a parent of more than one mostly has several.
+        if (parent_->children_.empty()) parent_->children_.reserve(4);
+        parent_->children_.push_back(this);
+    }
     ForgetWorldPose();
     if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (worldPositionStays) {

@@ -21,6 +21,8 @@ void PlayerPitchInfoTBL::Fill(TableRow& row, PlayerLevelData& levelData, Row&& d
         return row.Fail(3, fmt::format("pitch {0} is given twice for player {1} level {2}",
                                        data.pitch.pitchTID, data.playerTID, data.level));
     SetMemo(levelData, data.memo);
+    // A pitcher has up to five pitches: room for them at the first, rather than growing by doubling.
+    if (levelData.ballStat.empty()) levelData.ballStat.reserve(5);
     levelData.ballStat.push_back(data.pitch);
 }
 

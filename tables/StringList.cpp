@@ -70,7 +70,7 @@ bool StringList::LoadData(TableReader& reader) {
             data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]), changedTexts_);
         if (!row.ok()) {
             row.LogError();
-        } else if (dicData.emplace(id, std::move(data)).second) {
+        } else if (dicData.Add(id, std::move(data))) {
             viewed = true;
         } else {
             engine::Log::Error(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id);
@@ -90,10 +90,7 @@ bool StringList::Complete() const {
     return false;
 }
 
-const StringData* StringList::GetData(int stringID) const {
-    auto it = dicData.find(stringID);
-    return it == dicData.end() ? nullptr : &it->second;
-}
+const StringData* StringList::GetData(int stringID) const { return dicData.Find(stringID); }
 
 std::string_view StringList::GetString(int stringID, int language) const {
     if (const StringData* data = GetData(stringID)) {

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "tables/KeyedRows.h"
 
 class TableReader;
 
@@ -55,7 +56,7 @@ class StringList {
 
     std::string tblName;
     bool logView;
-    std::unordered_map<int, StringData> dicData;
+    KeyedRows<int, StringData> dicData;
 
   private:
     std::string assetName_;

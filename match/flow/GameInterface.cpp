@@ -65,6 +65,8 @@ void GameInterface::OnRefreshFormShift() { uiDelegaters.ExeDelegate("OnRefreshFo
 void GameInterface::OnAdjustOptionUI() { uiDelegaters.ExeDelegate("OnAdjustOption"); }
 
 void GameInterface::OnSkillEffectUI(const SkillInfo& info) {
+    // The copy of the record is for the listeners alone: with none, none is made.
+    if (uiDelegaters.Count("OnSkillEffectUI") == 0) return;
     uiDelegaters.ExeDelegate("OnSkillEffectUI", {info});
 }
 

@@ -12,7 +12,7 @@ void UIDelegaters::AttachDelegate(const std::string& key, const void* listener, 
 
 void UIDelegaters::DelDelegate(const std::string& key) { dicDelegates.erase(key); }
 
-void UIDelegaters::ExeDelegate(const std::string& key, const Args& args) const {
+void UIDelegaters::ExeDelegate(std::string_view key, const Args& args) const {
     auto it = dicDelegates.find(key);
     if (it == dicDelegates.end()) return;
     const std::vector<Entry> snapshot = it->second;
@@ -20,7 +20,7 @@ void UIDelegaters::ExeDelegate(const std::string& key, const Args& args) const {
         if (e.handler) e.handler(args);
 }
 
-int UIDelegaters::Count(const std::string& key) const {
+int UIDelegaters::Count(std::string_view key) const {
     auto it = dicDelegates.find(key);
     return it == dicDelegates.end() ? 0 : static_cast<int>(it->second.size());
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Match {
@@ -21,13 +22,13 @@ class UIDelegaters {
     void DelDelegate(const std::string& key);
     // Calls the key's chain in order with args; an unknown key does nothing. Handlers attached or
     // removed during the call take effect for the next one.
-    void ExeDelegate(const std::string& key, const Args& args = {}) const;
+    void ExeDelegate(std::string_view key, const Args& args = {}) const;
     void Initialize() { dicDelegates.clear(); }
 
     bool isAvailable() const { return true; }
     bool isExistData() const { return !dicDelegates.empty(); }
     // Handlers under key (0 for an unknown key).
-    int Count(const std::string& key) const;
+    int Count(std::string_view key) const;
 
   private:
     struct Entry {

@@ -20,7 +20,7 @@ struct CatcherLeadTerms {
     int pitchSlotCount = 0;
     bool isForceStrike = false;
     bool usePickPitch = false;
-    std::shared_ptr<ITerms> pitchTerms = std::make_shared<Terms>();
+    Terms pitchTerms;  // each terms' own record, kept in place: a lead is made every pitch
 };
 
 // One set of the catcher's pitch suggestions for the coming pitch: how many from his competence,

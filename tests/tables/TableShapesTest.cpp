@@ -8,6 +8,7 @@
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"
+#include "tables/KeyedRows.h"
 #include "tables/KeyedTableLoading.h"
 #include "tables/ListTable.h"
 #include "tables/TableAdapter.h"
@@ -228,3 +229,44 @@ TEST_F(TableShapesTest, ArrayByCellReadsTheFirstRowOnly) {
 }
 
 }  // namespace
+
+// The rows' index: keys that share low bits (round ids) or collide after growth must still be
+// found, in file order, with the first of a repeated key kept and references held across growth.
+TEST(KeyedRowsTest, FindsEveryKeyAcrossGrowthInInsertionOrder) {
+    for (const int step : {1, 16, 1024, 1 << 20}) {
+        KeyedRows<int, int> rows;
+        const int* first = nullptr;
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_TRUE(rows.Add(i * step, i)) << step;
+            if (i == 0) first = rows.Find(0);
+        }
+        EXPECT_FALSE(rows.Add(5 * step, -1));
+        EXPECT_EQ(rows.size(), 300);
+        EXPECT_EQ(first, rows.Find(0)) << "a row moved as the index grew";
+        int expected = 0;
+        for (const auto& [key, value] : rows) {
+            EXPECT_EQ(key, expected * step);
+            EXPECT_EQ(value, expected++);
+        }
+        for (int i = 0; i < 300; ++i) ASSERT_NE(rows.Find(i * step), nullptr);
+        EXPECT_EQ(*rows.Find(5 * step), 5);
+        EXPECT_EQ(rows.Find(300 * step), nullptr);
+        EXPECT_EQ(rows.Find(-step), nullptr);
+    }
+}
+
+TEST(KeyedRowsTest, FindOrAddAndClear) {
+    KeyedRows<std::string, std::vector<int>> rows;
+    EXPECT_EQ(rows.Find("a"), nullptr);
+    rows.FindOrAdd("a").push_back(1);
+    rows.FindOrAdd("b").push_back(2);
+    rows.FindOrAdd("a").push_back(3);
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(*rows.Find("a"), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(rows.Contains("b"));
+    rows.clear();
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(rows.Contains("a"));
+    EXPECT_TRUE(rows.Add("a", {4}));
+    EXPECT_EQ(*rows.Find("a"), (std::vector<int>{4}));
+}
