@@ -99,6 +99,9 @@ bool DelayedCalls::IsPending(const Component* owner) {
 }
 
 std::optional<int64_t> DelayedCalls::NextDueTicks() {
+    // The world's earliest tick is only ever too early: at the largest tick none waits, and the
+    // calls are not looked up (the planner asks before each frame, mostly with none).
+    if (World::Current().delayedCallsDue() == std::numeric_limits<int64_t>::max()) return std::nullopt;
     Calls& calls = TheCalls();
     if (calls.stale) calls.Refresh();
     if (calls.earliest == std::numeric_limits<int64_t>::max()) return std::nullopt;

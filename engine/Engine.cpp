@@ -34,7 +34,7 @@ void Engine::StepTicks(int64_t ticks) {
     t.scaled += t.scaledDelta;
     const float frameDelta = static_cast<float>(Time::TicksToSeconds(t.scaledDelta));
     t.deltaTime = frameDelta;
-    Input::BeginFrame();
+    if (w.inputBusy()) Input::BeginFrame();
 
     w.RunStarts();
     t.accumulator += t.scaledDelta;

@@ -50,6 +50,12 @@ struct InputState {
 };
 
 KeyState& Keys() { return World::Current().Get<InputState>().keys; }
+// The state a request is written to: a frame must take it in.
+InputState& Asked() {
+    World& w = World::Current();
+    w.inputBusy() = true;
+    return w.Get<InputState>();
+}
 PointerState& Pointer() { return World::Current().Get<InputState>().pointer; }
 InputState& State() { return World::Current().Get<InputState>(); }
 
@@ -92,15 +98,21 @@ void BeginTouches(InputState& state) {
 }  // namespace
 
 bool Input::GetKey(KeyCode key) { return Keys().held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return Keys().held[Index(key)] && !Keys().previous[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return !Keys().held[Index(key)] && Keys().previous[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    const KeyState& keys = Keys();
+    return keys.held[Index(key)] && !keys.previous[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    const KeyState& keys = Keys();
+    return !keys.held[Index(key)] && keys.previous[Index(key)];
+}
 void Input::SetKey(KeyCode key, bool held) {
-    KeyState& keys = Keys();
+    KeyState& keys = Asked().keys;
     keys.requested[Index(key)] = held;
     keys.busy = true;
 }
 void Input::TapKey(KeyCode key) {
-    KeyState& keys = Keys();
+    KeyState& keys = Asked().keys;
     keys.tapped[Index(key)] = true;
     keys.busy = true;
 }
@@ -108,8 +120,14 @@ void Input::Reset() { World::Current().Get<InputState>() = InputState{}; }
 
 Vector2 Input::mousePosition() { return Pointer().position; }
 bool Input::GetMouseButton(int button) { return button == 0 && Pointer().held; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Pointer().held && !Pointer().previous; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && !Pointer().held && Pointer().previous; }
+bool Input::GetMouseButtonDown(int button) {
+    const PointerState& pointer = Pointer();
+    return button == 0 && pointer.held && !pointer.previous;
+}
+bool Input::GetMouseButtonUp(int button) {
+    const PointerState& pointer = Pointer();
+    return button == 0 && !pointer.held && pointer.previous;
+}
 Vector2 Input::mouseScrollDelta() { return Pointer().scroll; }
 
 int Input::touchCount() {
@@ -123,7 +141,7 @@ const std::vector<Touch>& Input::touches() { return State().touches; }
 
 void Input::SetTouch(int fingerId, Vector2 position, bool held) {
     if (fingerId <= 0) return;
-    InputState& state = State();
+    InputState& state = Asked();
     FingerState& finger = state.fingers[fingerId];
     finger.requestedPosition = position;
     finger.requestedHeld = held;
@@ -131,20 +149,21 @@ void Input::SetTouch(int fingerId, Vector2 position, bool held) {
 }
 
 void Input::SetPointer(Vector2 position, bool held) {
-    InputState& state = State();
+    InputState& state = Asked();
     state.pointer.requestedPosition = position;
     state.pointer.requestedHeld = held;
     state.pointerBusy = true;
 }
 
 void Input::ScrollPointer(Vector2 delta) {
-    InputState& state = State();
+    InputState& state = Asked();
     state.pointer.requestedScroll += delta;
     state.pointerBusy = true;
 }
 
 void Input::BeginFrame() {
-    InputState& state = State();
+    World& w = World::Current();
+    InputState& state = w.Get<InputState>();
     KeyState& keys = state.keys;
     PointerState& pointer = state.pointer;
     if (keys.busy) {
@@ -157,6 +176,9 @@ void Input::BeginFrame() {
         }
         keys.busy = busy;
     }
+    // A frame of idle keys and pointer copies each value onto itself: the loop skips it until a
+    // request comes.
+    w.inputBusy() = keys.busy;
     if (!state.pointerBusy) return;
     state.pointerPrevious = pointer.position;
     pointer.previous = pointer.held;
@@ -169,6 +191,7 @@ void Input::BeginFrame() {
                         !(pointer.position == pointer.requestedPosition) ||
                         !(state.pointerPrevious == pointer.position) || !(pointer.scroll == Vector2{}) ||
                         !state.fingers.empty() || !state.touches.empty();
+    w.inputBusy() = keys.busy || state.pointerBusy;
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ class World {
     // Whether a scene load or unload may wait (at least: never false while one does), so the loop
     // passes over the scene manager while none is asked for.
     bool& loadsAsked() { return loadsAsked_; }
+    // Whether a key, the pointer or a finger was asked for or may still change what a frame reads
+    // (at least: never false while one may), so the loop passes over the input while none is.
+    bool& inputBusy() { return inputBusy_; }
     // Whether a destroy waits for the end of the frame.
     bool destroysPending() const { return !pendingDestroy_.empty(); }
 
@@ -176,6 +179,7 @@ class World {
     std::size_t listedRoutines_ = 0;
     std::int64_t delayedCallsDue_ = INT64_MAX;
     bool loadsAsked_ = false;
+    bool inputBusy_ = false;
 };
 
 // Inline and small, with the making out of line: the clock, the input and the routines are asked

@@ -132,9 +132,15 @@ int SinglePlayModule::WaitSteps(GameStateType state, int steps) {
     auto takeAll = [&] {
         for (; taken < steps; ++taken) time += step;
     };
-    // Up to the update that finds the state's play time over.
+    // Up to the update that finds the state's play time over, mostly off the planner's run of the
+    // timer's values (the same sums; not a number stops the loop but not the run).
     auto takeBeforePlayTime = [&] {
         const float playTime = GetPlayTime(state);
+        if (time == time && playTime == playTime) {
+            taken = playTimeRun.Take(time, step, StepRun::Inside::Below, playTime,
+                                     std::max(kMaxQuietFrames, steps), steps);
+            return;
+        }
         for (float next = time + step; taken < steps && next < playTime; next += step, ++taken) time = next;
     };
     switch (state) {
@@ -142,12 +148,11 @@ int SinglePlayModule::WaitSteps(GameStateType state, int steps) {
             if (defenseTeam()->isControl()) {
                 takeAll();
             } else {
-                // Up to the update that pitches, the one that takes the count below 0.
-                float& left = gameInfo()->pitchAndStealTime;
-                for (float next = left - step; taken < steps && next >= 0.0f; next -= step, ++taken) {
-                    left = next;
-                    time += step;
-                }
+                // Up to the update that pitches, the one that takes the count below 0: the count
+                // off the planner's run of it (left - step is left + -step exactly).
+                taken = countdownRun.Take(gameInfo()->pitchAndStealTime, -step, StepRun::Inside::AtLeast,
+                                          0.0f, std::max(kMaxQuietFrames, steps), steps);
+                for (int i = 0; i < taken; ++i) time += step;
             }
             break;
         case GS::ThrowEnd:

@@ -68,11 +68,19 @@ int StepRun::Count(float from, float step, Inside test, float bound, int cap) {
     if (cap <= 0) return 0;
     int at = -1;
     if (!stalled_ && !values_.empty() && step == step_ && from == from) {
-        // The run is strictly monotone: a value on it is found by halving.
-        const auto found = step_ > 0.0f ? std::lower_bound(values_.begin(), values_.end(), from)
-                                        : std::lower_bound(values_.begin(), values_.end(), from,
-                                                           [](float a, float b) { return a > b; });
-        if (found != values_.end() && *found == from) at = static_cast<int>(found - values_.begin());
+        // The run is strictly monotone: a value on it is found by halving, unless it is the one
+        // the last count or take left off at or the one after it (one value only equals it).
+        const size_t hint = static_cast<size_t>(at_);
+        if (hint < values_.size() && values_[hint] == from) {
+            at = at_;
+        } else if (hint + 1 < values_.size() && values_[hint + 1] == from) {
+            at = at_ + 1;
+        } else {
+            const auto found = step_ > 0.0f ? std::lower_bound(values_.begin(), values_.end(), from)
+                                            : std::lower_bound(values_.begin(), values_.end(), from,
+                                                               [](float a, float b) { return a > b; });
+            if (found != values_.end() && *found == from) at = static_cast<int>(found - values_.begin());
+        }
         // The values do not hang on the bound: another bound keeps them and finds where they leave it.
         if (at >= 0 && (test != test_ || !(bound == bound_)) && !Rebound(test, bound)) at = -1;
         // Past the run's end, or so far along it that the run is started again to stay short.
@@ -94,8 +102,23 @@ int StepRun::Count(float from, float step, Inside test, float bound, int cap) {
         values_.clear();
         return frames;
     }
+    at_ = at;
     const int end = out_ >= 0 ? out_ : static_cast<int>(values_.size());
     return std::min(end - at - 1, cap);
+}
+
+int StepRun::Take(float& value, float step, Inside test, float bound, int cap, int steps) {
+    const int taken = std::min(Count(value, step, test, bound, cap), steps);
+    if (taken <= 0) return 0;
+    // values_[at_ + i] is value plus i steps, each sum as an update adds it; without a run (a value
+    // that stalls) they are added here.
+    if (values_.empty()) {
+        for (int i = 0; i < taken; ++i) value += step;
+    } else {
+        at_ += taken;
+        value = values_[static_cast<size_t>(at_)];
+    }
+    return taken;
 }
 
 }  // namespace Match

@@ -17,6 +17,10 @@ class StepRun {
     // The number of steps i = 1, 2, ... (at most `cap`) for which from + step + ... + step
     // (i sums, each rounded as the updates round it) and every value before it is inside.
     int Count(float from, float step, Inside test, float bound, int cap);
+    // Takes the first of those steps, at most `steps` of them, as the updates would take them one
+    // at a time: `value` becomes the value after the last one taken. Mostly read off the run the
+    // planner's count just made.
+    int Take(float& value, float step, Inside test, float bound, int cap, int steps);
 
   private:
     bool Holds(float value) const { return test_ == Inside::Below ? !(value >= bound_) : value >= bound_; }
@@ -33,6 +37,8 @@ class StepRun {
     std::vector<float> values_;
     // The first index i >= 1 whose value is outside, or -1 while the run has not left the bound.
     int out_ = -1;
+    // The index of the value the last count started from.
+    int at_ = 0;
     // The run stopped moving (a step too small for the value): it is not searched.
     bool stalled_ = false;
 };

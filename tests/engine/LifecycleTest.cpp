@@ -446,6 +446,41 @@ TEST_F(Lifecycle, APointerAfterIdleFramesReadsDownMovedUpAndScrollInTurn) {
     }
 }
 
+// Keys and pointer go quiet at different frames: while either is still busy the other still reads
+// its changes, and one going quiet does not drop what the other was asked.
+TEST_F(Lifecycle, KeysAndPointerGoingQuietInTurnStillReadEachOther) {
+    using engine::Input;
+    using engine::KeyCode;
+    const engine::Vector2 p{3, 4}, q{5, 1};
+    Input::SetKey(KeyCode::Return, true);
+    Input::SetPointer(p, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Input::SetPointer(p, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames(3);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    Input::SetKey(KeyCode::Return, false);
+    Input::SetPointer(q, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Frames(2);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::TapKey(KeyCode::Escape);
+    Input::SetPointer(q, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
 TEST_F(Lifecycle, TransformTreeKeepsWorldOrLocalPoseAndSiblingOrder) {
     auto* a = engine::GameObject::Create("A");
     a->transform()->SetPosition({10, 0, 0});

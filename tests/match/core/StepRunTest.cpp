@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -111,6 +112,44 @@ TEST(StepRunTest, EveryAnswerIsTheStepByStepCount) {
             EXPECT_EQ(run.Count(a.from, a.step, a.test, a.bound, a.cap),
                       Counted(a.from, a.step, a.test, a.bound, a.cap))
                 << c.name << ", ask " << i;
+        }
+    }
+}
+
+// The planner's walk: a count before each frame, then the frame's steps taken at once (as many as
+// the run allows of `steps`) and `single` more one at a time, as the updates would; the value and
+// every answer are the step-by-step ones.
+TEST(StepRunTest, TakingStepsOffTheRunLeavesTheStepByStepValue) {
+    struct Walk {
+        const char* name;
+        float from, step;
+        Inside test;
+        float bound;
+        int steps, single;
+    };
+    const std::vector<Walk> walks = {
+        {"up to a play time, long frames", 0.0f, kStep, Inside::Below, 1.5f, 40, 0},
+        {"up to a play time, a step after each take", 0.0f, kStep, Inside::Below, 1.5f, 7, 1},
+        {"a countdown to zero", 4.3f, -kStep, Inside::AtLeast, 0.0f, 33, 2},
+        {"more steps than the cap", 0.0f, kStep, Inside::Below, 100.0f, 400, 0},
+        {"a value too big to move", 1.0e9f, kStep, Inside::Below, 2.0e9f, 5, 1},
+        {"a countdown too big to move", 1.0e9f, -kStep, Inside::AtLeast, 0.0f, 5, 0},
+    };
+    for (const Walk& w : walks) {
+        StepRun run;
+        float value = w.from;
+        for (int frame = 0; frame < 60; ++frame) {
+            const int cap = 250;
+            EXPECT_EQ(run.Count(value, w.step, w.test, w.bound, cap),
+                      Counted(value, w.step, w.test, w.bound, cap))
+                << w.name << ", frame " << frame;
+            const int expected = Counted(value, w.step, w.test, w.bound, std::max(cap, w.steps));
+            const float after = After(value, w.step, std::min(expected, w.steps));
+            EXPECT_EQ(run.Take(value, w.step, w.test, w.bound, std::max(cap, w.steps), w.steps),
+                      std::min(expected, w.steps))
+                << w.name << ", frame " << frame;
+            EXPECT_EQ(value, after) << w.name << ", frame " << frame;
+            value = After(value, w.step, w.single);
         }
     }
 }
