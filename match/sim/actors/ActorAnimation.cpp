@@ -369,11 +369,12 @@ const int* ActorAnimation::PlayableHash(std::string_view stateName, int layer) {
 }
 
 std::string ActorAnimation::GetNoPlayedTrigger() const {
-    if (!animator_ || !animator_->hasController()) return {};
-    for (int i = 0; i < animator_->parameterCount(); ++i) {
-        const engine::AnimatorControllerParameter& p = animator_->GetParameter(i);
-        if (p.type == engine::AnimatorControllerParameterType::Trigger && animator_->GetBool(p.nameHash))
-            return p.name;
+    const engine::Animator* a = animator_.get();
+    if (!a || !a->hasController()) return {};
+    // By index: a controller declares each name once, so the index is the one its name finds.
+    for (int i = 0, count = a->parameterCount(); i < count; ++i) {
+        const engine::AnimatorControllerParameter& p = a->GetParameter(i);
+        if (p.type == engine::AnimatorControllerParameterType::Trigger && a->GetBoolAt(i)) return p.name;
     }
     return {};
 }

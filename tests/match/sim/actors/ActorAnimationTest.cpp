@@ -417,3 +417,14 @@ TEST_F(ActorAnimationTest, PauseStopsPlayback) {
 }
 
 }  // namespace
+
+TEST_F(ActorAnimationTest, TheWaitingTriggerIsTheFirstDeclaredAndNeverABool) {
+    Actor* fielder = Make(P::ePP_1B, Character());
+    AniParamFunc::SetBool(fielder, "LeftHand", true);
+    EXPECT_EQ(fielder->actorAnim->GetNoPlayedTrigger(), "");
+    AniParamFunc::SetTrigger(fielder, "tThrow");
+    AniParamFunc::SetTrigger(fielder, "tSituationC");
+    EXPECT_EQ(fielder->actorAnim->GetNoPlayedTrigger(), "tSituationC");
+    AniParamFunc::ResetTrigger(fielder, "tSituationC");
+    EXPECT_EQ(fielder->actorAnim->GetNoPlayedTrigger(), "tThrow");
+}
