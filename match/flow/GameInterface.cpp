@@ -118,8 +118,14 @@ void GameInterface::OnCatcherLead(const CatcherLeadTerms& terms) {
     Player* batter = attackTeam() ? attackTeam()->curBatter() : nullptr;
     if (!catcher || !pitcher || !batter) return;
     gameInfo()->pitchingPredictionList().Reset();
-    auto lead = std::make_shared<CatcherLeadData>(catcher, pitcher, batter, terms);
-    GameGlobal::Inst().catcherLeadData = lead;
+    std::shared_ptr<CatcherLeadData>& kept = GameGlobal::Inst().catcherLeadData;
+    // A lead held nowhere else is made again in place, its lists keeping their room: SetData sets
+    // every member, as a new lead's constructor does.
+    if (kept && kept.use_count() == 1)
+        kept->SetData(catcher, pitcher, batter, terms);
+    else
+        kept = std::make_shared<CatcherLeadData>(catcher, pitcher, batter, terms);
+    const std::shared_ptr<CatcherLeadData> lead = kept;
     for (const CatcherLeadSlotData& slot : lead->slots) gameAct()->pitching.AddPitchingPrediction(slot);
 }
 

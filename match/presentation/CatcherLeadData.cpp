@@ -57,7 +57,7 @@ void CatcherLeadData::SetData(Player* c, Player* p, Player* b, CatcherLeadTerms 
     competenceData = PlayerCatcherCompetenceTBL::GetData(static_cast<int>(competence));
     leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(lead));
     leadCount = terms.pitchSlotCount > 0 ? terms.pitchSlotCount : GetLeadCount();
-    pitchRandomData = {};
+    pitchRandomData.pitchDatas.clear();
     if (pitcher && pitcher->playerAttribute) {
         const auto& stats = pitcher->playerAttribute->PitchStat();
         pitchRandomData.pitchDatas.reserve(stats.size());

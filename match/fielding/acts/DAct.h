@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Vector3.h"
 #include "match/fielding/acts/D_ACT_TYPE.h"
@@ -10,7 +11,7 @@ namespace Zelt::Mechanism {
 // Callbacks an act uses to reach its fielder, bound by the fielder when it creates the act.
 using AnimationTriggerDelegate = std::function<void(const std::string& trigger)>;
 using AnimationParameterDelegate = std::function<void(const std::string& param, int value)>;
-using AnimationParameterDelegateFloat = std::function<void(const std::string& param, float value)>;
+using AnimationParameterDelegateFloat = std::function<void(std::string_view param, float value)>;
 using AnimationParameterDelegateBool = std::function<void(const std::string& param, bool value)>;
 using GetPositionDelegate = std::function<engine::Vector3()>;
 using SetPositionDelegate = std::function<void(engine::Vector3 pos)>;

@@ -165,14 +165,14 @@ float DActManager::CatchAct(DPlayer* player, float CurTime, const BallPhysics* b
     player->ClearNotStartAct(D_ACT_TYPE::Animation, CurTime);
     if (player->DefenseRole() != P::ePP_P || player->GetParameterBool("PRewind")) {
         player->AddActAnimation(std::min(A, CurTime), "HitCatch");
-        player->SetParameterFloat("LineDriveMotionSpeed", 0.1f);
-        player->AddActParameter(A, "LineDriveMotionSpeed", 1, false);
+        player->SetParameterFloat(DPlayer::Param::LineDriveMotionSpeed, 0.1f);
+        player->AddActParameter(A, DPlayer::Param::LineDriveMotionSpeed, 1, false);
         return result;
     }
-    player->SetParameterFloat("PitchMotionSpeed", 0.25f);
-    player->AddActParameter(A - 0.2f, "PitchMotionSpeed", 0.1f, true);
-    player->SetParameterFloat("LineDriveMotionSpeed", 0.1f);
-    player->AddActParameter(A, "LineDriveMotionSpeed", 1, false);
+    player->SetParameterFloat(DPlayer::Param::PitchMotionSpeed, 0.25f);
+    player->AddActParameter(A - 0.2f, DPlayer::Param::PitchMotionSpeed, 0.1f, true);
+    player->SetParameterFloat(DPlayer::Param::LineDriveMotionSpeed, 0.1f);
+    player->AddActParameter(A, DPlayer::Param::LineDriveMotionSpeed, 1, false);
     player->AddActAnimation(A, "HitCatch");
     return result;
 }
@@ -652,14 +652,14 @@ void PitcherReactionActs(const FormationActs& a) {
         a.Turn(motion, DDefine::Default_Rotation_Time,
                a.feet + engine::Quaternion::Euler(0, -135, 0) * (a.behav.endPos - a.feet));
     }
-    player.SetParameterFloat("PitchMotionSpeed", 0.25f);
-    player.AddActParameter(motion - 0.2f, "PitchMotionSpeed", 0.1f, true);
-    player.SetParameterFloat("LineDriveMotionSpeed", 0.25f);
-    player.AddActParameter(motion, "LineDriveMotionSpeed", 1, false);
+    player.SetParameterFloat(DPlayer::Param::PitchMotionSpeed, 0.25f);
+    player.AddActParameter(motion - 0.2f, DPlayer::Param::PitchMotionSpeed, 0.1f, true);
+    player.SetParameterFloat(DPlayer::Param::LineDriveMotionSpeed, 0.25f);
+    player.AddActParameter(motion, DPlayer::Param::LineDriveMotionSpeed, 1, false);
     if (player.GetParameterBool("PRewind")) {
         player.AddActAnimation(a.start(), "DefenseReady", "DefenseReadyType", p);
     } else {
-        player.SetParameterFloat("LineDriveMotionSpeed", 0.05f);
+        player.SetParameterFloat(DPlayer::Param::LineDriveMotionSpeed, 0.05f);
         player.AddActAnimation(motion - 0.2f, "DefenseReady", "DefenseReadyType", p);
     }
 }

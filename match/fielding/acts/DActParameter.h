@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "match/fielding/acts/DAct.h"
 
@@ -16,7 +16,7 @@ class DActParameter : public DAct {
 
     AnimationParameterDelegateFloat SetParameter;
     float StartTime = 0;
-    std::string Parameter;
+    std::string_view Parameter;  // a name of static storage
     float ParameterValue = 0;
     bool Lerp = false;
     float LerpTime = 0;

@@ -742,12 +742,12 @@ void DPlayer::AddActAnimation(float StartTime, std::string Trigger, std::string 
     if (!param2.empty()) animation.Parameter[std::move(param2)] = value2;
 }
 
-void DPlayer::AddActParameter(float StartTime, std::string ParameterName, float ParameterValue, bool Lerp) {
+void DPlayer::AddActParameter(float StartTime, Param param, float ParameterValue, bool Lerp) {
     auto& parameter = AddAct<DActParameter>();
-    parameter.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    parameter.SetParameter = [this, param](std::string_view, float v) { SetParameterFloat(param, v); };
     parameter.StartTime = StartTime;
-    parameter.BeforeLerpValue = GetParameterFloat(ParameterName);
-    parameter.Parameter = std::move(ParameterName);
+    parameter.Parameter = ParamTable()[static_cast<std::size_t>(param)].name;
+    parameter.BeforeLerpValue = GetParameterFloat(parameter.Parameter);
     parameter.ParameterValue = ParameterValue;
     parameter.Lerp = Lerp;
     parameter.LerpTime = CurTime;
@@ -796,7 +796,7 @@ void DPlayer::AddActStandAndTurn(bool bActive, float StartTime) {
     if (!bActive || found) return;
     auto& turn = AddAct<DActStandTurn>();
     turn.SetTrigger = [this](const std::string& t) { SetTrigger(t); };
-    turn.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    turn.SetParameter = [this](std::string_view p, float v) { SetParameterFloat(p, v); };
     turn.Setup(StartTime, transform());
 }
 
@@ -828,7 +828,7 @@ void DPlayer::AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float Sta
         }
     auto& walk = AddAct<DActCatchWalk>();
     walk.SetTrigger = [this](const std::string& t) { SetTrigger(t); };
-    walk.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    walk.SetParameter = [this](std::string_view p, float v) { SetParameterFloat(p, v); };
     walk.SetParameterBool = [this](const std::string& p, bool v) { SetParameterBool(p, v); };
     walk.Setup(StartTime, EndTime, transform(), TargetPos);
 }
@@ -1095,6 +1095,7 @@ using Kind = engine::AnimatorControllerParameterType;
 // In the order of DPlayer::Param.
 constexpr ControllerParams::Entry kParams[] = {
     {"PitchMotionSpeed", Kind::Float},
+    {"LineDriveMotionSpeed", Kind::Float},
     {"CatcherCatchReadyX", Kind::Float},
     {"CatcherCatchReadyY", Kind::Float},
     {"CatcherCatchX", Kind::Float},

@@ -140,7 +140,6 @@ class DPlayer final : public IFielder {
     void AddActRotationToBall(float StartTime, float Durtation);
     void AddActAnimation(float StartTime, std::string Trigger, std::string param1 = {}, int value1 = 0,
                          std::string param2 = {}, int value2 = 0) override;
-    void AddActParameter(float StartTime, std::string ParameterName, float ParameterValue, bool Lerp);
     void AddHeadLook(float StartTime, float EndTime, float weight);
     void StopHeadLookAt();
     void AddActStandAndTurn(bool bActive, float StartTime);
@@ -165,6 +164,7 @@ class DPlayer final : public IFielder {
     // The parameters the defence writes each pitch, each of one kind.
     enum class Param : std::uint8_t {
         PitchMotionSpeed,
+        LineDriveMotionSpeed,
         CatcherCatchReadyX,
         CatcherCatchReadyY,
         CatcherCatchX,
@@ -192,6 +192,8 @@ class DPlayer final : public IFielder {
     void SetParameter(Param param, int value);
     void SetParameterBool(Param param, bool value);
     void SetParameterFloat(Param param, float value);
+    // Ramps or sets the parameter at StartTime, as an act.
+    void AddActParameter(float StartTime, Param param, float ParameterValue, bool Lerp);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetParameter(std::string_view name, int value);

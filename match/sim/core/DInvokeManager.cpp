@@ -38,6 +38,7 @@ void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) 
     if (self.slotOf.size() < self.InvokeList.size()) self.slotOf.resize(self.InvokeList.size());
     self.slotOf[self.used] = slot;
     ++self.waitingOf[slot].count;
+    ++self.waiting;
     self.InvokeList[self.used++].Set(key, std::move(func), due);
     self.LowerFirstDue(due);
 }
@@ -65,7 +66,10 @@ void DInvokeManager::Update() {
     for (size_t i = 0; i < self.used && self.resets == pass; ++i) {
         DInvoke& invoke = self.InvokeList[i];
         const float now = self.dManager->CurTime();
-        if (invoke.Due(now)) --self.waitingOf[self.slotOf[i]].count;
+        if (invoke.Due(now)) {
+            --self.waitingOf[self.slotOf[i]].count;
+            --self.waiting;
+        }
         invoke.Update(now);
         // The entry may have moved: read it again through the list.
         const DInvoke& after = self.InvokeList[i];
@@ -101,7 +105,8 @@ std::vector<std::string> DInvokeManager::PendingKeys() {
 
 std::optional<float> DInvokeManager::SecondsToNextDue() {
     DInvokeManager& self = Queue();
-    if (!self.dManager) return std::nullopt;
+    // With no call waiting every entry has ended, and the walk would find none.
+    if (!self.dManager || self.waiting == 0) return std::nullopt;
     std::optional<float> first;
     for (const DInvoke& invoke : self.Queued())
         if (!invoke.IsEnd() && (!first || invoke.GetTargetTime() < *first)) first = invoke.GetTargetTime();
@@ -116,6 +121,7 @@ void DInvokeManager::RemoveInvoke(std::string_view key) {
         if (!invoke.IsEnd() && invoke.GetKey() == key) {
             invoke.SetEnd();
             --self.waitingOf[self.slotOf[i]].count;
+            --self.waiting;
         }
     }
 }
@@ -125,6 +131,7 @@ void DInvokeManager::Reset() {
     for (DInvoke& invoke : self.Queued()) invoke.Clear();
     self.used = 0;
     for (Waiting& w : self.waitingOf) w.count = 0;
+    self.waiting = 0;
     self.firstDue = std::numeric_limits<float>::infinity();
     ++self.resets;
 }

@@ -95,7 +95,8 @@ class DInvokeManager {
     };
     std::vector<Waiting> waitingOf;
     std::vector<size_t> slotOf;
-    uint64_t id;  // no two queues of a run share one, so a Key never takes one queue for another
+    size_t waiting = 0;  // the sum of waitingOf's counts: the calls not ended
+    uint64_t id;         // no two queues of a run share one, so a Key never takes one queue for another
     // No waiting call is due before this (cancelled ones may still count).
     float firstDue = std::numeric_limits<float>::infinity();
     uint64_t resets = 0;  // counts emptyings, so a pass can tell its list was emptied under it

@@ -388,6 +388,23 @@ TEST_F(CatcherLeadTest, TermsFixTheCountAndForceStrikesAndARerollDropsTheLead) {
     EXPECT_EQ(Proposals().Count(), count);
 }
 
+// A new lead is made in the place of the last one only when nothing else holds that one.
+TEST_F(CatcherLeadTest, ALeadHeldElsewhereIsLeftAsItWasByTheNext) {
+    GameManager& gm = Start(12);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    Match::CatcherLeadTerms terms;
+    terms.pitchSlotCount = 2;
+    gm.gameInterface->OnCatcherLead(terms);
+    const std::shared_ptr<Match::CatcherLeadData> held = GameGlobal::Inst().catcherLeadData;
+    ASSERT_NE(held, nullptr);
+    terms.pitchSlotCount = 3;
+    gm.gameInterface->OnCatcherLead(terms);
+    EXPECT_NE(GameGlobal::Inst().catcherLeadData, held);
+    EXPECT_EQ(held->slots.size(), 2u);
+    EXPECT_EQ(GameGlobal::Inst().catcherLeadData->slots.size(), 3u);
+    EXPECT_EQ(Proposals().Count(), 3);
+}
+
 TEST_F(CatcherLeadTest, TheCommentsNameTheBattersWeakestAndStrongestAreaAndTheKindHeHitsBetter) {
     using D = PlayerDetailStat;
     GameManager& gm = Start(13);

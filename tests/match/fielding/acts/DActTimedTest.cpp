@@ -30,7 +30,7 @@ struct AnimationLog {
         return [this](const std::string& p, int v) { calls.push_back(p + "=" + std::to_string(v)); };
     }
     AnimationParameterDelegateFloat Float() {
-        return [this](const std::string& p, float v) { floats[p] = v; };
+        return [this](std::string_view p, float v) { floats[std::string(p)] = v; };
     }
     AnimationParameterDelegateBool Bool() {
         return [this](const std::string& p, bool v) { bools[p] = v; };

@@ -238,7 +238,7 @@ TEST_F(DPlayerTest, RoundingReadyClearsEverythingPendingButTurnsTowardTheBall) {
     player.AddActMove(0, 5, {0, 0, 30}, {0, 0, 40}, false);
     player.AddActAnimation(0.1f, "RoundingReady");
     player.AddActAnimation(3, "Throw");
-    player.AddActParameter(3, "PitchMotionSpeed", 1, false);
+    player.AddActParameter(3, DPlayer::Param::PitchMotionSpeed, 1, false);
     player.AddActRotation(3, 0.5f, {0, 0, 0}, {1, 0, 0}, false, true, false);
     player.AddActStandAndTurn(true, 0);
     player.AddActRotationToBall(3, 1);

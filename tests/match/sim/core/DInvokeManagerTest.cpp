@@ -129,6 +129,15 @@ TEST_F(DInvokeManagerTest, TheNextDueCallIsTheEarliestOfThoseWaiting) {
     DInvokeManager::SetManager(&manager);
     PassAt(3.0f);
     EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
+    Schedule("cancelled", 1.0f);
+    Schedule("cancelled", 2.0f);
+    DInvokeManager::RemoveInvoke("cancelled");
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
+    Schedule("emptied", 1.0f);
+    DInvokeManager::Reset();
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
+    Schedule("after", 0.5f);
+    EXPECT_FLOAT_EQ(DInvokeManager::SecondsToNextDue().value_or(-1.0f), 0.5f);
 }
 
 TEST_F(DInvokeManagerTest, ZeroDelayOutsideAPassFiresOnTheNextPass) {
