@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,14 @@ class Animator : public Component, public Authored {
     bool GetBoolAt(int index) const {
         const int i = Held(index, AnimatorControllerParameterType::Bool, true);
         return i != AnimatorController::kNone && values_[i].b;
+    }
+    // Whether any bool or trigger at these indexes of this controller is set, as GetBoolAt reads
+    // each, but for a caller that took the indexes from this controller's parameters: their kind is
+    // not looked at again.
+    bool AnySetAt(std::span<const int> indexes) const {
+        for (int i : indexes)
+            if (i >= 0 && i < static_cast<int>(values_.size()) && values_[i].b) return true;
+        return false;
     }
     // The controller's parameters in declaration order, with their kind and defaults.
     int parameterCount() const;

@@ -251,7 +251,9 @@ void ActorAnimation::DropUntakenMoves(engine::Animator& target) {
                 untakenMoves_->push_back(i);
         }
     }
-    // Clearing a trigger that is not set changes nothing, not even the animator's change count.
+    // Clearing a trigger that is not set changes nothing, not even the animator's change count;
+    // mostly none is.
+    if (!target.AnySetAt(*untakenMoves_)) return;
     for (int i : *untakenMoves_)
         if (target.GetBoolAt(i)) target.SetBoolAt(i, false);
 }

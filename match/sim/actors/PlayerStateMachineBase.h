@@ -99,7 +99,22 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
         std::string path;
         std::map<int, std::string> table;
     };
-    std::shared_ptr<Names> names_;  // null until a path or a name is given
+    // An animator sets its shelved behaviours back to their prototypes at every rebinding, and a
+    // copy mostly holds its prototype's names already: assigning the same pointer is skipped, as it
+    // would only move the reference count up and down again.
+    struct SharedNames {
+        std::shared_ptr<Names> ptr;
+        SharedNames() = default;
+        SharedNames(std::shared_ptr<Names> p) : ptr(std::move(p)) {}
+        SharedNames(const SharedNames&) = default;
+        SharedNames& operator=(const SharedNames& other) {
+            if (ptr != other.ptr) ptr = other.ptr;
+            return *this;
+        }
+        Names* operator->() const { return ptr.get(); }
+        explicit operator bool() const { return ptr != nullptr; }
+    };
+    SharedNames names_;  // null until a path or a name is given
 };
 
 }  // namespace Zelt::Mechanism

@@ -102,10 +102,14 @@ TEST_F(Parameters, AnIndexFoundOnceWritesItsParameterAndNoOther) {
     a->SetBoolAt(b, true);
     EXPECT_TRUE(a->GetBoolAt(b));
     for (int index : {f, n, -1, 5, INT_MAX}) EXPECT_FALSE(a->GetBoolAt(index)) << index;
+    EXPECT_TRUE(a->AnySetAt(std::vector<int>{-1, 5, INT_MAX, t}));
     a->SetBoolAt(b, false);
+    EXPECT_TRUE(a->AnySetAt(std::vector<int>{b, t}));
     a->SetBoolAt(t, false);
     EXPECT_FALSE(a->GetBool("t"));
     EXPECT_FALSE(a->GetBoolAt(t));
+    EXPECT_FALSE(a->AnySetAt(std::vector<int>{b, t, -1, 5, INT_MAX}));
+    EXPECT_FALSE(a->AnySetAt({}));
 
     engine::LogCapture log;
     EXPECT_EQ(a->ParameterIndex("missing", Kind::Int), engine::AnimatorController::kNone);
