@@ -941,46 +941,26 @@ void Animator::CatchUp() {
 }
 
 void Animator::Step(double deltaSeconds) {
-    if (!graph_ || StepIdleAgain(deltaSeconds) || (hookedAgain_ && StepHookedAgain(deltaSeconds))) return;
+    if (!graph_ || StepIdleAgain(deltaSeconds)) return;
     StepAfresh(deltaSeconds);
 }
 
-// The pose read last stands while its stamp does.
-[[gnu::always_inline]] inline void Animator::ReadStartPose(const Transform* t) {
+void Animator::StepAfresh(double deltaSeconds) {
+    deltaPosition_ = Vector3::zero();
+    deltaTurn_ = 0.0f;
+    // The pose read last stands while its stamp does.
+    const Transform* t = transform();
     if (posed_ != t || t->poseStamp() != poseStamp_) {
         startPosition_ = t->position();
         startRotation_ = t->rotation();
         posed_ = t;
         poseStamp_ = t->poseStamp();
     }
-}
-
-// Exact on the terms StepIdleAgain holds an idle update to: what Idle() found (idleness, hooks,
-// moving root, listeners) follows from the counts in idleAt_ and the hierarchy, and with both as they
-// were only its exit-point check depends on the step, so StepAfresh would take StepHooked again.
-bool Animator::StepHookedAgain(double deltaSeconds) {
-    if (startTreeVersion_ != World::hierarchyVersion() || idleAt_ != Now()) return false;
-    if (idleness_ == Idleness::Timed && !ShortOfExitPoints(std::max(0.0, deltaSeconds * speed_)))
-        return false;
-    deltaPosition_ = Vector3::zero();
-    deltaTurn_ = 0.0f;
-    ReadStartPose(posed_);
-    startPoseVersion_ = Transform::poseVersion();
-    StepHooked(deltaSeconds);
-    return true;
-}
-
-void Animator::StepAfresh(double deltaSeconds) {
-    deltaPosition_ = Vector3::zero();
-    deltaTurn_ = 0.0f;
-    ReadStartPose(transform());
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
-    idleAgain_ = false;
-    hookedAgain_ = false;
     if (Idle(deltaSeconds)) {
         if (hooked_ || rootMoves_ || !listeners_.empty()) {
-            hookedAgain_ = true;
+            idleAgain_ = false;
             StepHooked(deltaSeconds);
             return;
         }
@@ -988,6 +968,7 @@ void Animator::StepAfresh(double deltaSeconds) {
         idleAgain_ = true;
         return;
     }
+    idleAgain_ = false;
     StepFully(deltaSeconds);
 }
 
@@ -1026,7 +1007,7 @@ void Animator::StepFully(double deltaSeconds) {
     retiredController_.reset();
 }
 
-[[gnu::always_inline]] inline void Animator::StepHooked(double deltaSeconds) {
+void Animator::StepHooked(double deltaSeconds) {
     const uint32_t generation = generation_;
     stepping_ = true;
     const double seconds = std::max(0.0, deltaSeconds * speed_);

@@ -300,8 +300,6 @@ class Animator : public Component, public Authored {
     [[gnu::noinline]] bool SleepsAfresh(uint64_t frame);
     // The object's pose as an update would read it; asleep, its IK pass's start is left to CatchUp.
     void TakePose();
-    // The start pose of an update, read again only when the transform's stamp moved.
-    void ReadStartPose(const Transform* t);
     // Inline: the readers and writers ask on every call, and most animators are awake when asked.
     void Sync() const {
         if (asleep_) const_cast<Animator*>(this)->CatchUp();
@@ -336,8 +334,6 @@ class Animator : public Component, public Authored {
     // and listeners, or when a callback changed the hierarchy, and would do nothing otherwise.
     void StepHooked(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
-    // After a hooked update, the next one when it is hooked too (see StepIdleAgain); false if not.
-    [[gnu::noinline]] bool StepHookedAgain(double deltaSeconds);
     // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit
     // point and transition end.
     bool ShortOfExitPoints(double seconds) const;
@@ -542,9 +538,8 @@ class Animator : public Component, public Authored {
     Idleness idleness_ = Idleness::None;
     uint8_t hooked_ = 0;  // idle but for these of the states' update, move and IK callbacks (see StepHooked)
     bool rootMoves_ = false;  // idle but for a root that moves (see StepHooked)
-    // The last update was idle (see StepIdleAgain); hookedAgain_: idle but hooked (see StepHooked).
+    // The last update was idle (see StepIdleAgain).
     bool idleAgain_ = false;
-    bool hookedAgain_ = false;
     // The transform and its stamp the start pose was last read at: while the stamp stands, so does
     // the pose.
     const Transform* posed_ = nullptr;

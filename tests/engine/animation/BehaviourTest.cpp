@@ -673,58 +673,6 @@ TEST_F(Behaviours, AMovingRootAloneMovesTheObjectAsAFullUpdateWould) {
     }
 }
 
-// Notes where its update finds the root, and lowers its object's pace once it stands past z 2.
-class Pacer : public engine::StateMachineBehaviour {
-  public:
-    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
-        const engine::Vector3 root = a.rootPosition();
-        Calls().push_back(a.name() + ":" + std::to_string(root.z) + ":" +
-                          std::to_string(info.normalizedTime));
-        if (root.z > 2.0f) a.SetFloat("Pace", 0.5f);
-    }
-};
-
-// An update with callbacks after another like it reads the pose the object stands in now, and
-// takes each change of a value (its callback's or another's), a listener and each exit point as
-// one that takes each update in full does (a second layer beside it keeps it there).
-TEST_F(Behaviours, AHookedUpdateAfterAnotherTakesWhatChangedAsAFullUpdateWould) {
-    engine::StateBehaviourTypes::Register<Pacer>("Pacer");
-    const std::string controller = R"({
-      "parameters": [{"name": "Pace", "type": "Float", "default": 1}, {"name": "Go", "type": "Bool"}],
-      "layers": [{"name": "Base", "ikPass": true, "states": [
-        {"name": "Wait", "duration": 1, "speedParameter": "Pace", "behaviours": [{"type": "Pacer"}],
-         "transitions": [{"to": "Run", "conditions": [{"parameter": "Go"}], "duration": 0.1},
-                         {"to": "Run", "exitTime": 2.5, "duration": 0.2}]},
-        {"name": "Run", "duration": 0.5, "behaviours": [{"type": "Pacer"}],
-         "transitions": [{"to": "Wait", "conditions": [{"parameter": "Pace", "mode": "Less",
-                                                        "threshold": 0.75}], "duration": 0}]}]})";
-    engine::Resources::AddText("Test/Paced", controller + "]}");
-    engine::Resources::AddText("Test/PacedBeside",
-                               controller + R"(, {"name": "Beside", "states": [{"name": "Stay"}]}]})");
-    Animator* light = Make("Test/Paced", "Light");
-    Animator* full = Make("Test/PacedBeside", "Full");
-    const auto of = [](const std::string& name) {
-        std::vector<std::string> calls;
-        for (const std::string& c : Calls())
-            if (c.starts_with(name + ":")) calls.push_back(c.substr(name.size()));
-        return calls;
-    };
-    for (int frame = 0; frame < 120; ++frame) {
-        for (Animator* a : {light, full}) {
-            if (frame % 7 == 3) a->transform()->SetPosition({0, 0, frame / 20.0f});
-            if (frame == 40) a->SetBool("Go", true);
-            if (frame == 41) a->SetBool("Go", false);
-            if (frame == 70) a->SetFloat("Pace", 1.0f);
-            if (frame == 90) a->gameObject()->AddComponent<Leaner>();
-        }
-        Frames(1);
-        ASSERT_EQ(StateName(light), StateName(full)) << frame;
-        ASSERT_EQ(light->bodyPosition(), full->bodyPosition()) << frame;
-    }
-    EXPECT_EQ(of("Light"), of("Full"));
-    EXPECT_GT(of("Light").size(), 120u);  // both states of a transition called
-}
-
 TEST_F(Behaviours, ListenersThatComeAndGoBetweenFramesAreFollowed) {
     Animator* a = MakeFromText(kWalk);
     a->SetApplyRootMotion(false);
