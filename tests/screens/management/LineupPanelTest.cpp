@@ -149,6 +149,12 @@ namespace {
 TEST(CharacterLockTipTest, TheTextTellsWhenOrHowThePlayerOpensAndTheColumnPicksTheSide) {
     GameSetting::Initialize();
     GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
+    // A load over rows already there fails on their keys: the table is read afresh and left empty,
+    // whatever ran before, as a repeated run meets this test again.
+    StringTBL::Inst().Destroy();
+    struct Unload {
+        ~Unload() { StringTBL::Inst().Destroy(); }
+    } unload;
     ASSERT_TRUE(StringTBL::Inst().Initialize());
     auto data = std::make_shared<PlayerData>();
     data->TID = 77;
