@@ -117,7 +117,8 @@ void ControllerParams::ResetTrigger(engine::Animator* animator, std::size_t para
 // The triggers in declaration order, as Animator::ResetAllTriggers clears them.
 void ControllerParams::ClearTriggers(engine::Animator* animator) {
     engine::Animator* a = Controlled(animator);
-    if (!a) return;
+    // Clearing a trigger that is not set changes nothing; mostly none is.
+    if (!a || !a->AnySetAt(triggers)) return;
     for (const int index : triggers) a->SetBoolAt(index, false);
 }
 

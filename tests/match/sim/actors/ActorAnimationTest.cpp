@@ -14,6 +14,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/ControllerParams.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/core/Utility.h"
 #include "tables/PlayerTypes.h"
@@ -100,6 +101,39 @@ TEST_F(ActorAnimationTest, WritesNeedAShownEnabledAnimatorWhileReadsAlwaysAnswer
     actor->animator()->SetEnabled(true);
     AniParamFunc::SetFloat(actor, "fSpeed", 2.0f);
     EXPECT_EQ(AniParamFunc::GetFloat(actor, "fSpeed"), 2.0f);
+}
+
+// Whichever triggers are set, shown or not, all are cleared and nothing else is touched.
+TEST_F(ActorAnimationTest, ControllerParamsClearTriggersClearsEverySetTriggerOnly) {
+    using Kind = engine::AnimatorControllerParameterType;
+    static constexpr ControllerParams::Entry kTable[] = {{"Idle", Kind::Trigger}, {"bLeft", Kind::Bool}};
+    const char* const kTriggers[] = {"Idle", "tSituationP", "tSituationC", "PitcherWait", "tThrow"};
+    struct Case {
+        const char* what;
+        std::vector<const char*> set;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"none set", {}, true},
+        {"the first", {"Idle"}, true},
+        {"the last", {"tThrow"}, true},
+        {"several", {"tSituationP", "PitcherWait", "tThrow"}, true},
+        {"one, not shown", {"tSituationC"}, false},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Actor* actor = Make(P::ePP_SS, Character(), id++);
+        engine::Animator* animator = actor->animator();
+        ASSERT_TRUE(animator);
+        ControllerParams params(kTable);
+        params.SetBool(animator, 1, true);
+        for (const char* name : c.set) animator->SetTrigger(name);
+        actor->SetActive(c.shown);
+        params.ClearTriggers(animator);
+        for (const char* name : kTriggers) EXPECT_FALSE(animator->GetBool(name)) << name;
+        EXPECT_TRUE(animator->GetBool("bLeft"));
+    }
 }
 
 TEST_F(ActorAnimationTest, AnActorWithoutSceneObjectAnswersMinusOneAndTakesNothing) {
