@@ -63,8 +63,9 @@ void BallPhysics::Initialize() {
     // segments: with none since the last clearing they are cleared already. The ball is reset at
     // every catch, most often with no launch in between.
     if (std::exchange(cleared_, true)) return;
-    for (BallBounceItem& item : m_BallBounceItem) item.Initialize();
-    for (BallRollItem& item : m_BallRollItem) item.Initialize();
+    for (int i = 0; i < writtenFlights_; ++i) m_BallBounceItem[i].Initialize();
+    for (int i = 0; i < writtenRolls_; ++i) m_BallRollItem[i].Initialize();
+    writtenFlights_ = writtenRolls_ = 0;
     asked_.known = false;
     FindDeadLine();
 }
@@ -275,6 +276,8 @@ void BallPhysics::TakeLaunch(Launch& known, bool bThrowBall) {
     if (bThrowBall) m_BallBounceItem[0].AirResistDecreasePer10ThousandSec = firstDrag;
     // The rolls it did not set up stay as Initialize left them, as the launch would leave them.
     std::copy_n(known.rollItems.begin(), known.rolls, m_BallRollItem.begin());
+    writtenFlights_ = std::max(writtenFlights_, known.flights);
+    writtenRolls_ = std::max(writtenRolls_, known.rolls);
     m_fLiveTime = known.liveTime;
     m_fFenceImpactTime = known.fenceImpactTime;
     if (known.fenceForceSet) m_fFenceImpactForce = known.fenceImpactForce;
@@ -322,6 +325,7 @@ BallPhysics::Flight BallPhysics::NextFlight(Chain& c, bool bThrowBall) {
     }
     BallBounceItem& S = m_BallBounceItem[idx];
     c.flights = idx + 1;
+    writtenFlights_ = std::max(writtenFlights_, c.flights);
     S.NEW_BOUND = c.newBound;
     S.NEW_AIR_RESIST = c.newAirResist;
     if (idx == 0 && bThrowBall) {
@@ -429,6 +433,7 @@ void BallPhysics::RollChain(Chain& c) {
     if (!c.rollAllowed) return;
     for (BallRollItem& W : m_BallRollItem) {
         ++c.rolls;
+        writtenRolls_ = std::max(writtenRolls_, c.rolls);
         W.AfterFence = c.afterFence;
         W.SetMass(c.mass);
         W.SetRotate(c.R);
@@ -534,7 +539,7 @@ void BallPhysics::FindDeadLine() {
     // A time is past one of the marks exactly when it is past the earliest; a mark that is not a
     // number is passed by no time, and is left out.
     deadLine_ = INFINITY;
-    for (int i = 1; i < kFlightCount; ++i) {
+    for (int i = 1; i < writtenFlights_; ++i) {
         const BallBounceItem& S = m_BallBounceItem[i];
         if (S.IsOverFence() && S.GetOverFenceTime() < deadLine_) deadLine_ = S.GetOverFenceTime();
         if (S.IsOutFence() && S.GetEndTime() < deadLine_) deadLine_ = S.GetEndTime();
@@ -595,11 +600,14 @@ Vector3 BallPhysics::GetPosition(float fTime) const {
 }
 
 Vector3 BallPhysics::PositionOnPath(float fTime) const {
+    // The segments past those written are not in use.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const BallBounceItem& S : m_BallBounceItem) {
+        for (int i = 0; i < writtenFlights_; ++i) {
+            const BallBounceItem& S = m_BallBounceItem[i];
             if (S.CheckMyTimeRange(fTime)) return S.CalcPosition(fTime - S.GetStartTime());
         }
-        for (const BallRollItem& W : m_BallRollItem) {
+        for (int i = 0; i < writtenRolls_; ++i) {
+            const BallRollItem& W = m_BallRollItem[i];
             if (W.CheckMyTimeRange(fTime)) return W.CalcPosition(fTime - W.GetStartTime());
         }
         if (!(fTime > m_fLiveTime)) break;

@@ -334,6 +334,9 @@ class BallPhysics : public engine::Component {
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;
+    // A launch writes segments from the first on: those from these counts on are as Initialize left
+    // them, not in use, so a clearing and the walks for a position or the dead line pass them by.
+    int writtenFlights_ = kFlightCount, writtenRolls_ = kRollCount;
     // A path is owed from rest_ on: a foul (its over-the-fence marks all clear and none marked out
     // of the fence), a fair path whose marks on the flights made are final, or, while deciding_,
     // one whose foul is still being judged against the flights alone, as the full path judges it

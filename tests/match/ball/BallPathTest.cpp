@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1059,6 +1060,73 @@ TEST_F(BallPath, ClearingUndoesAnyLaunchAndAgainChangesNothing) {
         EXPECT_EQ(again, cleared) << n;
     }
 }
+
+// Launches before a clearing: long and short paths, made whole or in part, taken again, or one
+// launched over another without a clearing between.
+struct LaunchesBefore {
+    const char* name;
+    std::function<void(BallPhysics*)> launch;
+};
+
+void PrintTo(const LaunchesBefore& c, std::ostream* os) { *os << c.name; }
+
+void Batted(BallPhysics* ball) { ASSERT_TRUE(testsupport::LaunchBall(ball, 45.0f, 20.0f, 5.0f)); }
+void BattedWhole(BallPhysics* ball) {
+    Batted(ball);
+    ball->GetLiveTime();
+}
+void Thrown(BallPhysics* ball) {
+    ASSERT_TRUE(testsupport::LaunchBall(ball, 8.0f, 0.0f, 0.0f, {0, 1.5f, 0}, true));
+}
+
+class BallClearing : public BallPath, public ::testing::WithParamInterface<LaunchesBefore> {};
+
+TEST_P(BallClearing, LeavesEverySegmentAsClearingItLeaves) {
+    Ground();
+    WallAt(70.0f, 30.0f);
+    BallPhysics* ball = Ball();
+    GetParam().launch(ball);
+    ball->Initialize();
+    for (int i = 0; i < BallPhysics::kFlightCount; ++i) {
+        BallBounceItem cleared = *ball->GetBallBounceItem(i);
+        cleared.Initialize();
+        EXPECT_EQ(Bits(*ball->GetBallBounceItem(i)), Bits(cleared)) << "flight " << i;
+    }
+    for (int i = 0; i < BallPhysics::kRollCount; ++i) {
+        BallRollItem cleared = *ball->GetBallRollItem(i);
+        cleared.Initialize();
+        EXPECT_EQ(Bits(*ball->GetBallRollItem(i)), Bits(cleared)) << "roll " << i;
+    }
+    EXPECT_EQ(ball->GetPosition(0.5f), Vector3{});
+    EXPECT_FALSE(ball->IsBounce(0.5f));
+    EXPECT_FALSE(ball->IsRoll(0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launches, BallClearing,
+    ::testing::Values(LaunchesBefore{"BattedPartMade", Batted}, LaunchesBefore{"BattedWhole", BattedWhole},
+                      LaunchesBefore{"ThrowAfterLongPath",
+                                     [](BallPhysics* b) {
+                                         BattedWhole(b);
+                                         Thrown(b);
+                                     }},
+                      LaunchesBefore{"LongPathTakenAgainAfterThrow",
+                                     [](BallPhysics* b) {
+                                         BattedWhole(b);
+                                         Thrown(b);
+                                         const int thrown = UsedFlights(*b);
+                                         Batted(b);
+                                         ASSERT_GT(UsedFlights(*b), thrown + 1);
+                                     }},
+                      LaunchesBefore{"ThrowOverLongPath",
+                                     [](BallPhysics* b) {
+                                         BattedWhole(b);
+                                         b->SetStartPos({0, 1.5f, 0});
+                                         b->SetLHDegree(0.0f);
+                                         ASSERT_TRUE(
+                                             b->AddForce(8.0f * BallPhysicsUtil::cfBallMass, true, true));
+                                     }}),
+    [](const ::testing::TestParamInfo<LaunchesBefore>& info) { return std::string(info.param.name); });
 
 // A flight far from every collider it could stop at is not searched for contacts at all; one
 // that comes near any meets it. Each case launches over an open field (no floor
