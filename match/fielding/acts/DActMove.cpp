@@ -22,23 +22,7 @@ void DActMove::Setup(GetPositionDelegate getPos, SetPositionDelegate setPos, flo
     End = false;
 }
 
-bool DActMove::Update(float fTime) {
-    if (!SetPos || End || fTime <= m_StartTime) return false;
-    if (!Start()) {
-        SetStart(true);
-        return true;
-    }
-    if (fTime >= m_EndTime || m_EndTime <= m_StartTime) {
-        SetEnd();
-        return false;
-    }
-    if (m_AtStartTimePos) {
-        if (GetPos) m_StartPos = GetPos();
-        m_AtStartTimePos = false;
-    }
-    SetPos(PositionAt(fTime));
-    return false;
-}
+bool DActMove::Update(float fTime) { return Update(fTime, SetPos); }
 
 engine::Vector3 DActMove::PositionAt(float fTime) const {
     float T = m_EndTime - m_StartTime;

@@ -19,6 +19,10 @@ class DActMove : public DAct {
     // True on the first frame after m_StartTime, which only marks the start; later frames place
     // the fielder, and the frame at or after m_EndTime places him at m_EndPos and ends the act.
     bool Update(float fTime);
+    // The same step with each placement made through place, which must place as SetPos does: the
+    // fielder's own walk calls his placement directly, every frame of every run.
+    template <typename Place>
+    bool Update(float fTime, Place&& place);
     // Places the fielder at m_EndPos and ends the act.
     void SetEnd();
     // Ends the act where the fielder stands.
@@ -51,5 +55,24 @@ class DActMove : public DAct {
     mutable Path path;
     const Path& PathNow() const;
 };
+
+template <typename Place>
+bool DActMove::Update(float fTime, Place&& place) {
+    if (!SetPos || End || fTime <= m_StartTime) return false;
+    if (!Start()) {
+        SetStart(true);
+        return true;
+    }
+    if (fTime >= m_EndTime || m_EndTime <= m_StartTime) {
+        SetEnd();
+        return false;
+    }
+    if (m_AtStartTimePos) {
+        if (GetPos) m_StartPos = GetPos();
+        m_AtStartTimePos = false;
+    }
+    place(PositionAt(fTime));
+    return false;
+}
 
 }  // namespace Zelt::Mechanism

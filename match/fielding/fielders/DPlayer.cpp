@@ -609,7 +609,9 @@ bool DPlayer::LookTarget(engine::Vector3& look) {
         // A move and a turn only place and face their fielder, which calls nothing back: what they leave
         // is told from their kind at once.
         case D_ACT_TYPE::Move:
-            if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
+            // His moves' SetPos is his SetPosition (AddActMove binds it): the walk places him in line.
+            if (static_cast<DActMove*>(act)->Update(fTime, [this](engine::Vector3 p) { Place(p); }))
+                RemoveStandAndTurn();
             return act->End ? ActLeft::Spent : ActLeft::Live;
         case D_ACT_TYPE::Rotation: {
             auto* turn = static_cast<DActRotation*>(act);
@@ -922,7 +924,8 @@ void DPlayer::DeactiveCheckOutSide() { fullStep.CheckOutSide = false; }
 
 // --- placement
 
-void DPlayer::SetPosition(engine::Vector3 p) {
+// Inline in his moves' step too, which places a running fielder every frame.
+[[gnu::always_inline]] inline void DPlayer::Place(engine::Vector3 p) {
     // The root is looked up once for the placement: the fielders are placed every step.
     ActorObject* m = actor ? actor->model.get() : nullptr;
     engine::GameObject* go = m ? m->gameObject.get() : nullptr;
@@ -938,6 +941,8 @@ void DPlayer::SetPosition(engine::Vector3 p) {
         p.y = 0;
     m->SetPosition(*go, p);
 }
+
+void DPlayer::SetPosition(engine::Vector3 p) { Place(p); }
 
 void DPlayer::SetPosition_Y(engine::Vector3 p) {
     if (ActorObject* m = model())

@@ -288,6 +288,8 @@ class DPlayer final : public IFielder {
     // The mound check past that finding and past the bound (StaysOffMoundByBound).
     void FindMound();
     void UpdateCheckOutSide();
+    // What SetPosition does, in line where his moves place him.
+    void Place(engine::Vector3 p);
     // The frame Update and UpdateAll run.
     void Frame(float fTime, const BallManager* balls);
     // The frame with every check, for a fielder that has more to do than the mound check and his acts.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "match/fielding/acts/DActMove.h"
 
 using engine::Vector3;
@@ -126,6 +128,44 @@ TEST_F(DActMoveTest, UnboundMoveDoesNothing) {
     EXPECT_FALSE(unbound.Update(0.5f));
     unbound.SetEnd();
     EXPECT_FALSE(unbound.End);
+}
+
+TEST(DActMoveStep, PlacingThroughTheCallerMatchesTheBoundStepBitForBit) {
+    struct Case {
+        float start, end;
+        Vector3 from, to;
+        bool accel, atStartTimePos;
+    };
+    const Case cases[] = {
+        {0, 4, {0, 0, 0}, {8, 0, 0}, false, false},      {0, 3, {1, 0, 2}, {5, 0, 25}, true, false},
+        {0.2f, 0.7f, {0, 0, 0}, {2, 0, 1}, true, false}, {1, 1, {0, 0, 0}, {3, 0, 3}, true, false},
+        {0, 2, {0, 0, 0}, {4, 0, 8}, true, true},
+    };
+    const float times[] = {0, 0.1f, 0.25f, 0.5f, 0.7f, 1.0f, 1.05f, 1.2f, 2.0f, 2.5f, 3.0f, 3.9f, 4.0f, 4.5f};
+    for (const Case& c : cases) {
+        // Each placement lands in the fielder's own position, whichever way it is made.
+        Vector3 bound{4, 0, 0}, caller{4, 0, 0};
+        DActMove a, b;
+        a.Setup([&] { return bound; }, [&](Vector3 p) { bound = p; }, c.start, c.end, c.from, c.to,
+                c.atStartTimePos, c.accel, 10);
+        b.Setup([&] { return caller; }, [&](Vector3 p) { caller = p; }, c.start, c.end, c.from, c.to,
+                c.atStartTimePos, c.accel, 10);
+        for (float t : times) {
+            EXPECT_EQ(a.Update(t), b.Update(t, [&](Vector3 p) { caller = p; })) << t;
+            EXPECT_EQ(std::memcmp(&bound, &caller, sizeof bound), 0)
+                << c.start << " " << c.end << " at " << t;
+            EXPECT_EQ(a.End, b.End);
+            EXPECT_EQ(a.Start(), b.Start());
+        }
+        EXPECT_TRUE(b.End);
+    }
+    // Without a bound placement the step does nothing, as the bound step does.
+    DActMove unbound;
+    unbound.m_EndTime = 1;
+    bool placed = false;
+    EXPECT_FALSE(unbound.Update(0.5f, [&](Vector3) { placed = true; }));
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(unbound.Start());
 }
 
 }  // namespace
