@@ -142,16 +142,12 @@ std::optional<PreparsedTable> PreparsedTable::Read(std::string_view text, std::s
 
 // The reader hands out views of the text by the records alone: every row's cells, a comma between
 // each two, must fill its line, and every line lie inside the text. Every record of every table
-// passes here at start-up: walked by pointer, the sizes summed four at a time.
+// passes here at start-up: the sizes are summed four at a time.
 bool PreparsedTable::Fits(std::size_t textSize) const {
     const char* cell = cells_;
     std::size_t left = cellCount_;
-    const char* const rowsEnd = rows_ + rowCount_ * sizeof(Row);
-    for (const char* at = rows_; at != rowsEnd; at += sizeof(Row)) {
-        std::uint32_t start, length, count;
-        std::memcpy(&start, at + offsetof(Row, start), sizeof start);
-        std::memcpy(&length, at + offsetof(Row, length), sizeof length);
-        std::memcpy(&count, at + offsetof(Row, cellCount), sizeof count);
+    for (std::size_t r = 0; r < rowCount_; ++r) {
+        const auto [start, length, count] = row(r);
         // A row of no cells wraps round to more than are left.
         if (std::size_t{count} - 1 >= left || std::size_t{start} + length > textSize) return false;
         left -= count;

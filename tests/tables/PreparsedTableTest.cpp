@@ -233,6 +233,35 @@ TEST_F(PreparsedTableTest, FormsOfAnotherTextOrDamagedAreRefused) {
     }
 }
 
+// A run is taken to the last row when no other ends it, and from wherever the rows before left off.
+TEST_F(PreparsedTableTest, RunsEndAtTheLastRowAndStartAfterAnyRow) {
+    struct Case {
+        const char* text;
+        int rowsFirst;  // read as cells before the run
+        std::vector<float> run;
+        int lineAfter;
+    };
+    const Case cases[] = {
+        {"1\n2", 0, {1.0f, 2.0f}, 2},
+        {"1\n2\n", 0, {1.0f, 2.0f}, 2},
+        {"a,b,c\n3\n4.5\n", 1, {3.0f, 4.5f}, 3},
+        {"a,b\nc,d,e\n-1\n", 2, {-1.0f}, 3},
+        {"7\na\n8", 0, {7.0f}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const std::string form = PreparsedTable::Write(text);
+        TableReader reader;
+        reader.Open(Asset(text), FormOf(text, form));
+        std::vector<std::string_view> cells;
+        for (int r = 0; r < c.rowsFirst; ++r) ASSERT_TRUE(reader.ReadLine(cells)) << c.text;
+        std::vector<float> taken(8, 0.0f);
+        taken.resize(reader.TakePreparsedFloats(taken));
+        EXPECT_EQ(taken, c.run) << c.text;
+        EXPECT_EQ(reader.lineNumber(), c.lineAfter) << c.text;
+    }
+}
+
 // A form whose checksum holds but whose records would hand out views past their lines (as a
 // writer gone wrong would write) is refused, whatever the row's place or its number of cells.
 TEST_F(PreparsedTableTest, RecordsThatDoNotFillTheirLinesAreRefused) {
