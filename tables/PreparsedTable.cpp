@@ -1,6 +1,7 @@
 #include "tables/PreparsedTable.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "BuildPaths.h"
@@ -140,20 +141,26 @@ std::optional<PreparsedTable> PreparsedTable::Read(std::string_view text, std::s
 }
 
 // The reader hands out views of the text by the records alone: every row's cells, a comma between
-// each two, must fill its line, and every line lie inside the text.
+// each two, must fill its line, and every line lie inside the text. Every record of every table
+// passes here at start-up: the sizes are summed four at a time.
 bool PreparsedTable::Fits(std::size_t textSize) const {
-    std::size_t cell = 0;
+    const char* cell = cells_;
+    std::size_t left = cellCount_;
     for (std::size_t r = 0; r < rowCount_; ++r) {
-        const Row line = row(r);
-        if (line.cellCount == 0 || line.cellCount > cellCount_ - cell ||
-            std::size_t{line.start} + line.length > textSize)
-            return false;
-        std::size_t filled = line.cellCount - 1;
-        for (const std::size_t end = cell + line.cellCount; cell < end; ++cell)
-            filled += PreparsedCell::At(cells_, cell).size();
-        if (filled != line.length) return false;
+        const auto [start, length, count] = row(r);
+        // A row of no cells wraps round to more than are left.
+        if (std::size_t{count} - 1 >= left || std::size_t{start} + length > textSize) return false;
+        left -= count;
+        const char* const end = cell + std::size_t{count} * sizeof(PreparsedCell);
+        std::size_t filled = count - 1;
+        for (; end - cell >= 4 * static_cast<std::ptrdiff_t>(sizeof(PreparsedCell));
+             cell += 4 * sizeof(PreparsedCell))
+            filled += PreparsedCell::At(cell, 0).size() + PreparsedCell::At(cell, 1).size() +
+                      PreparsedCell::At(cell, 2).size() + PreparsedCell::At(cell, 3).size();
+        for (; cell != end; cell += sizeof(PreparsedCell)) filled += PreparsedCell::At(cell, 0).size();
+        if (filled != length) return false;
     }
-    return cell == cellCount_;
+    return left == 0;
 }
 
 PreparsedTable::PreparsedTable(PreparsedTable&&) noexcept = default;

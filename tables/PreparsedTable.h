@@ -53,9 +53,13 @@ class PreparsedTable {
     std::size_t cellCount() const { return cellCount_; }
     // True when the rows end at an empty line rather than at the end of the text.
     bool endsAtEmptyLine() const { return endsAtEmptyLine_; }
+    // Field by field: a copy of the whole record goes by way of the stack.
     Row row(std::size_t index) const {
+        const char* at = rows_ + index * sizeof(Row);
         Row read;
-        std::memcpy(&read, rows_ + index * sizeof(Row), sizeof read);
+        std::memcpy(&read.start, at + offsetof(Row, start), sizeof read.start);
+        std::memcpy(&read.length, at + offsetof(Row, length), sizeof read.length);
+        std::memcpy(&read.cellCount, at + offsetof(Row, cellCount), sizeof read.cellCount);
         return read;
     }
     // The records of cells from the first, as PreparsedCell::At reads them.

@@ -21,10 +21,14 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 constexpr std::string_view kEscapedBreak = "\\n";
 constexpr std::string_view kWideComma = "，";
 
+bool StandsAsWritten(std::string_view text) {
+    return text.find(kEscapedBreak) == std::string_view::npos &&
+           text.find(kWideComma) == std::string_view::npos;
+}
+
 std::string_view StoredText(std::string_view cell, std::deque<std::string>& changedTexts) {
     // Nearly every text stands as written: it stays a view of the file.
-    if (cell.find(kEscapedBreak) == std::string_view::npos && cell.find(kWideComma) == std::string_view::npos)
-        return cell;
+    if (StandsAsWritten(cell)) return cell;
     std::string& text = changedTexts.emplace_back(cell);
     ReplaceAll(text, kEscapedBreak, "\n");
     ReplaceAll(text, kWideComma, ", ");
@@ -66,8 +70,15 @@ bool StringList::LoadData(TableReader& reader) {
         TableRow row(reader, cells);
         StringData data;
         const int id = data.stringID = row.Int(0);
-        for (int language = 0; language < StringData::languageCount; ++language)
-            data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]), changedTexts_);
+        // The cells are views of one line: a line that stands as written has no cell to change,
+        // and one look at it spares a look at each text.
+        const bool asWritten =
+            !cells.empty() && StandsAsWritten(std::string_view(cells.front().data(),
+                                                               cells.back().data() + cells.back().size()));
+        for (int language = 0; language < StringData::languageCount; ++language) {
+            const std::string_view cell = row.Cell(kLanguageColumns[language]);
+            data.szString[language] = asWritten ? cell : StoredText(cell, changedTexts_);
+        }
         if (!row.ok()) {
             row.LogError();
         } else if (dicData.Add(id, std::move(data))) {

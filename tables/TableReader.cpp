@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -238,17 +239,21 @@ bool TableReader::ReadFormLine(std::string_view& line) {
 
 std::size_t TableReader::TakePreparsedFloats(std::span<float> out) {
     if (!form_ || stopped_) return 0;
+    // A run is thousands of lines: counted in locals and moved past once, each taken line being
+    // one cell.
+    const PreparsedTable& form = *form_;
+    const std::size_t most = std::min(out.size(), form.rowCount() - formRow_);
     std::size_t taken = 0;
-    for (; taken < out.size() && formRow_ < form_->rowCount(); ++taken) {
-        const PreparsedTable::Row row = form_->row(formRow_);
+    for (; taken < most; ++taken) {
+        const PreparsedTable::Row row = form.row(formRow_ + taken);
         if (row.cellCount != 1) break;
-        const PreparsedCell cell = PreparsedCell::At(form_->cells(formCell_), 0);
+        const PreparsedCell cell = PreparsedCell::At(form.cells(formCell_ + taken), 0);
         if (!cell.Is(PreparsedCell::kFloat, row.length)) break;
         out[taken] = cell.floatValue();
-        ++formRow_;
-        ++formCell_;
-        ++lineNumber_;
     }
+    formRow_ += taken;
+    formCell_ += taken;
+    lineNumber_ += static_cast<int>(taken);
     // As after ReadLine: what was handed out before is no row read last.
     if (taken > 0) rowCells_ = nullptr, handedCells_ = nullptr, handedLine_ = nullptr;
     return taken;

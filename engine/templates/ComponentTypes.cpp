@@ -1,6 +1,5 @@
 #include "engine/templates/ComponentTypes.h"
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -59,19 +58,28 @@ struct NameHash {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+// Some three hundred types are registered at every start: hashed by type too, each name kept
+// once (a type's name is the key its factory is filed under, which stays where it is).
 struct Registry {
     std::unordered_map<std::string, ComponentTypes::Factory, NameHash, std::equal_to<>> factories;
-    std::map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, const std::string*> names;
+
+    void Add(std::string name, std::type_index type, ComponentTypes::Factory factory) {
+        const auto at = factories.try_emplace(std::move(name)).first;
+        at->second = std::move(factory);
+        names[type] = &at->first;
+    }
 };
 
 template <typename T>
 void Builtin(Registry& r, const char* name) {
-    r.factories[name] = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-    r.names[typeid(T)] = name;
+    r.Add(name, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
 }
 
 Registry MakeRegistry() {
     Registry r;
+    r.factories.reserve(512);
+    r.names.reserve(512);
     Builtin<Canvas>(r, "Canvas");
     Builtin<CanvasScaler>(r, "CanvasScaler");
     Builtin<CanvasGroup>(r, "CanvasGroup");
@@ -132,8 +140,7 @@ std::shared_mutex& TypesLock() {
 
 void ComponentTypes::Add(std::string name, std::type_index type, Factory factory) {
     std::unique_lock locked(TypesLock());
-    Types().names[type] = name;
-    Types().factories[std::move(name)] = std::move(factory);
+    Types().Add(std::move(name), type, std::move(factory));
 }
 
 Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
@@ -157,7 +164,7 @@ bool ComponentTypes::IsRegistered(std::string_view name) {
 const std::string* ComponentTypes::NameOf(const Component& component) {
     std::shared_lock locked(TypesLock());
     auto it = Types().names.find(typeid(component));
-    return it == Types().names.end() ? nullptr : &it->second;
+    return it == Types().names.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -228,6 +230,82 @@ TEST_F(PreparsedTableTest, FormsOfAnotherTextOrDamagedAreRefused) {
     for (std::size_t size = 0; size < form.size(); ++size) {
         std::string why;
         EXPECT_FALSE(PreparsedTable::Read(text, form.substr(0, size), why)) << size;
+    }
+}
+
+// A run is taken to the last row when no other ends it, and from wherever the rows before left off.
+TEST_F(PreparsedTableTest, RunsEndAtTheLastRowAndStartAfterAnyRow) {
+    struct Case {
+        const char* text;
+        int rowsFirst;  // read as cells before the run
+        std::vector<float> run;
+        int lineAfter;
+    };
+    const Case cases[] = {
+        {"1\n2", 0, {1.0f, 2.0f}, 2},
+        {"1\n2\n", 0, {1.0f, 2.0f}, 2},
+        {"a,b,c\n3\n4.5\n", 1, {3.0f, 4.5f}, 3},
+        {"a,b\nc,d,e\n-1\n", 2, {-1.0f}, 3},
+        {"7\na\n8", 0, {7.0f}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const std::string form = PreparsedTable::Write(text);
+        TableReader reader;
+        reader.Open(Asset(text), FormOf(text, form));
+        std::vector<std::string_view> cells;
+        for (int r = 0; r < c.rowsFirst; ++r) ASSERT_TRUE(reader.ReadLine(cells)) << c.text;
+        std::vector<float> taken(8, 0.0f);
+        taken.resize(reader.TakePreparsedFloats(taken));
+        EXPECT_EQ(taken, c.run) << c.text;
+        EXPECT_EQ(reader.lineNumber(), c.lineAfter) << c.text;
+    }
+}
+
+// A form whose checksum holds but whose records would hand out views past their lines (as a
+// writer gone wrong would write) is refused, whatever the row's place or its number of cells.
+TEST_F(PreparsedTableTest, RecordsThatDoNotFillTheirLinesAreRefused) {
+    const std::string text = "1,2,3,4,5\n6\nab,c\n";
+    const std::string form = PreparsedTable::Write(text);
+    // After the text: the checksum, then the counts of rows and cells, a flag, the rows, the cells.
+    const std::size_t checksumAt = 7 + 8 + text.size();
+    const std::size_t rowsAt = checksumAt + 8 + 12;
+    const std::size_t cellsAt = rowsAt + 3 * sizeof(PreparsedTable::Row);
+    auto patched = [&](std::size_t at, std::uint32_t value) {
+        std::string changed = form;
+        std::memcpy(changed.data() + at, &value, sizeof value);
+        const std::uint64_t checksum = engine::FormChecksum(std::string_view(changed).substr(checksumAt + 8));
+        std::memcpy(changed.data() + checksumAt, &checksum, sizeof checksum);
+        return changed;
+    };
+    auto cellSize = [&](std::size_t cell, std::uint32_t size) {
+        std::uint32_t record;
+        std::memcpy(&record, form.data() + cellsAt + cell * 8, sizeof record);
+        return patched(cellsAt + cell * 8, size << 2 | (record & 3));
+    };
+    const std::size_t row1 = rowsAt + sizeof(PreparsedTable::Row);
+    const std::size_t row2 = row1 + sizeof(PreparsedTable::Row);
+    struct Case {
+        const char* what;
+        std::string form;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"as written", cellSize(0, 1), true},
+        {"a cell of five longer", cellSize(4, 2), false},
+        {"a cell of five shorter", cellSize(1, 0), false},
+        {"a lone cell longer", cellSize(5, 2), false},
+        {"a last cell shorter", cellSize(7, 0), false},
+        {"a row of no cells", patched(row1 + 8, 0), false},
+        {"a row taking cells past the last", patched(row2 + 8, 3), false},
+        {"a row leaving a cell over", patched(row2 + 8, 1), false},
+        {"a line past the text", patched(row2, static_cast<std::uint32_t>(text.size())), false},
+        {"no rows", patched(checksumAt + 8, 0), false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(PreparsedTable::Read(text, c.form, why).has_value(), c.fits) << c.what;
+        EXPECT_EQ(why, c.fits ? "" : "is damaged") << c.what;
     }
 }
 

@@ -50,6 +50,32 @@ TEST_F(StringTableTest, CellsAreTransformedOnLoad) {
     EXPECT_EQ(StringTBL::GetString(102, KOR), "하나, 둘");
 }
 
+// A mark changes only the text it stands in: not its neighbours, and not from the unread column.
+TEST_F(StringTableTest, OnlyTheTextWithAMarkIsChanged) {
+    engine::Resources::AddText("Marks",
+                               "1,a\\nb,plain,x，y,日本,中文\n"
+                               "2,plain,text,\\n，,j,c\n"
+                               "3,한，국,e,,j,c\n"
+                               "4,k,e,,j,c\\n\n"
+                               "5,k,e,,j，,c\n");
+    StringList list("Marks", false);
+    ASSERT_TRUE(list.Load("Marks"));
+    struct Case {
+        int id;
+        std::string_view texts[4];
+    };
+    const Case cases[] = {
+        {1, {"a\nb", "plain", "日本", "中文"}},
+        {2, {"plain", "text", "j", "c"}},
+        {3, {"한, 국", "e", "j", "c"}},
+        {4, {"k", "e", "j", "c\n"}},
+        {5, {"k", "e", "j, ", "c"}},
+    };
+    for (const Case& c : cases)
+        for (int language : {KOR, ENG, JPN, CHI})
+            EXPECT_EQ(list.GetString(c.id, language), c.texts[language]) << c.id << " " << language;
+}
+
 // The texts view the file they were read from: they must outlive the reader and the asset cache.
 TEST_F(StringTableTest, TextsOutliveTheReaderAndTheAssetCache) {
     AssetLoader::UnLoadResc();

@@ -232,6 +232,42 @@ TEST_F(TemplateTest, AClonedComponentKeepsItsListsRecordsEnumerationsAndCallsWit
     EXPECT_EQ(roster->slots[0].label.get(), title);
 }
 
+// Two test-only types, registered here alone.
+class Knob : public engine::Component {};
+class Lever : public engine::Component {};
+
+// A name makes the type registered under it last; a type answers the name it was registered under
+// last, built in or not, and a name taken over by another type still names the first.
+TEST_F(TemplateTest, ANameMakesItsLatestTypeAndATypeAnswersItsLatestName) {
+    engine::ComponentTypes::Register<Knob>("Test.Knob");
+    engine::ComponentTypes::Register<Knob>("Test.Dial");
+    engine::ComponentTypes::Register<Lever>("Test.Knob");
+    engine::ComponentTypes::Register<Lever>("Test.Lever");
+    engine::GameObject* object = engine::GameObject::Create("Registered");
+    struct Case {
+        const char* name;
+        bool lever;
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"Test.Knob", true, "Test.Lever"},
+        {"Test.Dial", false, "Test.Dial"},
+        {"Test.Lever", true, "Test.Lever"},
+        {"Image", false, "Image"},
+    };
+    for (const Case& c : cases) {
+        engine::Component* made = engine::ComponentTypes::Create(c.name, object);
+        ASSERT_NE(made, nullptr) << c.name;
+        EXPECT_EQ(dynamic_cast<Lever*>(made) != nullptr, c.lever) << c.name;
+        const std::string* name = engine::ComponentTypes::NameOf(*made);
+        ASSERT_NE(name, nullptr) << c.name;
+        EXPECT_EQ(*name, c.answers) << c.name;
+    }
+    EXPECT_EQ(engine::ComponentTypes::Create("Test.Nothing", object), nullptr);
+    EXPECT_TRUE(engine::ComponentTypes::IsRegistered("Test.Dial"));
+    EXPECT_FALSE(engine::ComponentTypes::IsRegistered("Test.Nothing"));
+}
+
 TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
     engine::LogCapture log;
     engine::GameObject* panel = Make("UI/Test/Broken", R"({"name": "Broken", "rect": {},
