@@ -75,6 +75,7 @@ void AnimationSystem::Step(double deltaSeconds) {
         s.firstLogged = s.frame;
     }
     s.deltas.push_back(deltaSeconds);
+    if (!(deltaSeconds > 0.0)) s.positiveFrom = s.frame + 1;
     const uint64_t frame = s.frame;
     const size_t animators = s.animators.size();
     // What a sleeper looks for besides its pose; only an update's callbacks change it in the walk.
