@@ -27,7 +27,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     if (name.empty()) return false;
     playing_ = name;
-    ++changes_;
+    Changed();
     time_ = 0.0;
     fresh_ = true;
     return true;
@@ -35,13 +35,13 @@ bool Animation::Play(std::string_view name) {
 
 void Animation::Stop() {
     playing_.clear();
-    ++changes_;
+    Changed();
     time_ = 0.0;
 }
 
 void Animation::SetSpeed(std::string_view name, float speed) {
     speeds_[std::string(name)] = speed;
-    ++changes_;
+    Changed();
 }
 
 float Animation::speed(std::string_view name) const {
@@ -52,7 +52,14 @@ float Animation::speed(std::string_view name) const {
 void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
     if (!added) return;
     clips_[std::move(name)] = std::move(added);
+    Changed();
+}
+
+void Animation::Changed() {
     ++changes_;
+    const bool keeps = !playing_.empty() && clips_.find(playing_) != clips_.end();
+    if (keeps != keepsTime_) AnimationSystem::state().timeKeepers += keeps ? 1 : -1;
+    keepsTime_ = keeps;
 }
 
 const Animation::Playing& Animation::playing() const {

@@ -72,8 +72,13 @@ class Animation : public Component, public Authored {
     };
     const Playing& playing() const;
 
+    // After playing_, clips_ or speeds_ changed.
+    void Changed();
+
     std::string playing_;
     uint64_t changes_ = 0;  // counts the changes of playing_, clips_ and speeds_
+    // It plays a clip it holds: only then may a frame move it on (see AnimationSystem::Step).
+    bool keepsTime_ = false;
     mutable Playing current_;
     double time_ = 0.0;
     bool fresh_ = false;  // the start time is still to be played

@@ -75,6 +75,7 @@ void AnimationSystem::Step(double deltaSeconds) {
         s.firstLogged = s.frame;
     }
     s.deltas.push_back(deltaSeconds);
+    if (!(deltaSeconds > 0.0)) s.positiveFrom = s.frame + 1;
     const uint64_t frame = s.frame;
     const size_t animators = s.animators.size();
     // What a sleeper looks for besides its pose; only an update's callbacks change it in the walk.
@@ -103,7 +104,9 @@ void AnimationSystem::Step(double deltaSeconds) {
         for (size_t j = i + 1; j < animators; ++j) step(j);
         break;
     }
-    const size_t animations = s.animations.size();
+    // Unless one plays a clip it holds, no step would do anything: most animations play nothing, or
+    // a name they hold no clip for.
+    const size_t animations = s.timeKeepers ? s.animations.size() : 0;
     for (size_t i = 0; i < animations; ++i) {
         if (Animation* a = s.animations[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
     }
@@ -147,6 +150,7 @@ double AnimationSystem::SecondsToNextChange(double enough) {
         for (size_t i : Awake(s))
             if (i != hinted && consider(s.animators[i])) return soonest(i);
     }
+    if (!s.timeKeepers) return best;  // the others' answer is never
     for (const Animation* a : s.animations)
         if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());
     return best;
@@ -194,6 +198,7 @@ void AnimationSystem::SetAwake(Animator* animator, bool awake) {
 }
 void AnimationSystem::Add(Animation* animation) { state().animations.push_back(animation); }
 void AnimationSystem::Remove(Animation* animation) {
+    if (animation->keepsTime_) --state().timeKeepers;
     Drop(
         state().animations, [animation](const Animation* a) { return a == animation; }, state().walking,
         state().holes);

@@ -78,8 +78,12 @@ class AnimationSystem {
         uint64_t frame = 0;
         uint64_t firstLogged = 0;
         std::vector<double> deltas;
+        // The walk from which on every walk's time is above 0: a sleeper owing only those adds
+        // their times as they are.
+        uint64_t positiveFrom = 0;
         size_t sleepers = 0;
         std::vector<Animation*> animations;
+        size_t timeKeepers = 0;  // the animations playing a clip they hold
         // Where in animators the last answer within the caller's `enough` came from (see
         // SecondsToNextChange); a hint only, checked before use.
         size_t soonest = SIZE_MAX;

@@ -930,11 +930,16 @@ void Animator::CatchUp() {
                 moved = true;
             }
         };
-        // Most play at speed 1, where a frame's step is its time whenever that is above 0.
-        if (scale == 1.0 && speed == 1.0)
+        // Most play at speed 1, where a frame's step is its time whenever that is above 0; mostly
+        // every owed frame's is, and each is just added.
+        if (scale == 1.0 && speed == 1.0 && owedFrom_ >= s.positiveFrom) {
+            for (const double delta : owed) time += delta;
+            moved = true;
+        } else if (scale == 1.0 && speed == 1.0) {
             addOwed([](double delta) { return delta; });
-        else
+        } else {
             addOwed([&](double delta) { return std::max(0.0, delta * scale) * speed; });
+        }
         slot.time = time;
         if (moved) slot.fresh = false;
     }

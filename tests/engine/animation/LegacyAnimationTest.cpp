@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/LogCapture.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationSystem.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -121,5 +123,93 @@ TEST_F(LegacyAnimation, AClipHeldAgainUnderThePlayingNamePlaysOnFromTheTimeReach
     Frames(4);  // past the short clip's end
     EXPECT_FALSE(a->isPlaying());
 }
+
+}  // namespace
+
+namespace {
+
+// What is done before the frames to the probe and to another object's animation, each holding a
+// long clip as "Run".
+struct KeeperCase {
+    const char* name;
+    std::function<void(engine::Animation* probe, engine::Animation* other)> act;
+    float time;    // the probe's after the frames
+    bool playing;  // the probe's after them
+};
+
+class TimeKeepers : public LegacyAnimation, public ::testing::WithParamInterface<KeeperCase> {};
+
+// Only an animation playing a clip it holds moves on; whatever the others do, its time runs.
+TEST_P(TimeKeepers, AnAnimationPlayingAHeldClipMovesOnWhateverTheOthersDo) {
+    engine::Animation* probe = Make("Probe", "");
+    engine::Animation* other = Make("Other", "");
+    for (engine::Animation* a : {probe, other})
+        a->AddClip(
+            std::make_shared<AnimationClip>("long", 10.0f, false, std::vector<engine::AnimationEvent>{}),
+            "Run");
+    GetParam().act(probe, other);
+    Frames(30);
+    EXPECT_NEAR(probe->time(), GetParam().time, 1e-5f);
+    EXPECT_EQ(probe->isPlaying(), GetParam().playing);
+    if (GetParam().time > 0.0f) {
+        EXPECT_NEAR(probe->SecondsToNextChange(), 10.0 - probe->time(), 1e-6);
+    } else {
+        EXPECT_EQ(probe->SecondsToNextChange(), INFINITY);
+    }
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), probe->SecondsToNextChange());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeKeepers,
+    ::testing::Values(
+        KeeperCase{"NothingPlayed", [](engine::Animation*, engine::Animation*) {}, 0.0f, false},
+        KeeperCase{"Played", [](engine::Animation* p, engine::Animation*) { p->Play("Run"); }, 0.5f, true},
+        KeeperCase{"AnUnheldName", [](engine::Animation* p, engine::Animation*) { p->Play("Walk"); }, 0.0f,
+                   true},
+        KeeperCase{"ANameHeldOnlyOnceItPlays",
+                   [](engine::Animation* p, engine::Animation*) {
+                       p->Play("Walk");
+                       p->AddClip(std::make_shared<AnimationClip>("walk", 10.0f, false,
+                                                                  std::vector<engine::AnimationEvent>{}),
+                                  "Walk");
+                   },
+                   0.5f, true},
+        KeeperCase{"StoppedThenPlayedAgain",
+                   [](engine::Animation* p, engine::Animation*) {
+                       p->Play("Run");
+                       p->Stop();
+                       p->Play("Run");
+                   },
+                   0.5f, true},
+        KeeperCase{"Stopped",
+                   [](engine::Animation* p, engine::Animation*) {
+                       p->Play("Run");
+                       p->Stop();
+                   },
+                   0.0f, false},
+        KeeperCase{"AnotherStoppedAndGone",
+                   [](engine::Animation* p, engine::Animation* o) {
+                       o->Play("Run");
+                       p->Play("Run");
+                       o->Stop();
+                       engine::GameObject::DestroyImmediate(o->gameObject());
+                   },
+                   0.5f, true},
+        KeeperCase{"AnotherGoneWhilePlaying",
+                   [](engine::Animation* p, engine::Animation* o) {
+                       p->Play("Run");
+                       o->Play("Run");
+                       engine::GameObject::DestroyImmediate(o->gameObject());
+                   },
+                   0.5f, true},
+        KeeperCase{"AnotherSwitchedToAnUnheldName",
+                   [](engine::Animation* p, engine::Animation* o) {
+                       o->Play("Run");
+                       p->Play("Run");
+                       o->Play("Walk");
+                       o->Stop();
+                   },
+                   0.5f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

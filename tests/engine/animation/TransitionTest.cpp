@@ -1106,12 +1106,14 @@ struct SleepCase {
     std::function<void(Animator*)> act;
     std::function<void(Animator*)> undo = {};  // two frames later, when given
     int asleep = 25;                           // frames before the act
+    int paused = -1;                           // that one of them, when given, takes no time
 };
 
 class Sleepers : public AnimTest, public ::testing::WithParamInterface<SleepCase> {};
 
 // An animator passed by the walk while it only keeps time plays the frames it owes as one stepped
-// every frame would, to the bit, whenever it is read or changed, and frames of uneven length too.
+// every frame would, to the bit, whenever it is read or changed, and frames of uneven length or of no
+// time too.
 TEST_P(Sleepers, AnAnimatorAsleepStandsWhereOneSteppedEveryFrameDoes) {
     engine::StateBehaviourTypes::Register<EdgeRecorder>("EdgeRecorder");
     engine::Resources::AddText("Test/Fading", kFading);
@@ -1122,7 +1124,8 @@ TEST_P(Sleepers, AnAnimatorAsleepStandsWhereOneSteppedEveryFrameDoes) {
     Frames(40);
     constexpr double kLengths[] = {1.0 / 60.0, 1.0 / 61.0, 0.013, 0.0171, 1.0 / 59.0};
     for (int round = 0; round < 3; ++round) {
-        for (int frame = 0; frame < GetParam().asleep; ++frame) Frames(1, kLengths[frame % 5]);
+        for (int frame = 0; frame < GetParam().asleep; ++frame)
+            Frames(1, frame == GetParam().paused ? 0.0 : kLengths[frame % 5]);
         for (Animator* a : {asleep, full}) GetParam().act(a);
         if (GetParam().undo) {
             Frames(2, kLengths[round]);
@@ -1146,6 +1149,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SleepCase{"Untouched", [](Animator*) {}}, SleepCase{"UntouchedForLong", [](Animator*) {}, {}, 2500},
         SleepCase{"Read", [](Animator* a) { (void)a->GetCurrentAnimatorStateInfo(0); }},
+        SleepCase{"PausedFirst", [](Animator*) {}, {}, 25, 0},
+        SleepCase{"PausedLast", [](Animator*) {}, {}, 25, 24},
+        SleepCase{"PausedThenRead", [](Animator* a) { (void)a->GetCurrentAnimatorStateInfo(0); }, {}, 25, 3},
         SleepCase{"ItsStateSlower", [](Animator* a) { a->SetFloat("Rate", 0.5f); }},
         SleepCase{"Slower", [](Animator* a) { a->SetSpeed(0.75f); }},
         SleepCase{"Moved",
