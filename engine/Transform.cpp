@@ -108,9 +108,12 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{};
     OnParentChanging(worldPositionStays);
     World::HierarchyChanged();
+    const bool wasRoot = !parent_;
     RemoveFromParentList();
     parent_ = parent;
     localStamp_ = ++lastStamp_;
+    // A root kept no pose whose forgetting would renew its stamp.
+    if (wasRoot) poseStamp_ = localStamp_;
     if (parent_) {
         // Room for a few at the first: a parent of more than one mostly has several.
         if (parent_->children_.empty()) parent_->children_.reserve(4);

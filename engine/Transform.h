@@ -23,15 +23,11 @@ class Transform : public Component {
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // Inline while kept, and for a root, whose world pose is its local one: poses are read far
-    // more often than they change, mostly on roots. A root keeps what it read as any transform
-    // does, so that its next change renews the pose stamp.
+    // more often than they change, mostly on roots. A root keeps nothing; its stamp is renewed at
+    // each change instead.
     Vector3 position() const {
-        if (!positionKept_) {
-            if (parent_) return DerivePosition();
-            worldPosition_ = localPosition_;
-            positionKept_ = true;
-        }
-        return worldPosition_;
+        if (!parent_) return localPosition_;
+        return positionKept_ ? worldPosition_ : DerivePosition();
     }
     // A root's world pose is set as its local one, inline: the players' roots are set every step.
     void SetPosition(Vector3 world) {
@@ -42,12 +38,8 @@ class Transform : public Component {
         }
     }
     Quaternion rotation() const {
-        if (!rotationKept_) {
-            if (parent_) return DeriveRotation();
-            worldRotation_ = localRotation_;
-            rotationKept_ = true;
-        }
-        return worldRotation_;
+        if (!parent_) return localRotation_;
+        return rotationKept_ ? worldRotation_ : DeriveRotation();
     }
     void SetRotation(Quaternion world) {
         if (parent_) {
@@ -130,6 +122,7 @@ class Transform : public Component {
         if (field == value) return;
         field = value;
         localStamp_ = ++lastStamp_;
+        if (!parent_) poseStamp_ = localStamp_;
         ForgetWorldPose();
         PoseChanged();
     }

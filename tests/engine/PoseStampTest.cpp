@@ -403,6 +403,59 @@ INSTANTIATE_TEST_SUITE_P(Table, RootPoses,
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct RootHoldCase {
+    const char* name;
+    std::function<void(PoseStamp&)> change;
+};
+
+class RootStampHolds : public PoseStamp, public ::testing::WithParamInterface<RootHoldCase> {};
+
+// A root reads its pose off its local one and renews its stamp at its own changes only: what leaves
+// its local pose and parent as they were leaves its stamp and pose as they were.
+TEST_P(RootStampHolds, WhatLeavesARootsLocalPoseLeavesItsStamp) {
+    top->SetLocalPosition({1, 2, 3});
+    top->SetLocalEulerAngles({0, 30, 0});
+    const Vector3 position = top->position();
+    const Quaternion rotation = top->rotation();
+    leaf->position();
+    const auto stamp = top->poseStamp();
+    GetParam().change(*this);
+    EXPECT_EQ(top->poseStamp(), stamp);
+    EXPECT_EQ(top->position(), position);
+    EXPECT_EQ(top->rotation(), rotation);
+    EXPECT_EQ(top->poseStamp(), stamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RootStampHolds,
+    ::testing::Values(
+        RootHoldCase{"ReadAgain",
+                     [](PoseStamp& f) {
+                         f.top->position();
+                         f.top->rotation();
+                     }},
+        RootHoldCase{"SameLocalPosition",
+                     [](PoseStamp& f) {
+                         f.top->SetLocalPosition({1, 2, 3});
+                     }},
+        RootHoldCase{"SameWorldPosition",
+                     [](PoseStamp& f) {
+                         f.top->SetPosition({1, 2, 3});
+                     }},
+        RootHoldCase{"SameWorldRotation", [](PoseStamp& f) { f.top->SetRotation(f.top->localRotation()); }},
+        RootHoldCase{"SameParent", [](PoseStamp& f) { f.top->SetParent(nullptr, true); }},
+        RootHoldCase{"ChildMoved",
+                     [](PoseStamp& f) {
+                         f.leaf->SetLocalPosition({0, 4, 1});
+                     }},
+        RootHoldCase{"ChildLeft", [](PoseStamp& f) { f.side->SetParent(f.stranger, false); }},
+        RootHoldCase{"ChildAdded", [](PoseStamp& f) { engine::GameObject::Create("C", f.top); }},
+        RootHoldCase{"AnotherRootMoved",
+                     [](PoseStamp& f) {
+                         f.stranger->SetLocalPosition({9, 9, 9});
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // No two transforms share a stamp, so a new transform at a freed one's place never passes for it.
 TEST_F(PoseStamp, NoTwoTransformsShareAStamp) {
     EXPECT_NE(leaf->poseStamp(), mid->poseStamp());
