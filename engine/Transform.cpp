@@ -23,31 +23,30 @@ Vector3 Transform::DerivePosition() const {
     } else {
         worldPosition_ = localPosition_;
     }
-    positionKept_ = true;
+    kept_ |= kPositionKept;
     MarkKeptBelow();
     return worldPosition_;
 }
 
 void Transform::MarkKeptBelow() const {
     // The parents are only marked, not worked out: a change above must still reach this pose.
-    for (Transform* t = parent_; t && !t->belowKept_; t = t->parent_) t->belowKept_ = true;
+    for (Transform* t = parent_; t && !(t->kept_ & kBelowKept); t = t->parent_) t->kept_ |= kBelowKept;
 }
 
 void Transform::SetPositionBelow(Vector3 world) { SetLocalPosition(parent_->InverseTransformPoint(world)); }
 
 Quaternion Transform::DeriveRotation() const {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    rotationKept_ = true;
+    kept_ |= kRotationKept;
     MarkKeptBelow();
     return worldRotation_;
 }
 
 void Transform::ForgetKeptPose() {
     poseStamp_ = ++lastStamp_;
-    positionKept_ = false;
-    rotationKept_ = false;
-    if (!belowKept_) return;
-    belowKept_ = false;
+    const bool below = kept_ & kBelowKept;
+    kept_ = 0;
+    if (!below) return;
     for (Transform* child : children_)
         if (child->Keeps()) child->ForgetKeptPose();
 }

@@ -27,7 +27,7 @@ class Transform : public Component {
     // each change instead.
     Vector3 position() const {
         if (!parent_) return localPosition_;
-        return positionKept_ ? worldPosition_ : DerivePosition();
+        return (kept_ & kPositionKept) ? worldPosition_ : DerivePosition();
     }
     // A root's world pose is set as its local one, inline: the players' roots are set every step.
     void SetPosition(Vector3 world) {
@@ -39,7 +39,7 @@ class Transform : public Component {
     }
     Quaternion rotation() const {
         if (!parent_) return localRotation_;
-        return rotationKept_ ? worldRotation_ : DeriveRotation();
+        return (kept_ & kRotationKept) ? worldRotation_ : DeriveRotation();
     }
     void SetRotation(Quaternion world) {
         if (parent_) {
@@ -141,7 +141,7 @@ class Transform : public Component {
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     void MarkKeptBelow() const;
-    bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
+    bool Keeps() const { return kept_ != 0; }
     static inline thread_local std::uint64_t poseVersion_ = 0;
     static inline thread_local std::uint64_t lastStamp_ = 0;
     std::uint64_t poseStamp_ = ++lastStamp_;
@@ -162,10 +162,12 @@ class Transform : public Component {
     // The root it was kept under: a transform between that became a root leaves no newer stamp on
     // the chain.
     mutable const Transform* rootLocalOf_ = nullptr;
-    mutable bool positionKept_ = false;
-    mutable bool rotationKept_ = false;
+    // What is kept, in one byte: the forgetting walk tests every child of a parent it passes.
+    static constexpr std::uint8_t kPositionKept = 1;
+    static constexpr std::uint8_t kRotationKept = 2;
     // A transform below keeps a world pose derived from this one.
-    mutable bool belowKept_ = false;
+    static constexpr std::uint8_t kBelowKept = 4;
+    mutable std::uint8_t kept_ = 0;
 };
 
 }  // namespace engine
