@@ -114,6 +114,12 @@ class Animator : public Component, public Authored {
             if (i >= 0 && i < static_cast<int>(values_.size()) && values_[i].b) return true;
         return false;
     }
+    // Clears the bools and triggers at these indexes, as SetBoolAt(i, false) each: a clear of one
+    // not set changes nothing, and mostly none is, which one look tells.
+    void ClearBoolsAt(std::span<const int> indexes) {
+        if (!AnySetAt(indexes)) return;
+        for (int i : indexes) SetBoolAt(i, false);
+    }
     // The controller's parameters in declaration order, with their kind and defaults.
     int parameterCount() const;
     const AnimatorControllerParameter& GetParameter(int index) const;

@@ -251,11 +251,7 @@ void ActorAnimation::DropUntakenMoves(engine::Animator& target) {
                 untakenMoves_->push_back(i);
         }
     }
-    // Clearing a trigger that is not set changes nothing, not even the animator's change count;
-    // mostly none is.
-    if (!target.AnySetAt(*untakenMoves_)) return;
-    for (int i : *untakenMoves_)
-        if (target.GetBoolAt(i)) target.SetBoolAt(i, false);
+    target.ClearBoolsAt(*untakenMoves_);
 }
 
 int ActorAnimation::ResetIndex(const engine::Animator& target, ResetParameter parameter) {

@@ -116,10 +116,7 @@ void ControllerParams::ResetTrigger(engine::Animator* animator, std::size_t para
 
 // The triggers in declaration order, as Animator::ResetAllTriggers clears them.
 void ControllerParams::ClearTriggers(engine::Animator* animator) {
-    engine::Animator* a = Controlled(animator);
-    // Clearing a trigger that is not set changes nothing; mostly none is.
-    if (!a || !a->AnySetAt(triggers)) return;
-    for (const int index : triggers) a->SetBoolAt(index, false);
+    if (engine::Animator* a = Controlled(animator)) a->ClearBoolsAt(triggers);
 }
 
 }  // namespace Zelt::Mechanism
